@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the plug-in (dist/_r2orud_Pellamor.DLL), the stand-in mail client,
+# mimetree and the icon set preview (dist/iconset-preview.png), then shows
+# what the host sees.  Sets the machine up first when it needs it.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+cd "$here"
+"$here/scripts/setup.sh"
+jobs=$(nproc)
+
+configure() { # dir, extra cmake args...
+  local dir=$1; shift
+  [ -f "build/$dir/CMakeCache.txt" ] || cmake -S . -B "build/$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+}
+
+configure product -DCMAKE_TOOLCHAIN_FILE=cmake/i686-mingw-win32.cmake -DPELLAMOR_ROLE=product
+cmake --build build/product -j "$jobs"
+configure native
+cmake --build build/native -j "$jobs"
+
+if [ "${1:-}" != "--no-demo" ]; then
+  [ ! -x build/native/tools/preview/iconset-preview ] || \
+    build/native/tools/preview/iconset-preview dist/_r2orud_Pellamor.DLL dist/iconset-preview.png
+  [ ! -f dist/demo-host.exe ] || scripts/wine-run dist/demo-host.exe dist/_r2orud_Pellamor.DLL
+fi

@@ -1,0 +1,5 @@
+#include "codepage.h"
+
+#include <windows.h>
+
+bool isLeadByte(unsigned char b) { return IsDBCSLeadByte(b) != FALSE; }
