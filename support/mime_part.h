@@ -1,0 +1,54 @@
+#pragma once
+#include "string_list.h"
+
+// One MIME entity: its header, body and trailer lines (each stored with a
+// CR LF line end) and its children.  A part owns its lists, its boundary copy
+// and its whole child chain; it does not own its own next sibling.
+struct MimePart {
+  char type[41] = "";
+  char subType[41] = "";
+  char* boundary = nullptr;  // heap copy, without the leading "--"
+  StringList headers;
+  StringList body;
+  StringList trailer;
+  MimePart* next = nullptr;
+  MimePart* firstChild = nullptr;
+
+  MimePart() = default;
+  ~MimePart();
+  MimePart(const MimePart&) = delete;
+  MimePart& operator=(const MimePart&) = delete;
+
+  // parse: builds this part (and its children) from the text at *cursor and
+  // leaves *cursor where parsing stopped.  parentBoundary is null for the
+  // outermost part.  Never fails on content: every line lands in some list.
+  void parse(const char** cursor, const char* parentBoundary);
+
+  MimePart* getNext() const { return next; }
+  MimePart* getFirstChild() const { return firstChild; }
+
+  // findByType: first part, depth first and parent before children, starting
+  // here and going on into later siblings, whose type and subtype match
+  // (ASCII case ignored; null matches anything).  The tree keeps ownership.
+  MimePart* findByType(const char* wantedType, const char* wantedSubType);
+
+  // getHeader: copies the value of the first header line named name (no
+  // colon) into value (valueSize >= 1 bytes, NUL-padded, always terminated),
+  // white space after the colon skipped, line ends kept; the empty text
+  // when no line matches.
+  void getHeader(const char* name, char* value, int valueSize) const;
+
+  // setHeader: replaces the first header line named name with "name: value",
+  // removes it when value is empty, or inserts the line before the blank line
+  // that ends the headers when there is none.  A value without a line end
+  // gets CR LF.
+  void setHeader(const char* name, const char* value);
+
+  // serialize: the part and all its children written back to one text, in a
+  // new heap block of exactly its length + 2 bytes that the caller frees with
+  // free(); null when memory runs out.
+  char* serialize() const;
+};
+
+// deletePartChain: destroys part (not null) and every sibling behind it.
+void deletePartChain(MimePart* part);

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+
+// One owned line of a StringList.  The node owns text (a heap copy, freed
+// with free()); length is text's byte count, set together with text.
+struct StringListNode {
+  char* text = nullptr;
+  StringListNode* next = nullptr;
+  StringListNode* prev = nullptr;
+  uint32_t length = 0;
+
+  StringListNode() = default;
+  ~StringListNode();
+  StringListNode(const StringListNode&) = delete;
+  StringListNode& operator=(const StringListNode&) = delete;
+
+  // setText: stores a fresh copy of newText (not null).  The copy is made
+  // before the old text is freed, so newText may point into the node's own
+  // text.  Returns false, keeping the old text, when memory runs out.
+  bool setText(const char* newText);
+  char* getText() const { return text; }
+  uint32_t getLength() const { return length; }
+  StringListNode* getNext() const { return next; }
+  void setNext(StringListNode* n) { next = n; }
+  StringListNode* getPrev() const { return prev; }
+  void setPrev(StringListNode* p) { prev = p; }
+};
+
+// A doubly linked list that owns its nodes and their texts.
+struct StringList {
+  StringListNode* head = nullptr;
+  StringListNode* tail = nullptr;
+
+  StringList() = default;
+  ~StringList() { clear(); }
+  StringList(const StringList&) = delete;
+  StringList& operator=(const StringList&) = delete;
+
+  // clear: destroys every node and its text; the list is empty afterwards.
+  void clear();
+  // append: a new last node holding a copy of text; null (list unchanged)
+  // when memory runs out.
+  StringListNode* append(const char* text);
+  // appendBytes: as append, for n bytes that need not be terminated.
+  StringListNode* appendBytes(const char* bytes, uint32_t n);
+  // insertBefore: a new node holding a copy of text directly before node (a
+  // node of this list, not null); tail never changes.  Null (list unchanged)
+  // when memory runs out.
+  StringListNode* insertBefore(StringListNode* node, const char* text);
+  // unlink: takes node out of the list without destroying it; the caller
+  // owns it (and its text) from then on.
+  void unlink(StringListNode* node);
+  StringListNode* getHead() const { return head; }
+  StringListNode* getTail() const { return tail; }
+};
