@@ -1,3 +1,4 @@
+// Contributors: read CONTRIBUTING.md at the top of the tree first.
 #pragma once
 #include "string_list.h"
 
