@@ -1,0 +1,3 @@
+#include "../icons.h"
+
+void drawIcon101(IconGroup& group) { (void)group; }

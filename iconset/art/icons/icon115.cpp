@@ -1,0 +1,3 @@
+#include "../icons.h"
+
+void drawIcon115(IconGroup& group) { (void)group; }

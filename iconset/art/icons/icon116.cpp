@@ -1,0 +1,3 @@
+#include "../icons.h"
+
+void drawIcon116(IconGroup& group) { (void)group; }

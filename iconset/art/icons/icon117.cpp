@@ -1,0 +1,3 @@
+#include "../icons.h"
+
+void drawIcon117(IconGroup& group) { (void)group; }

@@ -1,0 +1,3 @@
+#include "../icons.h"
+
+void drawIcon118(IconGroup& group) { (void)group; }

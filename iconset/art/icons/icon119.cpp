@@ -1,0 +1,3 @@
+#include "../icons.h"
+
+void drawIcon119(IconGroup& group) { (void)group; }

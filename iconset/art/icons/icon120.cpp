@@ -1,0 +1,3 @@
+#include "../icons.h"
+
+void drawIcon120(IconGroup& group) { (void)group; }

@@ -1,0 +1,3 @@
+#include "../icons.h"
+
+void drawIcon121(IconGroup& group) { (void)group; }

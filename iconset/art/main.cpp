@@ -1,0 +1,131 @@
+// iconset-art: draws the icon set and writes the artwork files that the
+// resource script builds into the module.
+//
+//   iconset-art write DIR    write bitmapNNN.bmp and iconNNN.ico into DIR
+//   iconset-art check DIR    exit 1 if any file in DIR differs from what
+//                            the program draws now (the drift check)
+//   iconset-art review DIR   write an 8x review sheet per strip and icon
+//                            group as PNG into DIR, for people to look at
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bmp_file.h"
+#include "grid.h"
+#include "ico_file.h"
+#include "icons.h"
+#include "png_file.h"
+#include "review_sheet.h"
+#include "strips.h"
+
+namespace {
+
+struct Artefact {
+  std::string file;
+  std::vector<uint8_t> bytes;
+};
+
+std::vector<Artefact> drawEverything() {
+  std::vector<Artefact> out;
+  for (int i = 0; i < stripSpecCount(); ++i) {
+    const StripSpec& spec = stripSpecs()[i];
+    std::string file = "bitmap" + std::to_string(spec.id) + ".bmp";
+    out.push_back({file, encodeBmpFile(drawStrip(spec), spec.bitsPerPixel, file.c_str())});
+  }
+  for (int i = 0; i < iconGroupSpecCount(); ++i) {
+    const IconGroupSpec& spec = iconGroupSpecs()[i];
+    out.push_back({"icon" + std::to_string(spec.id) + ".ico", encodeIcoFile(drawIconGroup(spec))});
+  }
+  return out;
+}
+
+bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  bytes.clear();
+  unsigned char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+  std::fclose(f);
+  return true;
+}
+
+bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+Image iconSheetImage(const IconGroup& group) {
+  // Every image of the group side by side, see-through shown as light grey.
+  int w = 0, h = 0;
+  for (const IconImage& im : group.images) {
+    w += im.size + 2;
+    h = im.size > h ? im.size : h;
+  }
+  Image sheet = makeImage(w, h, rgb(224, 224, 240));
+  int x = 0;
+  for (const IconImage& im : group.images) {
+    for (int j = 0; j < im.size; ++j)
+      for (int i = 0; i < im.size; ++i) {
+        Rgb c = im.pixels.at(i, j);
+        sheet.set(x + i, j, c == kSeeThrough ? rgb(224, 224, 240) : c);
+      }
+    x += im.size + 2;
+  }
+  return sheet;
+}
+
+int review(const std::string& dir) {
+  for (int i = 0; i < stripSpecCount(); ++i) {
+    const StripSpec& spec = stripSpecs()[i];
+    std::string path = dir + "/strip" + std::to_string(spec.id) + ".png";
+    if (!writePng(reviewSheet(drawStrip(spec), spec.cellWidth, spec.background, spec.keyed, 8), path.c_str()))
+      return std::fprintf(stderr, "cannot write %s\n", path.c_str()), 1;
+  }
+  for (int i = 0; i < iconGroupSpecCount(); ++i) {
+    const IconGroupSpec& spec = iconGroupSpecs()[i];
+    Image sheet = iconSheetImage(drawIconGroup(spec));
+    std::string path = dir + "/icon" + std::to_string(spec.id) + ".png";
+    if (!writePng(reviewSheet(sheet, sheet.width, rgb(224, 224, 240), true, 8), path.c_str()))
+      return std::fprintf(stderr, "cannot write %s\n", path.c_str()), 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3 || (std::strcmp(argv[1], "write") && std::strcmp(argv[1], "check") && std::strcmp(argv[1], "review"))) {
+    std::fprintf(stderr, "usage: %s write|check|review DIR\n", argv[0]);
+    return 2;
+  }
+  std::string mode = argv[1], dir = argv[2];
+  if (mode == "review") {
+    int rc = review(dir);
+    for (const std::string& p : artProblems()) std::fprintf(stderr, "art problem: %s\n", p.c_str());
+    return rc ? rc : (artProblems().empty() ? 0 : 1);
+  }
+  std::vector<Artefact> files = drawEverything();
+  if (!artProblems().empty()) {
+    for (const std::string& p : artProblems()) std::fprintf(stderr, "art problem: %s\n", p.c_str());
+    return 1;
+  }
+  int drifted = 0;
+  for (const Artefact& a : files) {
+    std::string path = dir + "/" + a.file;
+    if (mode == "write") {
+      if (!writeFile(path, a.bytes)) return std::fprintf(stderr, "cannot write %s\n", path.c_str()), 1;
+    } else {
+      std::vector<uint8_t> committed;
+      if (!readFile(path, committed) || committed != a.bytes) {
+        std::fprintf(stderr, "%s differs from what the artwork program draws; run: iconset-art write %s\n",
+                     path.c_str(), dir.c_str());
+        ++drifted;
+      }
+    }
+  }
+  return drifted ? 1 : 0;
+}

@@ -1,0 +1,51 @@
+#include "primitives.h"
+
+#include <cstdlib>
+
+void fillRect(Image& img, int x, int y, int w, int h, Rgb c) {
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) img.set(x + i, y + j, c);
+}
+
+void frameRect(Image& img, int x, int y, int w, int h, Rgb c) {
+  hline(img, x, y, w, c);
+  hline(img, x, y + h - 1, w, c);
+  vline(img, x, y, h, c);
+  vline(img, x + w - 1, y, h, c);
+}
+
+void hline(Image& img, int x, int y, int n, Rgb c) {
+  for (int i = 0; i < n; ++i) img.set(x + i, y, c);
+}
+
+void vline(Image& img, int x, int y, int n, Rgb c) {
+  for (int j = 0; j < n; ++j) img.set(x, y + j, c);
+}
+
+void line(Image& img, int x0, int y0, int x1, int y1, Rgb c) {
+  int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+  int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    img.set(x0, y0, c);
+    if (x0 == x1 && y0 == y1) break;
+    int e2 = 2 * err;
+    if (e2 >= dy) { err += dy; x0 += sx; }
+    if (e2 <= dx) { err += dx; y0 += sy; }
+  }
+}
+
+void shadedBox(Image& img, int x, int y, int w, int h, const pal::Ramp& ramp) {
+  fillRect(img, x, y, w, h, ramp.base);
+  hline(img, x + 1, y + 1, w - 2, ramp.hi);
+  vline(img, x + 1, y + 1, h - 2, ramp.hi);
+  hline(img, x + 1, y + h - 2, w - 2, ramp.shade);
+  vline(img, x + w - 2, y + 1, h - 2, ramp.shade);
+  frameRect(img, x, y, w, h, ramp.line);
+}
+
+void replaceColour(Image& img, int x, int y, int w, int h, Rgb from, Rgb to) {
+  for (int j = y; j < y + h && j < img.height; ++j)
+    for (int i = x; i < x + w && i < img.width; ++i)
+      if (i >= 0 && j >= 0 && img.at(i, j) == from) img.set(i, j, to);
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "image.h"
+#include "palette.h"
+
+// Non-antialiased drawing helpers for boxy shapes, frames and bands.  Every
+// pixel is either fully painted or left alone.
+
+// fillRect: the w x h rectangle at (x, y).
+void fillRect(Image& img, int x, int y, int w, int h, Rgb c);
+// frameRect: its 1-pixel border only.
+void frameRect(Image& img, int x, int y, int w, int h, Rgb c);
+// hline / vline: a run of n pixels to the right / downwards.
+void hline(Image& img, int x, int y, int n, Rgb c);
+void vline(Image& img, int x, int y, int n, Rgb c);
+// line: from (x0, y0) to (x1, y1) inclusive, in equal steps (Bresenham), so
+// 1:n slopes come out as regular stairs.
+void line(Image& img, int x0, int y0, int x1, int y1, Rgb c);
+// shadedBox: a lit box in the house style: outline in ramp.line, a highlight
+// along the top and left inside it, ramp.shade along the bottom and right,
+// ramp.base inside.  Needs w, h >= 3.
+void shadedBox(Image& img, int x, int y, int w, int h, const pal::Ramp& ramp);
+// replaceColour: every pixel of colour from inside the rectangle becomes to.
+void replaceColour(Image& img, int x, int y, int w, int h, Rgb from, Rgb to);

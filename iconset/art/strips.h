@@ -1,0 +1,43 @@
+#pragma once
+#include "image.h"
+
+// The bitmap strips of the module: one row of equally sized cells, cell 0 at
+// the left.  The table below is the one place that knows each strip's
+// geometry; the drawing functions only fill cells.
+struct StripSpec {
+  int id;            // bitmap resource identifier
+  int width, height;
+  int bitsPerPixel;  // 24, or 8 with a 256-entry colour table
+  int cells;
+  int cellWidth, cellHeight;
+  bool keyed;        // false: the cells are filled edge to edge
+  Rgb background;    // the key colour every pixel outside a picture has
+  void (*draw)(Image& strip);
+};
+
+// stripSpecs / stripSpecCount: the 14 strips, in identifier order.
+const StripSpec* stripSpecs();
+int stripSpecCount();
+// findStrip: the strip with that identifier, or null.
+const StripSpec* findStrip(int id);
+// drawStrip: the finished strip, background first, then the pictures.
+Image drawStrip(const StripSpec& spec);
+
+// cellLeft: the x of a cell's left column.
+inline int cellLeft(const StripSpec& spec, int cell) { return cell * spec.cellWidth; }
+
+// One drawing function per strip, each in strips/stripNNN.cpp.
+void drawStrip101(Image& strip);
+void drawStrip102(Image& strip);
+void drawStrip103(Image& strip);
+void drawStrip104(Image& strip);
+void drawStrip105(Image& strip);
+void drawStrip106(Image& strip);
+void drawStrip107(Image& strip);
+void drawStrip108(Image& strip);
+void drawStrip109(Image& strip);
+void drawStrip110(Image& strip);
+void drawStrip111(Image& strip);
+void drawStrip112(Image& strip);
+void drawStrip113(Image& strip);
+void drawStrip114(Image& strip);

@@ -1,0 +1,3 @@
+#include "../strips.h"
+
+void drawStrip101(Image& strip) { (void)strip; }

@@ -1,0 +1,3 @@
+#include "../strips.h"
+
+void drawStrip102(Image& strip) { (void)strip; }

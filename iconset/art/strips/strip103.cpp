@@ -1,0 +1,3 @@
+#include "../strips.h"
+
+void drawStrip103(Image& strip) { (void)strip; }

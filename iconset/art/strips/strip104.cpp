@@ -1,0 +1,3 @@
+#include "../strips.h"
+
+void drawStrip104(Image& strip) { (void)strip; }

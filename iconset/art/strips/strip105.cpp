@@ -1,0 +1,3 @@
+#include "../strips.h"
+
+void drawStrip105(Image& strip) { (void)strip; }

@@ -1,0 +1,3 @@
+#include "../strips.h"
+
+void drawStrip106(Image& strip) { (void)strip; }

@@ -1,0 +1,3 @@
+#include "../strips.h"
+
+void drawStrip107(Image& strip) { (void)strip; }

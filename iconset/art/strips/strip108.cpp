@@ -1,0 +1,3 @@
+#include "../strips.h"
+
+void drawStrip108(Image& strip) { (void)strip; }

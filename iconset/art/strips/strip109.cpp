@@ -1,0 +1,3 @@
+#include "../strips.h"
+
+void drawStrip109(Image& strip) { (void)strip; }

@@ -1,0 +1,3 @@
+#include "../strips.h"
+
+void drawStrip110(Image& strip) { (void)strip; }

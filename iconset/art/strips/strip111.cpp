@@ -1,0 +1,3 @@
+#include "../strips.h"
+
+void drawStrip111(Image& strip) { (void)strip; }

@@ -1,0 +1,3 @@
+#include "../strips.h"
+
+void drawStrip112(Image& strip) { (void)strip; }

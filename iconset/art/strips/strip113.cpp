@@ -1,0 +1,3 @@
+#include "../strips.h"
+
+void drawStrip113(Image& strip) { (void)strip; }

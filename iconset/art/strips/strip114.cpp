@@ -1,0 +1,3 @@
+#include "../strips.h"
+
+void drawStrip114(Image& strip) { (void)strip; }
