@@ -1,7 +1,9 @@
 // iconset-art: draws the icon set and writes the artwork files that the
 // resource script builds into the module.
 //
-//   iconset-art write DIR    write bitmapNNN.bmp and iconNNN.ico into DIR
+//   iconset-art write DIR [ID...]
+//                            write bitmapNNN.bmp and iconNNN.ico into DIR
+//                            (only those of the given identifiers, if any)
 //   iconset-art check DIR    exit 1 if any file in DIR differs from what
 //                            the program draws now (the drift check)
 //   iconset-art review DIR   write an 8x review sheet per strip and icon
@@ -98,8 +100,8 @@ int review(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 || (std::strcmp(argv[1], "write") && std::strcmp(argv[1], "check") && std::strcmp(argv[1], "review"))) {
-    std::fprintf(stderr, "usage: %s write|check|review DIR\n", argv[0]);
+  if (argc < 3 || (std::strcmp(argv[1], "write") && std::strcmp(argv[1], "check") && std::strcmp(argv[1], "review"))) {
+    std::fprintf(stderr, "usage: %s write|check|review DIR [ID...]\n", argv[0]);
     return 2;
   }
   std::string mode = argv[1], dir = argv[2];
@@ -114,7 +116,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   int drifted = 0;
+  std::vector<std::string> only;
+  for (int i = 3; i < argc; ++i) only.push_back(argv[i]);
   for (const Artefact& a : files) {
+    bool wanted = only.empty();
+    for (const std::string& id : only) wanted = wanted || a.file.find(id) != std::string::npos;
+    if (!wanted) continue;
     std::string path = dir + "/" + a.file;
     if (mode == "write") {
       if (!writeFile(path, a.bytes)) return std::fprintf(stderr, "cannot write %s\n", path.c_str()), 1;
