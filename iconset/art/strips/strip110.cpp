@@ -1,3 +1,4 @@
+// How to draw, review and write a strip: iconset/art/README.md.
 #include "../strips.h"
 
 void drawStrip110(Image& strip) { (void)strip; }
