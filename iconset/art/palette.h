@@ -43,6 +43,14 @@ constexpr Rgb nightKey = rgb(4, 4, 4);
 // grey by luminance, compressed into 128..224, outlines a plain 128 grey.
 Rgb greyed(Rgb c);
 
+// ramps / rampCount: every ramp above, for the checks that keep each
+// drawn pixel inside the palette.  A new ramp goes into this list too.
+const Ramp* ramps();
+int rampCount();
+// loose: the single colours above that belong to no ramp.
+const Rgb* looseColours();
+int looseColourCount();
+
 // The standard 16-colour palette, in index order.  4-bit icon images use
 // these only, and the 8-bit colour tables start with them so that both
 // depths share indices.
