@@ -1,0 +1,278 @@
+// Checks on the pictures as the artwork program draws them: what a person
+// reviewing the sheets would otherwise have to catch by eye.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bmp_file.h"
+#include "ico_file.h"
+#include "icons.h"
+#include "palette.h"
+#include "strips.h"
+
+namespace {
+
+struct Cell {
+  const StripSpec* spec;
+  int index;
+  int left() const { return index * spec->cellWidth; }
+};
+
+std::string where(const Cell& c) {
+  return "bitmap " + std::to_string(c.spec->id) + " cell " + std::to_string(c.index);
+}
+
+std::string show(Rgb c) {
+  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+bool isPlainBackground(const Image& strip, const Cell& c) {
+  for (int y = 0; y < c.spec->cellHeight; ++y)
+    for (int x = 0; x < c.spec->cellWidth; ++x)
+      if (strip.at(c.left() + x, y) != c.spec->background) return false;
+  return true;
+}
+
+// Cells that hold nothing but background, and must.
+bool meantBlank(int strip, int cell) {
+  return (strip == 104 && (cell == 0 || cell == 1)) || (strip == 110 && cell == 3);
+}
+
+// The colours a picture may use: every ramp, the loose colours, their
+// greyed twins and (for icons) the standard 16.
+std::set<uint32_t> paletteColours() {
+  auto key = [](Rgb c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; };
+  std::vector<Rgb> base;
+  for (int i = 0; i < pal::rampCount(); ++i) {
+    const pal::Ramp& r = pal::ramps()[i];
+    base.insert(base.end(), {r.hi, r.base, r.shade, r.line});
+  }
+  base.insert(base.end(), pal::looseColours(), pal::looseColours() + pal::looseColourCount());
+  std::set<uint32_t> out;
+  for (Rgb c : base) {
+    out.insert(key(c));
+    out.insert(key(pal::greyed(c)));
+  }
+  return out;
+}
+
+uint32_t colourKey(Rgb c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
+
+int colourBudget(const StripSpec& s) {
+  if (s.cellWidth >= 30 && s.cellHeight >= 30) return 32;
+  if (s.cellWidth == 16) return 12;
+  return 16;
+}
+
+class StripLint : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    spec = &stripSpecs()[GetParam()];
+    strip = drawStrip(*spec);
+  }
+  const StripSpec* spec = nullptr;
+  Image strip;
+};
+
+TEST_P(StripLint, GeometryMatchesTheTable) {
+  int expectedWidth = spec->cells * spec->cellWidth + (spec->id == 111 ? 16 : 0);
+  EXPECT_EQ(strip.width, expectedWidth) << "bitmap " << spec->id;
+  EXPECT_EQ(strip.height, spec->cellHeight) << "bitmap " << spec->id;
+}
+
+TEST_P(StripLint, BlankCellsAreBlankAndTheOthersAreNot) {
+  if (!spec->keyed) return;  // edge-to-edge cells have no background
+  for (int i = 0; i < spec->cells; ++i) {
+    Cell c{spec, i};
+    EXPECT_EQ(isPlainBackground(strip, c), meantBlank(spec->id, i))
+        << where(c) << (meantBlank(spec->id, i) ? " should be plain background" : " has no picture");
+  }
+  for (int x = spec->cells * spec->cellWidth; x < strip.width; ++x)
+    for (int y = 0; y < strip.height; ++y)
+      ASSERT_EQ(strip.at(x, y), spec->background) << "bitmap " << spec->id << " column " << x
+                                                  << " behind the last cell holds a picture pixel";
+}
+
+TEST_P(StripLint, EveryPixelIsAPaletteColour) {
+  static const std::set<uint32_t> palette = paletteColours();
+  for (int y = 0; y < strip.height; ++y)
+    for (int x = 0; x < strip.width; ++x) {
+      Rgb c = strip.at(x, y);
+      if (spec->keyed && c == spec->background) continue;
+      ASSERT_TRUE(palette.count(colourKey(c)))
+          << "bitmap " << spec->id << " pixel " << x << "," << y << " is " << show(c)
+          << ", which is not a palette colour (a blend?)";
+    }
+}
+
+TEST_P(StripLint, ColoursPerCellWithinBudget) {
+  for (int i = 0; i < spec->cells; ++i) {
+    Cell c{spec, i};
+    std::set<uint32_t> used;
+    for (int y = 0; y < spec->cellHeight; ++y)
+      for (int x = 0; x < spec->cellWidth; ++x) {
+        Rgb p = strip.at(c.left() + x, y);
+        if (!spec->keyed || p != spec->background) used.insert(colourKey(p));
+      }
+    EXPECT_LE(int(used.size()), colourBudget(*spec)) << where(c);
+  }
+}
+
+// A background pixel that cannot be reached from the cell's border through
+// other background pixels sits inside a picture: the host would punch a hole
+// there (or paint it in the face colour of the day).
+TEST_P(StripLint, NoKeyColourInsideAPicture) {
+  if (!spec->keyed) return;
+  const int w = spec->cellWidth, h = spec->cellHeight;
+  for (int i = 0; i < spec->cells; ++i) {
+    Cell c{spec, i};
+    std::vector<char> reached(size_t(w * h), 0);
+    std::vector<std::pair<int, int>> todo;
+    auto visit = [&](int x, int y) {
+      if (x < 0 || y < 0 || x >= w || y >= h || reached[size_t(y * w + x)]) return;
+      if (strip.at(c.left() + x, y) != spec->background) return;
+      reached[size_t(y * w + x)] = 1;
+      todo.push_back({x, y});
+    };
+    for (int x = 0; x < w; ++x) visit(x, 0), visit(x, h - 1);
+    for (int y = 0; y < h; ++y) visit(0, y), visit(w - 1, y);
+    while (!todo.empty()) {
+      auto [x, y] = todo.back();
+      todo.pop_back();
+      visit(x + 1, y), visit(x - 1, y), visit(x, y + 1), visit(x, y - 1);
+    }
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (!reached[size_t(y * w + x)] && strip.at(c.left() + x, y) == spec->background)
+          ADD_FAILURE() << where(c) << ": key colour " << show(spec->background) << " enclosed at " << x << ","
+                        << y;
+  }
+}
+
+TEST_P(StripLint, NothingCrossesACellEdge) {
+  if (!spec->keyed) return;
+  for (int i = 1; i < spec->cells; ++i) {
+    int x = i * spec->cellWidth;
+    for (int y = 0; y < spec->cellHeight; ++y)
+      EXPECT_FALSE(strip.at(x - 1, y) != spec->background && strip.at(x, y) != spec->background)
+          << "bitmap " << spec->id << ": cells " << i - 1 << " and " << i << " touch at row " << y;
+  }
+}
+
+TEST_P(StripLint, EncodesAtItsDepth) {
+  std::vector<uint8_t> file = encodeBmpFile(strip, spec->bitsPerPixel, "lint");
+  ASSERT_FALSE(file.empty()) << "bitmap " << spec->id << " does not fit its colour table";
+  uint32_t stride = (uint32_t(spec->width) * uint32_t(spec->bitsPerPixel) / 8 + 3) & ~3u;
+  EXPECT_EQ(file.size(), 14 + 40 + (spec->bitsPerPixel == 8 ? 1024u : 0u) + stride * uint32_t(spec->height));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllStrips, StripLint, ::testing::Range(0, 14), [](const auto& info) {
+  return "bitmap" + std::to_string(stripSpecs()[info.param].id);
+});
+
+Image cellImage(const Image& strip, const StripSpec& spec, int cell) {
+  Image out = makeImage(spec.cellWidth, spec.cellHeight, spec.background);
+  for (int y = 0; y < spec.cellHeight; ++y)
+    for (int x = 0; x < spec.cellWidth; ++x) out.set(x, y, strip.at(cell * spec.cellWidth + x, y));
+  return out;
+}
+
+bool samePicture(const Image& a, const Image& b) { return a.pixels == b.pixels; }
+
+// Cells that the icon set says hold the same picture, and pairs that are a
+// picture and a visibly changed variant of it.
+TEST(StripRelations, TwinsAreIdenticalAndVariantsDiffer) {
+  struct Relation {
+    int strip, a, b;
+    bool same;
+  } relations[] = {
+      {105, 4, 5, true}, {110, 4, 6, true},
+  };
+  std::vector<Relation> all(std::begin(relations), std::end(relations));
+  for (int c = 12; c < 38; c += 2) all.push_back({110, c, c + 1, false});
+  all.push_back({113, 2, 3, false});
+  all.push_back({113, 4, 5, false});
+  for (const Relation& r : all) {
+    const StripSpec& spec = *findStrip(r.strip);
+    Image strip = drawStrip(spec);
+    EXPECT_EQ(samePicture(cellImage(strip, spec, r.a), cellImage(strip, spec, r.b)), r.same)
+        << "bitmap " << r.strip << " cells " << r.a << " and " << r.b
+        << (r.same ? " should hold the same picture" : " should differ");
+  }
+}
+
+// A greyed cell is its colour twin's exact silhouette in shades of grey.
+TEST(StripRelations, GreyedCellsShareTheirTwinsSilhouette) {
+  struct Pair {
+    int strip, grey, colour;
+  } pairs[] = {{113, 0, 1}, {114, 0, 1}};
+  for (const Pair& p : pairs) {
+    const StripSpec& spec = *findStrip(p.strip);
+    Image strip = drawStrip(spec);
+    Image grey = cellImage(strip, spec, p.grey), colour = cellImage(strip, spec, p.colour);
+    bool anyColour = false;
+    for (size_t i = 0; i < grey.pixels.size(); ++i) {
+      bool g = grey.pixels[i] != spec.background, c = colour.pixels[i] != spec.background;
+      EXPECT_EQ(g, c) << "bitmap " << p.strip << " pixel " << i % 16 << "," << i / 16
+                      << ": greyed and colour silhouettes differ";
+      if (g) EXPECT_TRUE(grey.pixels[i].r == grey.pixels[i].g && grey.pixels[i].g == grey.pixels[i].b)
+          << "bitmap " << p.strip << " greyed cell has colour " << show(grey.pixels[i]);
+      Rgb cc = colour.pixels[i];
+      anyColour = anyColour || (c && !(cc.r == cc.g && cc.g == cc.b));
+    }
+    EXPECT_TRUE(anyColour) << "bitmap " << p.strip << " colour cell " << p.colour << " has no colour";
+  }
+}
+
+// The animation: frame 0 is the still picture; every later frame adds a
+// band one step further down, so no two frames are alike.
+TEST(StripRelations, AnimationFramesAllDiffer) {
+  const StripSpec& spec = *findStrip(107);
+  Image strip = drawStrip(spec);
+  for (int a = 0; a < spec.cells; ++a)
+    for (int b = a + 1; b < spec.cells; ++b)
+      EXPECT_FALSE(samePicture(cellImage(strip, spec, a), cellImage(strip, spec, b)))
+          << "frames " << a << " and " << b << " are identical";
+}
+
+class IconLint : public ::testing::TestWithParam<int> {};
+
+TEST_P(IconLint, ImagesHaveTheirSizeDepthAndAnHonestMask) {
+  const IconGroupSpec& spec = iconGroupSpecs()[GetParam()];
+  IconGroup group = drawIconGroup(spec);
+  for (const IconImage& image : group.images) {
+    bool ok = false;
+    std::vector<uint8_t> bytes = encodeIconImage(image, ok);
+    ASSERT_TRUE(ok) << "icon image " << image.id << " does not fit its colour table";
+    size_t expected = image.size == 16 ? (image.bitsPerPixel == 4 ? 296 : 1384) : (image.bitsPerPixel == 4 ? 744 : 2216);
+    EXPECT_EQ(bytes.size(), expected) << "icon image " << image.id;
+
+    // Transparent means mask 1 over colour index 0; a set mask bit over any
+    // other index would invert the screen.
+    const int n = image.size, tableBytes = (image.bitsPerPixel == 4 ? 16 : 256) * 4;
+    const int colourStride = ((n * image.bitsPerPixel / 8) + 3) & ~3, maskStride = ((n / 8) + 3) & ~3;
+    int opaque = 0;
+    std::set<uint32_t> used;
+    for (int row = 0; row < n; ++row)
+      for (int x = 0; x < n; ++x) {
+        const uint8_t* colourRow = bytes.data() + 40 + tableBytes + row * colourStride;
+        const uint8_t* maskRow = bytes.data() + 40 + tableBytes + n * colourStride + row * maskStride;
+        int index = image.bitsPerPixel == 8 ? colourRow[x] : (x % 2 ? colourRow[x / 2] & 15 : colourRow[x / 2] >> 4);
+        bool transparent = maskRow[x / 8] & (0x80 >> (x % 8));
+        if (transparent)
+          EXPECT_EQ(index, 0) << "icon image " << image.id << " pixel " << x << " of row " << row;
+        else
+          ++opaque, used.insert(uint32_t(index));
+      }
+    EXPECT_GT(opaque, n * n / 8) << "icon image " << image.id << " is (nearly) empty";
+    EXPECT_LE(int(used.size()), n == 16 ? 12 : 32) << "icon image " << image.id << " colours";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllGroups, IconLint, ::testing::Range(0, 8), [](const auto& info) {
+  return "group" + std::to_string(iconGroupSpecs()[info.param].id);
+});
+
+}  // namespace
