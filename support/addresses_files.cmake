@@ -1,0 +1,38 @@
+# Address parsing and file utilities, with the file services seam.
+target_sources(support PRIVATE address.cpp file_utils.cpp)
+if(WIN32)
+  target_sources(support PRIVATE file_services_win32.cpp)
+  set(pellamor_codepage_source codepage_win32.cpp)
+else()
+  target_sources(support PRIVATE file_services_native.cpp)
+  set(pellamor_codepage_source codepage_native.cpp)
+endif()
+
+if(NOT PELLAMOR_ROLE MATCHES "^(native|sanitize|wintests)$")
+  return()
+endif()
+
+# address_test and file_utils_test run against the library as shipped;
+# file_load_test builds loadFile on a scripted stand-in of the file services,
+# to reach sizes and failures no real file gives.
+add_executable(address_test tests/address_test.cpp)
+target_link_libraries(address_test PRIVATE support GTest::gtest_main)
+
+add_executable(file_utils_test tests/file_utils_test.cpp tests/temp_folder.cpp)
+target_link_libraries(file_utils_test PRIVATE support GTest::gtest_main)
+
+add_executable(file_load_test tests/file_load_test.cpp tests/file_services_script.cpp file_utils.cpp
+                              ${pellamor_codepage_source})
+target_include_directories(file_load_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(file_load_test PRIVATE GTest::gtest_main)
+
+foreach(test address_test file_utils_test file_load_test)
+  pellamor_warnings(${test})
+  if(PELLAMOR_ROLE STREQUAL "wintests")
+    # Code page 932 under Wine, so that lead bytes are real there too.
+    pellamor_wine_test(${test})
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "PELLAMOR_LOCALE=ja_JP.UTF-8")
+  else()
+    add_test(NAME ${test} COMMAND ${test})
+  endif()
+endforeach()

@@ -1,0 +1,24 @@
+#pragma once
+// How big a block of the standard heap is.  msvcrt reports the size that
+// was asked for, and so does the allocator of AddressSanitizer; glibc may
+// round up, so there only a lower bound can be checked.
+#include <cstddef>
+#include <malloc.h>
+
+#if defined(_WIN32)
+inline size_t heapBlockSize(void* block) { return _msize(block); }
+constexpr bool heapBlockSizeIsExact = true;
+#else
+inline size_t heapBlockSize(void* block) { return malloc_usable_size(block); }
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool heapBlockSizeIsExact = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool heapBlockSizeIsExact = true;
+#else
+constexpr bool heapBlockSizeIsExact = false;
+#endif
+#else
+constexpr bool heapBlockSizeIsExact = false;
+#endif
+#endif
