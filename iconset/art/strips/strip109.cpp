@@ -1,4 +1,9 @@
 // How to draw, review and write a strip: iconset/art/README.md.
+#include "../motifs/folder16.h"
 #include "../strips.h"
 
-void drawStrip109(Image& strip) { (void)strip; }
+// Five closed folders, one grid, told apart by colour only.
+void drawStrip109(Image& strip) {
+  const pal::Ramp* ramps[] = {&pal::yellow, &pal::blue, &pal::green, &pal::metal, &pal::red};
+  for (int cell = 0; cell < 5; ++cell) paintFolder16(strip, cell * 16, 0, *ramps[cell], false);
+}

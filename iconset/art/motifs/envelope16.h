@@ -1,0 +1,15 @@
+#pragma once
+#include "../image.h"
+#include "../palette.h"
+
+// The small envelope of the mail strips, seen from the back: a V flap with a
+// round wax seal on its tip (closed), or the flap folded up with a letter
+// half pulled out (open).  Both stand in a 16x16 box whose top left corner is
+// (x, y); the closed one keeps rows 0-2 and 14-15 empty and the open one row
+// 15, so either fits a 15-row cell painted one row higher.
+
+// paintEnvelope16Closed: the closed envelope with a seal drawn in sealRamp.
+void paintEnvelope16Closed(Image& img, int x, int y, const pal::Ramp& sealRamp);
+
+// paintEnvelope16Open: the open envelope with a white letter in it.
+void paintEnvelope16Open(Image& img, int x, int y);
