@@ -11,7 +11,7 @@ const Rgb standard16[16] = {
 
 namespace {
 const Ramp kRamps[] = {paper, metal, blue, navy, cyan, teal, green, yellow, orange,
-                       red,   pink,  purple, brown, skin, gold};
+                       red,   pink,  purple, brown, skin, gold, mint, glow};
 const Rgb kLoose[] = {black, ink, white, sparkle};
 }  // namespace
 

@@ -28,6 +28,10 @@ constexpr Ramp purple{rgb(200, 160, 240), rgb(136, 80, 200), rgb(96, 48, 152), r
 constexpr Ramp brown{rgb(224, 168, 112), rgb(176, 112, 56), rgb(128, 72, 32), rgb(80, 40, 16)};
 constexpr Ramp skin{rgb(255, 224, 188), rgb(240, 188, 140), rgb(200, 140, 96), rgb(128, 80, 48)};
 constexpr Ramp gold{rgb(255, 236, 136), rgb(232, 184, 40), rgb(176, 128, 16), rgb(104, 64, 0)};
+// mint: pale green paper (a tinted page); glow: the bright green of a
+// moving highlight, light enough to read on the near-black animation ground.
+constexpr Ramp mint{rgb(240, 255, 232), rgb(216, 244, 200), rgb(176, 216, 160), rgb(64, 112, 56)};
+constexpr Ramp glow{rgb(200, 255, 184), rgb(64, 255, 96), rgb(24, 208, 64), rgb(8, 136, 40)};
 
 constexpr Rgb black = rgb(0, 0, 0);
 constexpr Rgb ink = rgb(32, 32, 40);        // text strokes and glyphs
