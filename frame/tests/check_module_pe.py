@@ -1,0 +1,92 @@
+#!/usr/bin/python3
+"""Reads the shipped module with a PE reader and compares its export table,
+imports, delay imports and resource directory with what a host and the
+loader must find.  Every mismatch is printed as what was looked at, what
+the file holds and what it should hold.  Usage: check_module_pe.py DLL
+"""
+import sys
+
+import pefile
+
+EXPORTS = {1: "BKC_OnStart", 2: "BKC_OnExit", 13: "BKC_OnPlugInSetup",
+           14: "BKC_OnPlugInInfo", 16: "BKC_OnRequestResource"}
+LOAD_TIME_IMPORTS = {"kernel32.dll", "msvcrt.dll"}
+DELAYED = {"LoadStringA", "wsprintfA", "MessageBeep", "MessageBoxIndirectA"}
+RESOURCE_TYPES = {2, 3, 6, 14, 16, 241}
+RUSSIAN = 0x0419
+
+failures = []
+
+
+def check(what, got, expected):
+    if got != expected:
+        failures.append(f"{what}: got {got!r}, expected {expected!r}")
+
+
+def text(raw):
+    return raw.decode("ascii", "replace") if raw is not None else None
+
+
+def check_exports(pe):
+    directory = getattr(pe, "DIRECTORY_ENTRY_EXPORT", None)
+    if directory is None:
+        failures.append("export directory: missing")
+        return
+    check("export directory module name", text(directory.name), "_r2orud_Pellamor.DLL")
+    check("ordinal base", directory.struct.Base, 1)
+    check("address slots", directory.struct.NumberOfFunctions, 16)
+    check("names", directory.struct.NumberOfNames, 5)
+    named = {symbol.ordinal: text(symbol.name) for symbol in directory.symbols if symbol.name}
+    check("named exports by ordinal", named, EXPORTS)
+    for symbol in directory.symbols:
+        if symbol.ordinal not in EXPORTS:
+            check(f"slot of ordinal {symbol.ordinal}", (symbol.address or 0, symbol.name), (0, None))
+        else:
+            check(f"ordinal {symbol.ordinal} has code", bool(symbol.address), True)
+
+
+def check_imports(pe):
+    dlls = {text(entry.dll).lower() for entry in getattr(pe, "DIRECTORY_ENTRY_IMPORT", [])}
+    check("load-time import libraries", dlls, LOAD_TIME_IMPORTS)
+    delayed = getattr(pe, "DIRECTORY_ENTRY_DELAY_IMPORT", [])
+    check("delay-loaded libraries", [text(entry.dll).lower() for entry in delayed], ["user32.dll"])
+    for entry in delayed:
+        check("delay-loaded functions", {text(i.name) for i in entry.imports}, DELAYED)
+
+
+def check_resources(pe):
+    root = getattr(pe, "DIRECTORY_ENTRY_RESOURCE", None)
+    if root is None:
+        failures.append("resource directory: missing")
+        return
+    types = {entry.id for entry in root.entries}
+    check("resource types", types, RESOURCE_TYPES)
+    for type_entry in root.entries:
+        for name_entry in type_entry.directory.entries:
+            where = f"resource type {type_entry.id} id {name_entry.id}"
+            languages = [leaf.id for leaf in name_entry.directory.entries]
+            check(f"{where} languages", languages, [RUSSIAN])
+    ids = {entry.id: {n.id for n in entry.directory.entries} for entry in root.entries}
+    check("version block ids", ids.get(16), {1})
+    check("string table blocks (strings 1-15)", ids.get(6), {1})
+    check("About box icon group present", 101 in ids.get(14, set()), True)
+
+
+def main(path):
+    pe = pefile.PE(path)
+    check("machine", hex(pe.FILE_HEADER.Machine), hex(pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_I386"]))
+    check("optional header magic (PE32)", hex(pe.OPTIONAL_HEADER.Magic), "0x10b")
+    check("is a DLL", pe.is_dll(), True)
+    check_exports(pe)
+    check_imports(pe)
+    check_resources(pe)
+    for failure in failures:
+        print(f"{path}: {failure}")
+    print(f"{path}: {'FAILED' if failures else 'ok'}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    sys.exit(main(sys.argv[1]))
