@@ -1,0 +1,110 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+
+#include "bench_cases.h"
+#include "process_run.h"
+
+namespace {
+
+// A command for one run over the set: either one process over every file
+// (our drivers) or one process per file (the command-line tool, which takes
+// one file).
+struct ProcessCase {
+  std::vector<std::string> prefix;   // program and leading arguments
+  std::vector<std::string> idleArgs; // a run that does no work, for the baseline
+  bool perFile = false;
+};
+
+// baselineKb: the high-water mark of the same program doing nothing, so
+// that the figure reported is what the input cost.  Measured once per
+// command; the best of three to keep a cold page cache out.
+long baselineKb(const ProcessCase& c) {
+  static std::map<std::vector<std::string>, long> cache;
+  auto found = cache.find(c.idleArgs);
+  if (found != cache.end()) return found->second;
+  long best = -1;
+  for (int i = 0; i < 3; ++i) {
+    ProcessCost cost = runProcess(c.idleArgs);
+    if (cost.ok && (best < 0 || cost.peakRssKb < best)) best = cost.peakRssKb;
+  }
+  cache[c.idleArgs] = best;
+  return best;
+}
+
+void processBench(benchmark::State& state, ProcessCase c, const InputSet* set) {
+  long base = baselineKb(c);
+  long peakKb = 0;
+  double wallTotal = 0;
+  for (auto _ : state) {
+    double seconds = 0;
+    std::vector<std::vector<std::string>> runs;
+    if (c.perFile) {
+      for (const InputText& text : set->texts) {
+        runs.push_back(c.prefix);
+        runs.back().push_back(text.path);
+      }
+    } else {
+      runs.push_back(c.prefix);
+      for (const InputText& text : set->texts) runs.back().push_back(text.path);
+    }
+    for (const auto& argv : runs) {
+      ProcessCost cost = runProcess(argv);
+      if (!cost.ok) {
+        state.SkipWithError((argv[0] + ": " + cost.failure).c_str());
+        return;
+      }
+      // The children's own CPU time: other work on the machine stretches
+      // wall time but not this.  Wall time is reported beside it.
+      seconds += cost.cpuSeconds;
+      wallTotal += cost.wallSeconds;
+      if (cost.peakRssKb > peakKb) peakKb = cost.peakRssKb;
+    }
+    state.SetIterationTime(seconds);
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(set->totalBytes));
+  double growth = double(peakKb - (base > 0 ? base : 0)) * 1024.0;
+  state.counters["input_MB"] = double(set->totalBytes) / 1e6;
+  state.counters["wall_MBps"] = wallTotal > 0 ? double(state.iterations()) * double(set->totalBytes) / wallTotal / 1e6 : 0;
+  state.counters["peak_MB"] = growth / 1e6;
+  // Against the largest file: the drivers hold one message at a time.
+  state.counters["peak_per_input"] = growth / double(set->largest);
+}
+
+void add(const std::string& name, const ProcessCase& c, const InputSet& set) {
+  benchmark::RegisterBenchmark(name.c_str(), processBench, c, &set)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+void registerProcessBenchmarks(const BenchConfig& config, const InputSet& set) {
+  std::vector<std::string> impls;
+#if BENCH_HAVE_OURS
+  impls.push_back("ours");
+#endif
+#if BENCH_HAVE_GMIME
+  impls.push_back("gmime");
+#endif
+  impls.push_back("memchr");
+  for (const std::string& impl : impls) {
+    ProcessCase c;
+    c.prefix = {config.selfPath, "--process", impl};
+    c.idleArgs = c.prefix;
+    add("process/" + impl + "/" + set.name, c, set);
+  }
+  if (!config.mimetree.empty()) {
+    std::string tiny = config.cacheDir + "/tiny.eml";
+    if (FILE* f = fopen(tiny.c_str(), "wb")) {
+      fputs("Subject: x\r\n\r\nx\r\n", f);
+      fclose(f);
+    }
+    ProcessCase c;
+    c.prefix = {config.mimetree, "--serialize"};
+    c.idleArgs = {config.mimetree, "--serialize", tiny};
+    c.perFile = true;
+    add("process/mimetree/" + set.name, c, set);
+  }
+}
