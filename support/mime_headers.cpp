@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "alloc.h"
 #include "mime_part.h"
 #include "text.h"
 
@@ -94,7 +95,7 @@ void MimePart::setHeader(const char* name, const char* value) {
   size_t valueLength = strlen(value);
   bool addLineEnd = !endsInLineEnd(value, valueLength);
   size_t lineLength = nameLength + 2 + valueLength + (addLineEnd ? 2 : 0);
-  char* line = static_cast<char*>(malloc(lineLength + 1));
+  char* line = static_cast<char*>(supportAllocate(lineLength + 1));
   if (line == nullptr) return;
   char* out = line;
   memcpy(out, name, nameLength);

@@ -2,6 +2,8 @@
 // Finding a part by its media type.
 #include <cstdlib>
 
+#include "alloc.h"
+#include "heap_resize.h"
 #include "mime_part.h"
 
 namespace {
@@ -58,8 +60,8 @@ MimePart* MimePart::findByType(const char* wantedType, const char* wantedSubType
       if (count == capacity) {
         size_t grown = capacity * 2;
         MimePart** bigger = static_cast<MimePart**>(
-            pending == inlinePending ? malloc(grown * sizeof *bigger)
-                                     : realloc(pending, grown * sizeof *bigger));
+            pending == inlinePending ? supportAllocate(grown * sizeof *bigger)
+                                     : supportResize(pending, grown * sizeof *bigger));
         if (bigger == nullptr) break;
         if (pending == inlinePending) {
           for (size_t i = 0; i < count; ++i) bigger[i] = inlinePending[i];

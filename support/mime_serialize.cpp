@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "alloc.h"
+#include "heap_resize.h"
 #include "mime_part.h"
 
 namespace {
@@ -41,7 +43,7 @@ bool reserve(Output& out, size_t n) {
     }
     grown *= 2;
   }
-  char* bigger = static_cast<char*>(realloc(out.block, grown));
+  char* bigger = static_cast<char*>(supportResize(out.block, grown));
   if (bigger == nullptr) {
     out.failed = true;
     return false;
@@ -97,7 +99,7 @@ bool push(Ancestors& stack, const MimePart* part) {
     size_t grown = stack.capacity == 0 ? 64 : stack.capacity * 2;
     if (grown > SIZE_MAX / sizeof *stack.parts) return false;
     const MimePart** bigger =
-        static_cast<const MimePart**>(realloc(stack.parts, grown * sizeof *stack.parts));
+        static_cast<const MimePart**>(supportResize(stack.parts, grown * sizeof *stack.parts));
     if (bigger == nullptr) return false;
     stack.parts = bigger;
     stack.capacity = grown;
@@ -118,7 +120,7 @@ bool push(Ancestors& stack, const MimePart* part) {
 // everything freed, when memory runs out.
 char* MimePart::serialize() const {
   Output out;
-  out.block = static_cast<char*>(malloc(kFirstCapacity));
+  out.block = static_cast<char*>(supportAllocate(kFirstCapacity));
   if (out.block == nullptr) return nullptr;
   out.capacity = kFirstCapacity;
   Ancestors open;
@@ -163,7 +165,7 @@ char* MimePart::serialize() const {
   out.block[out.used] = '\0';
   out.block[out.used + 1] = '\0';
   if (out.capacity == out.used + 2) return out.block;
-  char* exact = static_cast<char*>(realloc(out.block, out.used + 2));
+  char* exact = static_cast<char*>(supportResize(out.block, out.used + 2));
   if (exact == nullptr) {
     free(out.block);
     return nullptr;

@@ -1,0 +1,35 @@
+#include "heap_failure.h"
+
+#include <cstdlib>
+
+#include "alloc.h"
+#include "heap_resize.h"
+
+namespace {
+long remaining = -1;  // negative: nothing armed
+long refusedCount = 0;
+
+bool grant() {
+  if (remaining == 0) {
+    ++refusedCount;
+    return false;
+  }
+  if (remaining > 0) --remaining;
+  return true;
+}
+}  // namespace
+
+void* supportAllocate(std::size_t size) { return grant() ? std::malloc(size) : nullptr; }
+
+void* supportResize(void* block, std::size_t size) {
+  return grant() ? std::realloc(block, size) : nullptr;
+}
+
+HeapFailure::HeapFailure(long succeeding) {
+  remaining = succeeding;
+  refusedCount = 0;
+}
+
+HeapFailure::~HeapFailure() { remaining = -1; }
+
+long HeapFailure::refused() const { return refusedCount; }

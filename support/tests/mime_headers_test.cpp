@@ -1,0 +1,212 @@
+// Contributors: read CONTRIBUTING.md at the top of the tree first.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "mime_part.h"
+#include "mime_tree_testing.h"
+
+using namespace mimetesting;
+
+namespace {
+
+const Lines kMessageHeaders = {
+    "From: a@example.test\r\n",
+    "Subject: Hi\r\n",
+    "SUBJECTS: plural\r\n",
+    "To : spaced@example.test\r\n",
+    "Empty:\r\n",
+    "Folded:\r\n\tsecond line\r\n  third line\r\n",
+    "Split: first\r\n second\r\n",
+    "Tabbed:\t \tvalue\r\n",
+    "Dup: one\r\n",
+    "dup: two\r\n",
+    "X-\xC4ngstr\xF6m: latin\r\n",
+    "NoLineEnd: bare",
+    "\r\n",
+};
+
+struct GetCase {
+  const char* name;
+  int valueSize;
+  std::string expected;  // the whole buffer up to valueSize, padding included
+};
+
+std::string padded(const std::string& value, int size) {
+  std::string out = value.substr(0, static_cast<size_t>(size - 1));
+  out.resize(static_cast<size_t>(size), '\0');
+  return out;
+}
+
+const GetCase kGetCases[] = {
+    {"Subject", 32, padded("Hi\r\n", 32)},
+    {"subject", 32, padded("Hi\r\n", 32)},
+    {"From", 64, padded("a@example.test\r\n", 64)},
+    // A prefix of a longer name, a blank before the colon, a longer name.
+    {"Subj", 32, padded("", 32)},
+    {"To", 32, padded("", 32)},
+    {"SubjectX", 32, padded("", 32)},
+    {"Subjects", 32, padded("plural\r\n", 32)},
+    // Only the colon and the line end: the empty text.
+    {"Empty", 16, padded("", 16)},
+    // Line breaks are white space: a value that starts on a continuation
+    // line is found there, and the rest keeps its breaks.
+    {"Folded", 64, padded("second line\r\n  third line\r\n", 64)},
+    {"Split", 64, padded("first\r\n second\r\n", 64)},
+    {"Tabbed", 16, padded("value\r\n", 16)},
+    // The first of two lines with the same name.
+    {"DUP", 16, padded("one\r\n", 16)},
+    // Cut to valueSize - 1 bytes and terminated; size 1 holds only the NUL.
+    {"Subject", 3, std::string("Hi\0", 3)},
+    {"Subject", 2, std::string("H\0", 2)},
+    {"Subject", 1, std::string("\0", 1)},
+    {"Folded", 8, std::string("second \0", 8)},
+    // Bytes above 127 compare as they are.
+    {"x-\xC4ngstr\xF6m", 16, padded("latin\r\n", 16)},
+    {"x-\xE4ngstr\xF6m", 16, padded("", 16)},
+    // A stored line without a line end gives what it holds.
+    {"NoLineEnd", 16, padded("bare", 16)},
+    {"Absent", 8, padded("", 8)},
+    {"", 8, padded("", 8)},
+};
+
+TEST(GetHeader, TableOfLookups) {
+  MimePart part;
+  fillList(part.headers, kMessageHeaders);
+  for (const GetCase& c : kGetCases) {
+    // Guard bytes behind the buffer show any write past valueSize.
+    std::vector<char> buffer(static_cast<size_t>(c.valueSize) + 8, '#');
+    part.getHeader(c.name, buffer.data(), c.valueSize);
+    std::string got(buffer.data(), static_cast<size_t>(c.valueSize));
+    std::string guard(buffer.data() + c.valueSize, 8);
+    EXPECT_EQ(shown(got), shown(c.expected))
+        << "getHeader(\"" << shown(c.name) << "\", size " << c.valueSize << ")";
+    EXPECT_EQ(guard, std::string(8, '#')) << "wrote past the buffer for " << shown(c.name);
+  }
+}
+
+TEST(GetHeader, ReadsOnlyTheOwnHeaders) {
+  MimePart part;
+  fillPart(part, {"multipart", "mixed", "b", {"Subject: outer\r\n", "\r\n"}});
+  addChild(part, newPart({"text", "plain", nullptr, {"X-Inner: yes\r\n", "\r\n"}}));
+  char value[16];
+  part.getHeader("X-Inner", value, sizeof value);
+  EXPECT_STREQ(value, "");
+  part.firstChild->getHeader("X-Inner", value, sizeof value);
+  EXPECT_STREQ(value, "yes\r\n");
+  part.firstChild->getHeader("Subject", value, sizeof value);
+  EXPECT_STREQ(value, "");
+  releaseChildren(part);
+}
+
+TEST(GetHeader, MissingArgumentsWriteNothingOrTheEmptyText) {
+  MimePart part;
+  fillList(part.headers, {"Subject: Hi\r\n", "\r\n"});
+  char value[4] = {'#', '#', '#', '#'};
+  part.getHeader("Subject", value, 0);
+  part.getHeader("Subject", value, -5);
+  EXPECT_EQ(std::string(value, 4), "####");
+  part.getHeader("Subject", nullptr, 4);
+  part.getHeader(nullptr, value, 4);
+  EXPECT_EQ(std::string(value, 4), std::string(4, '\0'));
+}
+
+struct SetCase {
+  const char* what;
+  Lines before;
+  const char* name;
+  const char* value;
+  Lines after;
+};
+
+const Lines kThree = {"subject: old\r\n", "To: b@example.test\r\n", "\r\n"};
+
+const std::vector<SetCase> kSetCases = {
+    {"replacing keeps the position and takes the caller's spelling", kThree, "Subject",
+     "New\r\n", {"Subject: New\r\n", "To: b@example.test\r\n", "\r\n"}},
+    {"a value without a line end gets CR LF", kThree, "SUBJECT", "New",
+     {"SUBJECT: New\r\n", "To: b@example.test\r\n", "\r\n"}},
+    {"a value ending in a bare LF is kept as given", kThree, "Subject", "New\n",
+     {"Subject: New\n", "To: b@example.test\r\n", "\r\n"}},
+    {"a folded value keeps its inner breaks", kThree, "Subject", "one\r\n\ttwo\r\n",
+     {"Subject: one\r\n\ttwo\r\n", "To: b@example.test\r\n", "\r\n"}},
+    {"an absent header goes before the blank line", kThree, "X-New", "yes\r\n",
+     {"subject: old\r\n", "To: b@example.test\r\n", "X-New: yes\r\n", "\r\n"}},
+    {"an absent header with an empty value is inserted as name, colon, blank", kThree,
+     "X-Empty", "", {"subject: old\r\n", "To: b@example.test\r\n", "X-Empty: \r\n", "\r\n"}},
+    {"an empty value removes the line", kThree, "To", "",
+     {"subject: old\r\n", "\r\n"}},
+    {"an empty value removes only the first of two", {"Dup: 1\r\n", "A: a\r\n", "DUP: 2\r\n", "\r\n"},
+     "dup", "", {"A: a\r\n", "DUP: 2\r\n", "\r\n"}},
+    {"only the first of two is replaced", {"Dup: 1\r\n", "Dup: 2\r\n", "\r\n"}, "Dup", "3",
+     {"Dup: 3\r\n", "Dup: 2\r\n", "\r\n"}},
+    {"removing the head", kThree, "SUBJECT", "", {"To: b@example.test\r\n", "\r\n"}},
+    {"a prefix of a longer name is another header", {"Subjects: x\r\n", "\r\n"}, "Subject", "y",
+     {"Subjects: x\r\n", "Subject: y\r\n", "\r\n"}},
+    {"a blank before the colon is another header", {"Subject : x\r\n", "\r\n"}, "Subject", "y",
+     {"Subject : x\r\n", "Subject: y\r\n", "\r\n"}},
+    {"an empty list takes the line as its only one", {}, "Subject", "Hi",
+     {"Subject: Hi\r\n"}},
+    {"an empty list and an empty value", {}, "Subject", "", {"Subject: \r\n"}},
+    {"a one-line list gets the line before that line", {"\r\n"}, "A", "b",
+     {"A: b\r\n", "\r\n"}},
+    {"headers that never ended: before the last line", {"A: 1\r\n", "B: 2\r\n"}, "C", "3",
+     {"A: 1\r\n", "C: 3\r\n", "B: 2\r\n"}},
+    {"removing the only line empties the list", {"A: 1\r\n"}, "a", "", {}},
+};
+
+TEST(SetHeader, TableOfEdits) {
+  for (const SetCase& c : kSetCases) {
+    MimePart part;
+    fillList(part.headers, c.before);
+    part.setHeader(c.name, c.value);
+    EXPECT_EQ(shown(linesOf(part.headers)), shown(c.after))
+        << c.what << ": setHeader(\"" << c.name << "\", \"" << shown(c.value) << "\") on "
+        << shown(c.before);
+    EXPECT_EQ(listProblems(part.headers), "") << c.what;
+  }
+}
+
+TEST(SetHeader, NullArgumentsChangeNothing) {
+  MimePart part;
+  fillList(part.headers, kThree);
+  part.setHeader(nullptr, "x");
+  part.setHeader("Subject", nullptr);
+  EXPECT_EQ(linesOf(part.headers), kThree);
+}
+
+// A value read with getHeader, which keeps its CR LF and its folds, written
+// back under the same name rebuilds the line exactly.
+TEST(SetHeader, ValueFromGetHeaderRoundTrips) {
+  const Lines lines = {"Subject: Hi there\r\n", "X-Fold: a\r\n\tb\r\n", "NoEnd: bare", "\r\n"};
+  for (const char* name : {"Subject", "X-Fold"}) {
+    MimePart part;
+    fillList(part.headers, lines);
+    char value[64];
+    part.getHeader(name, value, sizeof value);
+    part.setHeader(name, value);
+    EXPECT_EQ(shown(linesOf(part.headers)), shown(lines)) << "get then set of " << name;
+  }
+  // A stored line without an end comes back with one: it no longer runs
+  // into the next line when written out.
+  MimePart part;
+  fillList(part.headers, lines);
+  char value[64];
+  part.getHeader("NoEnd", value, sizeof value);
+  part.setHeader("NoEnd", value);
+  EXPECT_EQ(shown(linesOf(part.headers)[2]), shown("NoEnd: bare\r\n"));
+}
+
+TEST(SetHeader, OnlyTheOwnHeadersChange) {
+  MimePart part;
+  fillPart(part, {"multipart", "mixed", "b", {"Subject: outer\r\n", "\r\n"}});
+  MimePart* child = addChild(part, newPart({"text", "plain", nullptr, {"Subject: inner\r\n", "\r\n"}}));
+  part.setHeader("Subject", "");
+  EXPECT_EQ(linesOf(part.headers), Lines({"\r\n"}));
+  EXPECT_EQ(linesOf(child->headers), Lines({"Subject: inner\r\n", "\r\n"}));
+  releaseChildren(part);
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// Contributors: read CONTRIBUTING.md at the top of the tree first.
+// Helpers shared by the lookup, header, serializer and round-trip tests and
+// the round-trip fuzzer: trees built by hand, torn down without recursion,
+// compared and printed.
+#pragma once
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mime_part.h"
+
+namespace mimetesting {
+
+using Lines = std::vector<std::string>;
+
+// copyText: a heap copy for a part's boundary, owned by the part from then on.
+inline char* copyText(const char* text) {
+  size_t n = strlen(text) + 1;
+  char* copy = static_cast<char*>(malloc(n));
+  if (copy != nullptr) memcpy(copy, text, n);
+  return copy;
+}
+
+// fillList: appends each line as a node of list.
+inline void fillList(StringList& list, const Lines& lines) {
+  for (const std::string& line : lines) list.append(line.c_str());
+}
+
+// linesOf: the texts of list, head to tail.
+inline Lines linesOf(const StringList& list) {
+  Lines lines;
+  for (const StringListNode* node = list.head; node != nullptr; node = node->next) {
+    lines.push_back(node->text != nullptr ? node->text : "<null text>");
+  }
+  return lines;
+}
+
+// listProblems: "" when list keeps its invariants (links both ways, tail at
+// the end, length equal to each text's byte count), otherwise what is wrong.
+inline std::string listProblems(const StringList& list) {
+  if ((list.head == nullptr) != (list.tail == nullptr)) return "head and tail disagree";
+  const StringListNode* prev = nullptr;
+  for (const StringListNode* node = list.head; node != nullptr; node = node->next) {
+    if (node->prev != prev) return "prev link broken";
+    if (node->text == nullptr) return "node without text";
+    if (node->length != strlen(node->text)) return "length differs from text";
+    prev = node;
+  }
+  return prev == list.tail ? "" : "tail is not the last node";
+}
+
+// PartSpec: what one hand-built part holds; fields left out are empty.
+struct PartSpec {
+  const char* type;
+  const char* subType;
+  const char* boundary;
+  Lines headers;
+  Lines body;
+  Lines trailer;
+
+  PartSpec(const char* type_ = "", const char* subType_ = "", const char* boundary_ = nullptr,
+           Lines headers_ = {}, Lines body_ = {}, Lines trailer_ = {})
+      : type(type_), subType(subType_), boundary(boundary_), headers(std::move(headers_)),
+        body(std::move(body_)), trailer(std::move(trailer_)) {}
+};
+
+// fillPart: gives part (empty, fresh) what spec describes.
+inline void fillPart(MimePart& part, const PartSpec& spec) {
+  strncpy(part.type, spec.type, sizeof part.type - 1);
+  strncpy(part.subType, spec.subType, sizeof part.subType - 1);
+  if (spec.boundary != nullptr) part.boundary = copyText(spec.boundary);
+  fillList(part.headers, spec.headers);
+  fillList(part.body, spec.body);
+  fillList(part.trailer, spec.trailer);
+}
+
+// newPart: a heap part as the parser makes children, filled from spec.
+inline MimePart* newPart(const PartSpec& spec) {
+  MimePart* part = new MimePart;
+  fillPart(*part, spec);
+  return part;
+}
+
+// addChild: links child (heap, from newPart) behind parent's last child.
+inline MimePart* addChild(MimePart& parent, MimePart* child) {
+  if (parent.firstChild == nullptr) {
+    parent.firstChild = child;
+  } else {
+    MimePart* last = parent.firstChild;
+    while (last->next != nullptr) last = last->next;
+    last->next = child;
+  }
+  return child;
+}
+
+// releaseChildren: destroys root's whole child chain without recursion, so
+// that trees of any depth and width can be torn down on a small stack; root
+// itself stays to its owner.
+inline void releaseChildren(MimePart& root) {
+  std::vector<MimePart*> all;
+  if (root.firstChild != nullptr) all.push_back(root.firstChild);
+  root.firstChild = nullptr;
+  for (size_t i = 0; i < all.size(); ++i) {
+    MimePart* part = all[i];
+    if (part->next != nullptr) all.push_back(part->next);
+    if (part->firstChild != nullptr) all.push_back(part->firstChild);
+    part->next = nullptr;
+    part->firstChild = nullptr;
+  }
+  for (MimePart* part : all) delete part;
+}
+
+// takeText: a serialize() result as a string; frees the block.  A null
+// result becomes "<null>".
+inline std::string takeText(char* block) {
+  if (block == nullptr) return "<null>";
+  std::string text(block);
+  free(block);
+  return text;
+}
+
+// normaliseLineEnds: every line end (CR LF, lone CR, lone LF) as CR LF, and a
+// last line without a line end given one, as the parser stores lines.
+inline std::string normaliseLineEnds(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 8 + 2);
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += "\r\n";
+    } else if (c == '\n') {
+      out += "\r\n";
+    } else {
+      out += c;
+    }
+  }
+  if (!out.empty() && out.back() != '\n') out += "\r\n";
+  return out;
+}
+
+// shown: text with CR, LF, TAB and other control bytes made visible, for
+// failure messages.
+inline std::string shown(const std::string& text) {
+  static const char hex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : text) {
+    if (c == '\r') out += "\\r";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\t') out += "\\t";
+    else if (c < 32 || c == 127) { out += "\\x"; out += hex[c >> 4]; out += hex[c & 15]; }
+    else out += static_cast<char>(c);
+  }
+  return out;
+}
+
+inline std::string shown(const Lines& lines) {
+  std::string out = "[";
+  for (size_t i = 0; i < lines.size(); ++i) out += (i ? ", \"" : "\"") + shown(lines[i]) + "\"";
+  return out + "]";
+}
+
+// Flat: one part of a tree in walk order, with its depth, for comparing and
+// printing trees without recursion.
+struct Flat {
+  const MimePart* part;
+  size_t depth;
+};
+
+inline std::vector<Flat> flatten(const MimePart& root) {
+  std::vector<Flat> out;
+  std::vector<Flat> todo{{&root, 0}};
+  while (!todo.empty()) {
+    Flat f = todo.back();
+    todo.pop_back();
+    out.push_back(f);
+    // Siblings of the root are not part of its tree.
+    if (f.part != &root && f.part->next != nullptr) todo.push_back({f.part->next, f.depth});
+    if (f.part->firstChild != nullptr) todo.push_back({f.part->firstChild, f.depth + 1});
+  }
+  return out;
+}
+
+// describeTree: one line per part and per stored line, for failure messages.
+inline std::string describeTree(const MimePart& root) {
+  std::string out;
+  for (const Flat& f : flatten(root)) {
+    std::string pad(f.depth * 2, ' ');
+    out += pad + "part " + f.part->type + "/" + f.part->subType + " boundary=" +
+           (f.part->boundary ? shown(f.part->boundary) : "(none)") + "\n";
+    out += pad + "  headers " + shown(linesOf(f.part->headers)) + "\n";
+    out += pad + "  body " + shown(linesOf(f.part->body)) + "\n";
+    out += pad + "  trailer " + shown(linesOf(f.part->trailer)) + "\n";
+  }
+  return out;
+}
+
+// sameTree: true when both trees have the same shape and every part the same
+// type, subtype, boundary and lines.
+inline bool sameTree(const MimePart& a, const MimePart& b) {
+  std::vector<Flat> x = flatten(a), y = flatten(b);
+  if (x.size() != y.size()) return false;
+  for (size_t i = 0; i < x.size(); ++i) {
+    const MimePart& p = *x[i].part;
+    const MimePart& q = *y[i].part;
+    if (x[i].depth != y[i].depth) return false;
+    if (strcmp(p.type, q.type) != 0 || strcmp(p.subType, q.subType) != 0) return false;
+    if ((p.boundary == nullptr) != (q.boundary == nullptr)) return false;
+    if (p.boundary != nullptr && strcmp(p.boundary, q.boundary) != 0) return false;
+    if (linesOf(p.headers) != linesOf(q.headers) || linesOf(p.body) != linesOf(q.body) ||
+        linesOf(p.trailer) != linesOf(q.trailer)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// referenceText: the text a part should serialize to, written the plain
+// recursive way for cross-checking on shallow trees.
+inline void referenceLines(std::string& out, const StringList& list) {
+  for (const StringListNode* node = list.head; node != nullptr; node = node->next) {
+    out.append(node->text, node->length);
+  }
+}
+
+inline std::string referenceText(const MimePart& part) {
+  std::string out;
+  referenceLines(out, part.headers);
+  referenceLines(out, part.body);
+  if (part.firstChild == nullptr) return out;
+  std::string boundary = part.boundary ? part.boundary : "";
+  for (const MimePart* child = part.firstChild; child != nullptr; child = child->next) {
+    out += "--" + boundary + "\r\n" + referenceText(*child);
+  }
+  out += "--" + boundary + "--\r\n";
+  referenceLines(out, part.trailer);
+  return out;
+}
+
+}  // namespace mimetesting
