@@ -1,4 +1,291 @@
 // How to draw, review and write a strip: iconset/art/README.md.
+// The formatting bar: 16 x 15 buttons, so every picture is a grid drawn at
+// that size; the text-style buttons keep their letters big and plain.
+#include "../grid.h"
+#include "../motifs/dropdown_tb.h"
+#include "../motifs/page_pen_fmt.h"
+#include "../palette.h"
 #include "../strips.h"
 
-void drawStrip104(Image& strip) { (void)strip; }
+namespace {
+
+// The closed counters of a letter are filled with paper shade, a shade off
+// the face, because the face colour may not show inside a picture.
+const Legend kText = {{'i', pal::ink}, {'k', pal::black}, {'o', pal::paper.shade}};
+
+// Lines of differing length read as a list of paragraph styles; the first,
+// doubled, is the heading.
+const Grid kStyleList = {
+    "................",
+    "................",
+    ".iiiiiiii.......",
+    ".iiiiiiii.......",
+    "................",
+    ".iiiiii.........",
+    "................",
+    ".iiiiiiiii......",
+    "................",
+    ".iiiii..........",
+    "................",
+    ".iiiiiiii.......",
+    "................",
+    "................",
+    "................",
+};
+
+const Grid kBold = {
+    "................",
+    "................",
+    "...kkkkkkk......",
+    "....kkoookk.....",
+    "....kkoookk.....",
+    "....kkoookk.....",
+    "....kkkkkk......",
+    "....kkoookk.....",
+    "....kkooookk....",
+    "....kkooookk....",
+    "....kkoookk.....",
+    "...kkkkkkk......",
+    "................",
+    "................",
+    "................",
+};
+
+const Grid kItalic = {
+    "................",
+    "................",
+    "......kkkkk.....",
+    ".......kk.......",
+    ".......kk.......",
+    ".......kk.......",
+    "......kk........",
+    "......kk........",
+    "......kk........",
+    ".....kk.........",
+    ".....kk.........",
+    "...kkkkk........",
+    "................",
+    "................",
+    "................",
+};
+
+const Grid kUnderline = {
+    "................",
+    "................",
+    "...kkkk.kkkk....",
+    "....kk...kk.....",
+    "....kk...kk.....",
+    "....kk...kk.....",
+    "....kk...kk.....",
+    "....kk...kk.....",
+    "....kk...kk.....",
+    ".....kkkkk......",
+    "................",
+    "..kkkkkkkkkk....",
+    "................",
+    "................",
+    "................",
+};
+
+// The notch on the right is open to the face, not a closed thumb hole.
+const Grid kPalette = {
+    "................",
+    "....LLLLLL......",
+    "..LLhhhhhhLL....",
+    ".LhhRRhhYYhhL...",
+    ".LhhRRhhYYhhhL..",
+    ".LhGGhhhhhLLL...",
+    ".LhGGhhhhhL.....",
+    ".LhhhhhuuhhL....",
+    "..LLhhhuuhssL...",
+    "....LLLLLLLL....",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+};
+const Legend kPaletteInks = {
+    {'L', pal::brown.line}, {'h', pal::brown.hi},   {'s', pal::brown.base}, {'R', pal::red.base},
+    {'Y', pal::yellow.base}, {'G', pal::green.base}, {'u', pal::blue.base},
+};
+
+const Grid kNumbered = {
+    "................",
+    "................",
+    "..n.............",
+    ".nn...iiiiiiiii.",
+    "..n.............",
+    "..n...iiiiiii...",
+    ".nnn............",
+    "................",
+    ".nn.............",
+    "...n..iiiiiiiii.",
+    "..n.............",
+    ".n....iiiiii....",
+    ".nnn............",
+    "................",
+    "................",
+};
+const Legend kNumberedInks = {{'n', pal::blue.shade}, {'i', pal::ink}};
+
+const Grid kBulleted = {
+    "................",
+    "................",
+    "..cb............",
+    "..bd..iiiiiiiii.",
+    "................",
+    "................",
+    "..cb............",
+    "..bd..iiiiiii...",
+    "................",
+    "................",
+    "..cb............",
+    "..bd..iiiiiiii..",
+    "................",
+    "................",
+    "................",
+};
+const Legend kBulletInks = {{'c', pal::blue.hi}, {'b', pal::blue.base}, {'d', pal::blue.line}, {'i', pal::ink}};
+
+// Indent buttons: the same text, the arrow says which way the middle lines
+// move.
+const Grid kIndentLines = {
+    "................",
+    ".iiiiiiiiiiiiii.",
+    "................",
+    "................",
+    ".........iiiii..",
+    "................",
+    "................",
+    ".........iiiiii.",
+    "................",
+    "................",
+    ".........iiii...",
+    "................",
+    "................",
+    ".iiiiiiiiiiiii..",
+    "................",
+};
+const Grid kArrowRight = {
+    "...B...",
+    "...BB..",
+    "BBBBcB.",
+    "BcccccB",
+    "BBBBbB.",
+    "...BB..",
+    "...B...",
+};
+const Legend kArrowInks = {{'B', pal::blue.line}, {'c', pal::blue.hi}, {'b', pal::blue.base}};
+
+const Grid kLandscape = {
+    "................",
+    ".kkkkkkkkkkkkkk.",
+    ".kSSSSSSSSSSSSk.",
+    ".kSSSSSSSSSooSk.",
+    ".kSSSSSSSSSooSk.",
+    ".kSSSSSSSSSSSSk.",
+    ".kSSSSgSSSSSSSk.",
+    ".kSSSggGSSSSSSk.",
+    ".kSSgggGGSSSgSk.",
+    ".kSgggGGGGSggGk.",
+    ".kgggGGGGGgggGk.",
+    ".kggGGGGGGGGGdk.",
+    ".kkkkkkkkkkkkkk.",
+    "................",
+    "................",
+};
+Legend landscapeInks(Rgb sky, Rgb sun) {
+  return {{'k', pal::metal.line}, {'S', sky},           {'o', sun},
+          {'g', pal::green.hi},   {'G', pal::green.base}, {'d', pal::green.shade}};
+}
+
+const Grid kTable = {
+    "................",
+    ".LLLLLLLLLLLLL..",
+    ".LhhhLhhhLhhhL..",
+    ".LhhhLhhhLhhhL..",
+    ".LLLLLLLLLLLLL..",
+    ".LwwwLwwwLwwwL..",
+    ".LwwwLwwwLwwwL..",
+    ".LLLLLLLLLLLLL..",
+    ".LwwwLwwwLwwwL..",
+    ".LwwwLwwwLwwwL..",
+    ".LLLLLLLLLLLLL..",
+    ".LwwwLwwwLwwwL..",
+    ".LwwwLwwwLwwwL..",
+    ".LLLLLLLLLLLLL..",
+    "................",
+};
+const Legend kTableInks = {{'L', pal::ink}, {'h', pal::blue.base}, {'w', pal::white}};
+
+// The ring's eye is filled with metal highlight: a closed hole may not be
+// the face colour.
+const Grid kAnchor = {
+    "................",
+    "......NNN.......",
+    ".....NoooN......",
+    ".....NoooN......",
+    "......NNN.......",
+    "...NNNNNNNNN....",
+    "......NbN.......",
+    "......NbN.......",
+    "......NbN.......",
+    "..N...NbN...N...",
+    "..NN..NbN..NN...",
+    "...NN.NbN.NN....",
+    "....NNNNNNN.....",
+    "......NNN.......",
+    "................",
+};
+const Legend kAnchorInks = {{'N', pal::navy.base}, {'b', pal::navy.hi}, {'o', pal::metal.hi}};
+
+const Grid kHammer = {
+    "................",
+    "....LLLLLLLLL...",
+    "...LhhhhhhhhmL..",
+    "..LhmmmmmmmmsL..",
+    ".L.LLLLLLLLLLL..",
+    "......NnN.......",
+    "......NnN.......",
+    "......NnN.......",
+    "......NnN.......",
+    "......NnN.......",
+    "......NnN.......",
+    "......NnN.......",
+    "......NNN.......",
+    "................",
+    "................",
+};
+const Legend kHammerInks = {
+    {'L', pal::metal.line}, {'h', pal::metal.hi}, {'m', pal::metal.base}, {'s', pal::metal.shade},
+    {'N', pal::brown.line}, {'n', pal::brown.hi},
+};
+
+}  // namespace
+
+void drawStrip104(Image& strip) {
+  const StripSpec& spec = *findStrip(104);
+  auto at = [&](int cell) { return cellLeft(spec, cell); };
+  // Cells 0 and 1 stay plain face: the host shows them as spacer buttons.
+  paintGrid(strip, at(2), 0, kStyleList, kText, "strip104 style list");
+  paintDropDown(strip, at(2) + 10, 6);
+  paintGrid(strip, at(3), 0, kBold, kText, "strip104 bold");
+  paintGrid(strip, at(4), 0, kItalic, kText, "strip104 italic");
+  paintGrid(strip, at(5), 0, kUnderline, kText, "strip104 underline");
+  paintGrid(strip, at(6), 0, kPalette, kPaletteInks, "strip104 palette");
+  paintDropDown(strip, at(6) + 10, 11);
+  paintGrid(strip, at(7), 0, kNumbered, kNumberedInks, "strip104 numbered");
+  paintGrid(strip, at(8), 0, kBulleted, kBulletInks, "strip104 bulleted");
+  paintGrid(strip, at(9), 0, kIndentLines, kText, "strip104 outdent lines");
+  paintGridMirrored(strip, at(9) + 1, 4, kArrowRight, kArrowInks, "strip104 outdent arrow");
+  paintGrid(strip, at(10), 0, kIndentLines, kText, "strip104 indent lines");
+  paintGrid(strip, at(10) + 1, 4, kArrowRight, kArrowInks, "strip104 indent arrow");
+  paintGrid(strip, at(11), 0, kLandscape, landscapeInks(pal::yellow.hi, pal::orange.base), "strip104 yellow sky");
+  paintGrid(strip, at(12), 0, kLandscape, landscapeInks(pal::blue.hi, pal::yellow.base), "strip104 blue sky");
+  paintGrid(strip, at(13), 0, kTable, kTableInks, "strip104 table");
+  paintGrid(strip, at(14), 0, kAnchor, kAnchorInks, "strip104 anchor");
+  paintGrid(strip, at(15), 0, kHammer, kHammerInks, "strip104 hammer");
+  paintDropDown(strip, at(15) + 10, 11);
+  paintPagePen(strip, at(16), 0);
+}
