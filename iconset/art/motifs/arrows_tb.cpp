@@ -1,0 +1,113 @@
+#include "arrows_tb.h"
+
+#include "../grid.h"
+
+namespace {
+
+// Every arrow: 'K' outline, 'h' the lit side, 'b' the body, 's' the side
+// away from the light, all from one ramp.
+const Grid kReply = {
+    "...K.......",
+    "..KhK......",
+    ".KhbKKKKKK.",
+    "KhbbhhhhhbK",
+    ".KbbbbbbbsK",
+    "..KbKKKKbsK",
+    "...K...KbsK",
+    ".......KbsK",
+    ".......KKKK",
+};
+
+const Grid kOut = {
+    "...K...",
+    "...KK..",
+    "KKKKhK.",
+    "KhhhbbK",
+    "KKKKsK.",
+    "...KK..",
+    "...K...",
+};
+
+const Grid kUp = {
+    "...K...",
+    "..KhK..",
+    ".KhbsK.",
+    "KhbbbsK",
+    "KKhbsKK",
+    ".KhbsK.",
+    ".KhbsK.",
+    ".KKKKK.",
+};
+
+const Grid kBentDown = {
+    "KKKKKKKK....",
+    "KhhhhhhbK...",
+    "KbbbbbbbsK..",
+    "KKKKKKKhbsK.",
+    "......KhbsK.",
+    "....KKKhbsKK",
+    ".....KhbbsK.",
+    "......KbsK..",
+    ".......KK...",
+};
+
+const Grid kCurved = {
+    "....KKKKKK......",
+    "..KKhhhhhhKK....",
+    ".KhbKKKKKKbbK...",
+    "KhbK......KbsK..",
+    "KbK.....KKKbsKKK",
+    "KK.......KhbbsK.",
+    "..........KbsK..",
+};
+
+const Grid kCorner = {
+    "KKKKK...",
+    "KhhbK...",
+    "KhbbsK..",
+    "KbbbbsK.",
+    "KKKsbbsK",
+    "....KbbK",
+    ".....KK.",
+    "........",
+};
+
+Legend arrowLegend(const pal::Ramp& r) {
+  return Legend{{'K', r.line}, {'h', r.hi}, {'b', r.base}, {'s', r.shade}};
+}
+
+Grid upsideDown(const Grid& g) { return Grid(g.rbegin(), g.rend()); }
+
+}  // namespace
+
+void paintReplyArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
+  paintGrid(img, x, y, kReply, arrowLegend(ramp), "reply arrow");
+}
+
+void paintOutArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
+  paintGrid(img, x, y, kOut, arrowLegend(ramp), "out arrow");
+}
+
+void paintOutArrowLeftTb(Image& img, int x, int y, const pal::Ramp& ramp) {
+  paintGridMirrored(img, x, y, kOut, arrowLegend(ramp), "out arrow left");
+}
+
+void paintUpArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
+  paintGrid(img, x, y, kUp, arrowLegend(ramp), "up arrow");
+}
+
+void paintDownArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
+  paintGrid(img, x, y, upsideDown(kUp), arrowLegend(ramp), "down arrow");
+}
+
+void paintBentDownArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
+  paintGrid(img, x, y, kBentDown, arrowLegend(ramp), "bent down arrow");
+}
+
+void paintCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
+  paintGrid(img, x, y, kCurved, arrowLegend(ramp), "curved arrow");
+}
+
+void paintCornerArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
+  paintGrid(img, x, y, kCorner, arrowLegend(ramp), "corner arrow");
+}

@@ -1,0 +1,44 @@
+#include "letter_tb.h"
+
+#include "../grid.h"
+#include "../palette.h"
+
+namespace {
+
+// The flap ('w') is whiter than the body ('p'), so the V reads even where
+// its lines run together.
+const Grid kLetter = {
+    "KKKKKKKKKKKK",
+    "KLwwwwwwwwLK",
+    "KpLwwwwwwLpK",
+    "KppLwwwwLppK",
+    "KpppLwwLpppK",
+    "KppppLLppppK",
+    "KppppppppppK",
+    "KssssssssssK",
+    "KKKKKKKKKKKK",
+};
+
+const Grid kSmallLetter = {
+    "KKKKKKK",
+    "KLwwwLK",
+    "KpLwLpK",
+    "KppLppK",
+    "KKKKKKK",
+};
+
+const Legend& letterLegend() {
+  static const Legend legend = {
+      {'K', pal::paper.line}, {'L', pal::paper.line}, {'w', pal::white},
+      {'p', pal::paper.base}, {'s', pal::paper.shade},
+  };
+  return legend;
+}
+
+}  // namespace
+
+void paintLetterTb(Image& img, int x, int y) { paintGrid(img, x, y, kLetter, letterLegend(), "letter_tb"); }
+
+void paintSmallLetterTb(Image& img, int x, int y) {
+  paintGrid(img, x, y, kSmallLetter, letterLegend(), "letter_tb small");
+}

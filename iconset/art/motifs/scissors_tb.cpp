@@ -1,0 +1,39 @@
+#include "scissors_tb.h"
+
+#include "../grid.h"
+#include "../palette.h"
+
+namespace {
+
+// The finger holes ('o') are closed, so they take a light grey close to
+// the toolbar face instead of the face itself: they still read as holes.
+const Grid kScissors = {
+    "..K..........K..",
+    "..KK........KK..",
+    "..KwK......KwK..",
+    "...KwmK..KwmK...",
+    "....KwmKKwmK....",
+    ".....KwPPmK.....",
+    "......KPPK......",
+    "......RbbR......",
+    ".....RbRRbR.....",
+    "....RbR..RbR....",
+    ".RRRRbR..RbRRRR.",
+    "RhhhhbR..RhhhhbR",
+    "RhooosR..RhooosR",
+    "RhooosR..RhooosR",
+    "RbooosR..RbooosR",
+    "RbssssR..RbssssR",
+    ".RRRRR....RRRRR.",
+};
+
+}  // namespace
+
+void paintScissorsTb(Image& img, int x, int y) {
+  const Legend legend = {
+      {'K', pal::metal.line}, {'w', pal::metal.hi},   {'m', pal::metal.base}, {'P', pal::black},
+      {'R', pal::red.line},   {'h', pal::red.hi},     {'b', pal::red.base},   {'s', pal::red.shade},
+      {'o', pal::greyed(pal::metal.base)},
+  };
+  paintGrid(img, x, y, kScissors, legend, "scissors_tb");
+}
