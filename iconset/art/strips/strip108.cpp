@@ -1,4 +1,20 @@
 // How to draw, review and write a strip: iconset/art/README.md.
+#include "../motifs/head16.h"
 #include "../strips.h"
 
-void drawStrip108(Image& strip) { (void)strip; }
+// Pale blue hair: a lighter ramp made from the blue and cyan tints, so it
+// stays apart from the teal head two cells to the left.
+constexpr pal::Ramp kPaleBlue{pal::cyan.hi, pal::blue.hi, pal::blue.base, pal::blue.shade};
+
+void drawStrip108(Image& strip) {
+  const HeadStyle people[] = {
+      {&pal::navy, HeadHair::smooth, HeadTrim::none, nullptr},
+      {&pal::purple, HeadHair::smooth, HeadTrim::none, nullptr},
+      {&pal::brown, HeadHair::smooth, HeadTrim::none, nullptr},
+      {&pal::teal, HeadHair::smooth, HeadTrim::clip, &pal::red},
+      {&pal::gold, HeadHair::spiky, HeadTrim::none, nullptr},
+      {&kPaleBlue, HeadHair::smooth, HeadTrim::ribbon, &pal::red},
+  };
+  for (int i = 0; i < 6; ++i) paintHead16(strip, i * 16, 0, people[i]);
+  paintUnknownHead16(strip, 96, 0);
+}

@@ -1,0 +1,72 @@
+#include "head16.h"
+
+#include "../grid.h"
+
+namespace {
+
+// Face on the left, nose one column out from the brow, the neck set back
+// under the nape as a profile's is; hair: L outline, h lit, H base, S shade.
+const Grid kHead = {
+    "................",
+    "......LLLLL.....",
+    "....LLhhhhhLL...",
+    "...LhhHHHHHHHL..",
+    "..LhHHHHHHHHHSL.",
+    "..LhHHHHHHHHHSL.",
+    "..olpHHHHHHHHSL.",
+    "..olppHHHHHHHSL.",
+    ".olpeppsHHHHHSL.",
+    ".oppppppsHHHSSL.",
+    "..oppppppsHHSL..",
+    "..ompppppssLL...",
+    "...opppppso.....",
+    "....oopppso.....",
+    "......oppso.....",
+    "......oppso.....",
+};
+
+const Grid kSpikes = {
+    "....L.L.L.L.....",
+    "...LhLhLHLHL....",
+};
+
+}  // namespace
+
+void paintHead16(Image& img, int x, int y, const HeadStyle& style) {
+  const pal::Ramp& h = *style.hair;
+  const Legend legend = {
+      {'o', pal::skin.line}, {'l', pal::skin.hi}, {'p', pal::skin.base}, {'s', pal::skin.shade},
+      {'e', pal::ink},       {'m', pal::red.shade}, {'L', h.line},        {'h', h.hi},
+      {'H', h.base},         {'S', h.shade},
+  };
+  paintGrid(img, x, y, kHead, legend, "head16");
+  if (style.cut == HeadHair::spiky) paintGrid(img, x, y, kSpikes, legend, "head16 spikes");
+  if (style.trim == HeadTrim::none || !style.trimRamp) return;
+  const pal::Ramp& t = *style.trimRamp;
+  const Legend trim = {{'h', t.hi}, {'R', t.base}, {'d', t.line}};
+  if (style.trim == HeadTrim::clip) {
+    const Grid clip = {"hRRR", "dddd"};
+    paintGrid(img, x + 8, y + 4, clip, trim, "head16 clip");
+  } else {
+    // A bow: two wings and a knot, tied on the back of the head.
+    const Grid bow = {"h...h", "RRdRR", "R...R"};
+    paintGrid(img, x + 10, y + 7, bow, trim, "head16 ribbon");
+  }
+}
+
+void paintUnknownHead16(Image& img, int x, int y) {
+  const Legend legend = {
+      {'o', pal::black}, {'l', pal::black}, {'p', pal::black}, {'s', pal::black}, {'e', pal::black},
+      {'m', pal::black}, {'L', pal::black}, {'h', pal::black}, {'H', pal::black}, {'S', pal::black},
+  };
+  paintGrid(img, x, y, kHead, legend, "head16 unknown");
+  const Grid mark = {
+      ".www.",
+      "w...w",
+      "...w.",
+      "..w..",
+      ".....",
+      "..w..",
+  };
+  paintGrid(img, x + 5, y + 3, mark, {{'w', pal::white}}, "head16 question mark");
+}
