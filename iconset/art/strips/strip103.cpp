@@ -1,4 +1,296 @@
 // How to draw, review and write a strip: iconset/art/README.md.
+// The message editor's bar: 20 x 19 buttons.  Pictures it shares with the
+// main bar (scissors, pages, clipboard, the letter) come from the motifs so
+// the two bars show the same objects.
+#include "../grid.h"
+#include "../motifs/dropdown_tb.h"
+#include "../motifs/page_pen_fmt.h"
+#include "../palette.h"
+#include "../primitives.h"
 #include "../strips.h"
 
-void drawStrip103(Image& strip) { (void)strip; }
+namespace {
+
+const Legend kPageInks = {
+    {'L', pal::paper.line}, {'w', pal::white}, {'s', pal::paper.shade}, {'i', pal::metal.shade},
+};
+
+// A grid of cells with a red pen drawing on it.
+const Grid kGridPen = {
+    "....................",
+    "...............BB...",
+    "..............BcbB..",
+    ".............BcbB...",
+    "..LLLLLLLLLLBcbB....",
+    "..LwwwLwwwLBcbB.....",
+    "..LwwwLwwwBcbBL.....",
+    "..LwwwLwwBcbBwL.....",
+    "..LLLLLLBcbBLLL.....",
+    "..LwwwLBmmBwwwL.....",
+    "..LwwwBmBwLwwwL.....",
+    "..LwwwkBwwLwwwL.....",
+    "..LLLLLLLLLLLLL.....",
+    "..LwwwLwwwLwwwL.....",
+    "..LwwwLwwwLwwwL.....",
+    "..LwwwLwwwLwwwL.....",
+    "..LLLLLLLLLLLLL.....",
+    "....................",
+    "....................",
+};
+const Legend kGridPenInks = {
+    {'L', pal::ink},        {'w', pal::white},     {'B', pal::red.line}, {'c', pal::red.hi},
+    {'b', pal::red.base},   {'m', pal::metal.hi},  {'k', pal::black},
+};
+
+// A page holding two framed text boxes.
+const Grid kTextBoxes = {
+    "....................",
+    "...LLLLLLLLLLL......",
+    "...LwwwwwwwwwLL.....",
+    "...LwwwwwwwwwLsL....",
+    "...LwUUUUUUUwLLLL...",
+    "...LwUwwwwwUwwwsL...",
+    "...LwUwiiiwUwwwsL...",
+    "...LwUUUUUUUwwwsL...",
+    "...LwwwwwwwwwwwsL...",
+    "...LwUUUUUUUUUwsL...",
+    "...LwUwwwwwwwUwsL...",
+    "...LwUwiiiiiwUwsL...",
+    "...LwUwiiiwwwUwsL...",
+    "...LwUwwwwwwwUwsL...",
+    "...LwUUUUUUUUUwsL...",
+    "...LwwwwwwwwwwwsL...",
+    "...LssssssssssssL...",
+    "...LLLLLLLLLLLLLL...",
+    "....................",
+};
+const Legend kTextBoxInks = {
+    {'L', pal::paper.line}, {'w', pal::white}, {'s', pal::paper.shade}, {'i', pal::ink}, {'U', pal::blue.base},
+};
+
+// One bent wire: the outer loop, the inner loop and the free end on the
+// left.  Every hole in it opens to the face somewhere, so none is closed.
+const Grid kPaperClip = {
+    "....................",
+    "........hLLLLh......",
+    ".......L......L.....",
+    ".......L......L.....",
+    ".......L.hLLh.L.....",
+    ".......L.L..L.L.....",
+    ".......L.L..L.L.....",
+    ".......L.L..L.L.....",
+    ".......L.L..L.L.....",
+    ".......L.L..L.L.....",
+    ".......L.L..L.L.....",
+    ".......L.L..L.L.....",
+    ".......L.L....L.....",
+    ".......L.L....L.....",
+    ".........L....L.....",
+    ".........L....L.....",
+    "..........LLLL......",
+    "....................",
+    "....................",
+};
+const Legend kPaperClipInks = {{'L', pal::metal.line}, {'h', pal::metal.shade}};
+
+// Undo: an arc over the top ending in a head that points down on the left.
+// Redo is the same arrow mirrored.
+const Grid kUndo = {
+    "..................",
+    "..................",
+    ".......BBBBBB.....",
+    ".....BBBccccBBB...",
+    "....BBccbbbbccBB..",
+    "....BcbbBBBBcbcB..",
+    "....BcbBB..BBcbB..",
+    ".BBBBcbBBBB.BcbB..",
+    ".BccbbbbbbB.BcbB..",
+    ".BBcbbbbbBB.BcbB..",
+    "..BBcbbbBB..BcbB..",
+    "...BBcbBB...BcbB..",
+    "....BBBB....BcbB..",
+    "............BcbB..",
+    "............BBBB..",
+    "..................",
+    "..................",
+    "..................",
+    "..................",
+};
+Legend arrowInks(const pal::Ramp& r) { return {{'B', r.line}, {'c', r.hi}, {'b', r.base}}; }
+// Dark red: the red ramp one step down, so redo reads apart from the red X.
+const pal::Ramp kDarkRed{pal::red.base, pal::red.shade, pal::red.line, pal::red.line};
+
+// Text lines for the three alignment buttons: lengths per row, placed by
+// the caller to the left, centre or right of the same box.
+const int kLineLengths[] = {14, 10, 14, 8, 12, 10};
+enum class Align { left, centre, right };
+void alignedLines(Image& img, int cellX, Align how) {
+  const int left = 3, width = 14;
+  for (int i = 0; i < 6; ++i) {
+    int n = kLineLengths[i];
+    int x = how == Align::left ? left : how == Align::right ? left + width - n : left + (width - n) / 2;
+    hline(img, cellX + x, 4 + 2 * i, n, pal::ink);
+  }
+}
+
+// Rows of dots, like a leader or a ruled form.
+void rowsOfDots(Image& img, int cellX) {
+  for (int row = 0; row < 5; ++row)
+    for (int col = 0; col < 7; ++col) img.set(cellX + 3 + 2 * col + (row % 2), 4 + 2 * row + 1, pal::ink);
+}
+
+// Pink dotted lines marked here and there in blue.
+void markedDottedLines(Image& img, int cellX) {
+  for (int row = 0; row < 4; ++row) {
+    int y = 4 + 3 * row;
+    for (int x = 2; x < 18; x += 2) img.set(cellX + x, y, pal::pink.shade);
+  }
+  const int marks[][2] = {{5, 3}, {12, 6}, {8, 9}, {14, 12}};
+  for (const auto& m : marks) {
+    vline(img, cellX + m[0], m[1], 3, pal::blue.base);
+    vline(img, cellX + m[0] + 1, m[1], 3, pal::blue.line);
+  }
+}
+
+// The pointing hand: index finger up, the other fingers curled into the
+// palm, thumb out on the left.
+const Grid kHand = {
+    "....................",
+    "........LLLL........",
+    "........LhhL........",
+    "........LhdL........",
+    "........LhdL........",
+    "........LhdLLLL.....",
+    "........LhshhhLLLL..",
+    ".....LLLLhsssshhhL..",
+    ".....LhhhsssssssdL..",
+    ".....LhsssssssssdL..",
+    ".....LLhssssssssdL..",
+    "......LhssssssssdL..",
+    "......LLhsssssssdL..",
+    ".......LLhsssssdLL..",
+    "........LhddddddL...",
+    "........LLLLLLLLL...",
+    "....................",
+    "....................",
+    "....................",
+};
+const Legend kSkinInks = {
+    {'L', pal::skin.line}, {'h', pal::skin.hi}, {'s', pal::skin.base}, {'d', pal::skin.shade},
+};
+
+// Spelling: the letters ABC over a red tick.  Closed counters are filled
+// with paper shade, never the face colour.
+const Grid kSpelling = {
+    "....................",
+    "....................",
+    "...kk...kkk...kkk...",
+    "..kook..kook.k......",
+    "..kkkk..kkk..k......",
+    "..k..k..kook.k......",
+    "..k..k..kkk...kkk...",
+    "....................",
+    "................RRRR",
+    "...............RRccR",
+    "..............RRcbRR",
+    ".......RRRR..RRcbRR.",
+    ".......RccRRRRcbRR..",
+    ".......RRccRRcbRR...",
+    "........RRcccbRR....",
+    ".........RRcbRR.....",
+    "..........RRRR......",
+    "....................",
+    "....................",
+};
+const Legend kSpellingInks = {
+    {'k', pal::ink}, {'o', pal::paper.shade}, {'R', pal::red.line}, {'c', pal::red.hi}, {'b', pal::red.base},
+};
+
+// A page with a floppy disk in front: the file is saved.
+const Grid kPageDisk = {
+    "....................",
+    ".LLLLLLLLL..........",
+    ".LwwwwwwwLL.........",
+    ".LwwwwwwwLsL........",
+    ".LwwwwwwwLLLL.......",
+    ".LwiiiiiiwwsL.......",
+    ".LwwwwwwwwwsL.......",
+    ".LwiiiiiiwwsL.......",
+    ".LwwwwwwwNNNNNNNNN..",
+    ".LwiiiiwwNnmmmkmnnN.",
+    ".LwwwwwwwNnmmmkmnnN.",
+    ".LwwwwwwwNnmmmmmnnN.",
+    ".LwwwwwwwNnnnnnnnnN.",
+    ".LwwwwwwwNwwwwwwwwN.",
+    ".LwwwwwwwNwiiiiiwwN.",
+    ".LsssssssNwwwwwwwwN.",
+    ".LLLLLLLLNwiiiwwwwN.",
+    ".........NNNNNNNNNN.",
+    "....................",
+};
+const Legend kPageDiskInks = {
+    {'L', pal::paper.line}, {'w', pal::white},   {'s', pal::paper.shade}, {'i', pal::metal.shade},
+    {'N', pal::navy.line},  {'n', pal::navy.base}, {'m', pal::metal.hi},   {'k', pal::navy.line},
+};
+
+const Grid kHtml = {
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    ".k.k.kkk.k...k.k....",
+    ".k.k..k..kk.kk.k....",
+    ".kkk..k..k.k.k.k....",
+    ".k.k..k..k...k.k....",
+    ".k.k..k..k...k.kkk..",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+    "....................",
+};
+
+const Grid kFace = {
+    "..LLLL..",
+    ".LHHHHL.",
+    "LHHHHHHL",
+    "LHhsssHL",
+    "LskssksL",
+    "LhsssssL",
+    "LhsmmsdL",
+    ".LsssdL.",
+    "..LLLL..",
+};
+Legend faceInks(const pal::Ramp& hair) {
+  return {{'L', pal::skin.line}, {'H', hair.base}, {'h', pal::skin.hi}, {'s', pal::skin.base},
+          {'d', pal::skin.shade}, {'k', pal::ink}, {'m', pal::red.shade}};
+}
+
+}  // namespace
+
+void drawStrip103(Image& strip) {
+  const StripSpec& spec = *findStrip(103);
+  auto at = [&](int cell) { return cellLeft(spec, cell); };
+  paintGrid(strip, at(3), 0, kGridPen, kGridPenInks, "strip103 grid with pen");
+  paintGrid(strip, at(4), 0, kTextBoxes, kTextBoxInks, "strip103 text boxes");
+  paintGrid(strip, at(5), 0, kPaperClip, kPaperClipInks, "strip103 paper clip");
+  paintGrid(strip, at(6) + 2, 0, kUndo, arrowInks(pal::blue), "strip103 undo");
+  paintGridMirrored(strip, at(7), 0, kUndo, arrowInks(kDarkRed), "strip103 redo");
+  alignedLines(strip, at(11), Align::centre);
+  alignedLines(strip, at(12), Align::left);
+  alignedLines(strip, at(13), Align::right);
+  rowsOfDots(strip, at(14));
+  markedDottedLines(strip, at(15));
+  paintGrid(strip, at(16), 0, kHand, kSkinInks, "strip103 hand");
+  paintGrid(strip, at(17), 0, kSpelling, kSpellingInks, "strip103 spelling");
+  paintPagePen(strip, at(18), 0);
+  paintGrid(strip, at(19), 0, kPageDisk, kPageDiskInks, "strip103 page with disk");
+  paintGrid(strip, at(20), 0, kHtml, {{'k', pal::navy.base}}, "strip103 html");
+  paintGrid(strip, at(21) + 1, 8, kFace, faceInks(pal::brown), "strip103 face left");
+  paintGrid(strip, at(21) + 11, 8, kFace, faceInks(pal::gold), "strip103 face right");
+}
