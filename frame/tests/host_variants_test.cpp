@@ -1,0 +1,106 @@
+// The shipped module loaded by stand-in hosts of every kind the binding
+// must tell apart.  Each host is its own process, since the module binds
+// the process's main executable; each reports whether the load succeeded
+// and which of its functions the module called.
+//
+// Arguments: MODULE.DLL HOSTS-DIRECTORY
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "test_arguments.h"
+
+namespace {
+
+struct HostRun {
+  bool started = false;
+  DWORD exitCode = 0;
+  std::string output;
+};
+
+// Runs `host` on the module with --load-only and collects what it prints.
+HostRun runHost(const std::string& host, const char* module) {
+  HostRun run;
+  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+  HANDLE readEnd = nullptr;
+  HANDLE writeEnd = nullptr;
+  if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return run;
+  SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = writeEnd;
+  startup.hStdError = writeEnd;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  PROCESS_INFORMATION process = {};
+  std::string command = "\"" + host + "\" \"" + module + "\" --load-only";
+  run.started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                               &startup, &process) != 0;
+  CloseHandle(writeEnd);
+  if (run.started) {
+    char buffer[512];
+    DWORD got = 0;
+    while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+      // The host writes its stdout in text mode: lines end in CR LF.
+      for (DWORD i = 0; i < got; ++i) {
+        if (buffer[i] != '\r') run.output += buffer[i];
+      }
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    GetExitCodeProcess(process.hProcess, &run.exitCode);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+  }
+  CloseHandle(readEnd);
+  return run;
+}
+
+struct HostCase {
+  const char* host;  // executable name, built from the stand-in host
+  const char* what;
+  bool loads;
+  int versionCalls;
+};
+
+const HostCase kHosts[] = {
+    {"host-all", "all 56, version 2.10.00", true, 1},
+    {"host-all-long-version", "all 56, version 12.345.6789", true, 1},
+    {"host-all-old-version", "all 56, version 1.00", true, 1},
+    {"host-no-setstatus-2.00.05", "no SetStatus, version 2.00.05", true, 1},
+    {"host-no-setstatus-2.00.06", "no SetStatus, version 2.00.06", false, 1},
+    {"host-no-setstatus-3.0", "no SetStatus, version 3.0", false, 1},
+    {"host-no-setstatus-8-bytes", "no SetStatus, version 2.00.001 (8 bytes)", false, 1},
+    {"host-no-setstatus-empty", "no SetStatus, empty version", true, 1},
+    {"host-no-nextunread", "no NextUnread", true, 1},
+    {"host-no-setstatus-no-nextunread", "no SetStatus, no NextUnread, 2.00.05", true, 1},
+    {"host-no-getversion", "no GetVersion", false, 0},
+    {"host-no-connect", "no Connect", false, 0},
+};
+
+TEST(HostVariants, LoadOrRefuseAsTheBindingDecides) {
+  const char* module = testArgument(0);
+  const char* hosts = testArgument(1);
+  ASSERT_NE(nullptr, hosts) << "usage: MODULE.DLL HOSTS-DIRECTORY";
+  for (const HostCase& c : kHosts) {
+    std::string host = std::string(hosts) + "/" + c.host + ".exe";
+    HostRun run = runHost(host, module);
+    ASSERT_TRUE(run.started) << "could not start " << host << ", error " << GetLastError();
+
+    // A refused load is the entry function's FALSE, nothing else: the
+    // loader reports it as a failed initialisation.
+    std::string expectedLoad = c.loads ? "loaded\n" : "refused: error 1114\n";
+    std::string expectedCalls = "calls into the host: BKA_GetVersion " +
+                                std::to_string(c.versionCalls) + ", others 0\n";
+    std::string::size_type afterVersion = run.output.find('\n');
+    std::string rest = afterVersion == std::string::npos ? run.output : run.output.substr(afterVersion + 1);
+    EXPECT_EQ(expectedLoad + expectedCalls, rest)
+        << "host " << c.what << "\n  full output:\n" << run.output;
+    EXPECT_EQ(c.loads ? 0u : 1u, run.exitCode) << "host " << c.what;
+  }
+}
+
+}  // namespace
