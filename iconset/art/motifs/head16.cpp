@@ -43,13 +43,15 @@ void paintHead16(Image& img, int x, int y, const HeadStyle& style) {
   if (style.cut == HeadHair::spiky) paintGrid(img, x, y, kSpikes, legend, "head16 spikes");
   if (style.trim == HeadTrim::none || !style.trimRamp) return;
   const pal::Ramp& t = *style.trimRamp;
-  const Legend trim = {{'h', t.hi}, {'R', t.base}, {'d', t.line}};
+  // Two tones only: the trim's shade is the mouth's colour as well, which
+  // keeps a trimmed head within the cell's colour budget.
+  const Legend trim = {{'R', t.base}, {'d', t.shade}};
   if (style.trim == HeadTrim::clip) {
-    const Grid clip = {"hRRR", "dddd"};
+    const Grid clip = {"RRRR", "dddd"};
     paintGrid(img, x + 8, y + 4, clip, trim, "head16 clip");
   } else {
     // A bow: two wings and a knot, tied on the back of the head.
-    const Grid bow = {"h...h", "RRdRR", "R...R"};
+    const Grid bow = {"R...R", "RRdRR", "d...d"};
     paintGrid(img, x + 10, y + 7, bow, trim, "head16 ribbon");
   }
 }

@@ -1,0 +1,119 @@
+#include "envelope_sprig.h"
+
+#include <cmath>
+#include <vector>
+
+#include "../grid.h"
+#include "../primitives.h"
+
+namespace {
+
+// A leaf: a pointed ellipse around (cx, cy), its long axis along angle
+// (degrees, 0 pointing right, counter-clockwise).  Rasterised by a plain
+// inside test, never blended; the centres sit on half pixels offset by a
+// tenth so the 45-degree edges step the same way every time.
+struct Leaf {
+  double cx, cy, angle, length, width;
+};
+
+bool insideLeaf(const Leaf& l, double px, double py) {
+  const double r = l.angle * 3.14159265358979 / 180.0;
+  const double dx = px - l.cx, dy = py - l.cy;
+  const double u = dx * std::cos(r) - dy * std::sin(r);
+  const double v = dx * std::sin(r) + dy * std::cos(r);
+  // Narrowing towards both ends makes the tip pointed instead of round.
+  const double a = l.length / 2, b = l.width / 2;
+  if (std::fabs(u) > a) return false;
+  const double t = u / a;
+  return std::fabs(v) <= b * (1 - t * t) * 1.15;
+}
+
+// paintLeaves: the leaves as one area, edged in rim, lit on their top-left inner edge, base inside, shade on the
+// bottom-right inner edge.
+void paintLeaves(Image& img, int x, int y, int w, int h, const std::vector<Leaf>& leaves,
+                 const pal::Ramp& ramp, Rgb rim) {
+  std::vector<char> in(size_t(w * h), 0);
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i)
+      for (const Leaf& l : leaves)
+        if (insideLeaf(l, i + 0.5, j + 0.5)) in[size_t(j * w + i)] = 1;
+  auto at = [&](int i, int j) { return i >= 0 && j >= 0 && i < w && j < h && in[size_t(j * w + i)]; };
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      if (!at(i, j)) continue;
+      Rgb c = ramp.base;
+      if (!at(i - 1, j) || !at(i + 1, j) || !at(i, j - 1) || !at(i, j + 1))
+        c = rim;
+      else if (!at(i - 1, j - 1) || !at(i - 2, j) || !at(i, j - 2))
+        c = ramp.hi;
+      else if (!at(i + 1, j + 1) || !at(i + 2, j) || !at(i, j + 2))
+        c = ramp.shade;
+      img.set(x + i, y + j, c);
+    }
+}
+
+}  // namespace
+
+void paintEnvelopeSprig30(Image& img, int x, int y) {
+  // The envelope: a light rim outside, a shallow V flap in 2:1 steps.
+  const int bx = x + 1, by = y + 9, bw = 28, bh = 18;
+  fillRect(img, bx, by, bw, bh, pal::paper.base);
+  hline(img, bx + 1, by + bh - 2, bw - 2, pal::paper.shade);
+  vline(img, bx + bw - 2, by + 1, bh - 2, pal::paper.shade);
+  vline(img, bx + 1, by + 1, bh - 3, pal::white);
+  frameRect(img, bx, by, bw, bh, pal::metal.base);
+  // The flap above the V is the lit side: white down to the fold.
+  for (int i = 0; i < 13; ++i) {
+    int row = by + 1 + i / 2;
+    hline(img, bx + 2 + i, row, bw - 4 - 2 * i, pal::white);
+    img.set(bx + 1 + i, row, pal::paper.line);
+    img.set(bx + bw - 2 - i, row, pal::paper.line);
+  }
+  // The sprig, in front: a brown stem climbing from the flap's tip past the
+  // envelope's top edge, leaves in pairs pointing forward and one at the
+  // tip, like a sprig pinned to the letter.
+  const double sx = 13.1, sy = 23.1, ex = 22.1, ey = 6.1;
+  line(img, x + int(sx), y + int(sy), x + int(ex), y + int(ey), pal::brown.base);
+  const double len = std::hypot(ex - sx, ey - sy);
+  const double dx = (ex - sx) / len, dy = (ey - sy) / len;
+  const double stemAngle = std::atan2(-dy, dx) * 180.0 / 3.14159265358979;
+  std::vector<Leaf> leaves;
+  const double at[] = {0.35, 0.7};
+  for (int k = 0; k < 2; ++k)
+    for (int side = -1; side <= 1; side += 2) {
+      const double px = sx + (ex - sx) * at[k], py = sy + (ey - sy) * at[k];
+      // The normal (-dy, dx) turned to this side, plus a step forward.
+      const double cx = px + dx * 1.5 + side * -dy * 3.4, cy = py + dy * 1.5 + side * dx * 3.4;
+      leaves.push_back({cx, cy, stemAngle - side * 55.0, 7.5, 4.0});
+    }
+  leaves.push_back({ex + dx * 2.5, ey + dy * 2.5, stemAngle, 7.5, 4.0});
+  // Each leaf edged on its own, so that overlapping leaves stay apart.
+  for (const Leaf& l : leaves) paintLeaves(img, x, y, 30, 30, {l}, pal::green, pal::green.shade);
+}
+
+void paintEnvelopeSprig16(Image& img, int x, int y) {
+  const Grid kPicture = {
+      "...........gg...",
+      "..........gGGg..",
+      "..........gGg...",
+      ".......gg.l.....",
+      "......gGGgl.gg..",
+      ".......ggl.gGGg.",
+      ".oooooooolooggo.",
+      ".oLwwwwwlwwwwLo.",
+      ".ohLwwwwlwwwLpo.",
+      ".ohpLwwlwwwLppo.",
+      ".ohppLwlwwLpppo.",
+      ".ohpppLLLLppppo.",
+      ".ohppppppppppso.",
+      ".osssssssssssso.",
+      ".oooooooooooooo.",
+      "................",
+  };
+  const Legend legend = {
+      {'o', pal::metal.base},  {'L', pal::paper.line}, {'w', pal::white},  {'h', pal::white},
+      {'p', pal::paper.base},  {'s', pal::paper.shade}, {'g', pal::green.shade},
+      {'G', pal::green.base},  {'l', pal::brown.base},
+  };
+  paintGrid(img, x, y, kPicture, legend, "envelope sprig 16");
+}
