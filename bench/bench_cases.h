@@ -19,6 +19,11 @@ void registerGmimeBenchmarks(const InputSet& set);
 void registerLimitBenchmarks(const InputSet& set);
 void registerProcessBenchmarks(const BenchConfig& config, const InputSet& set);
 
+// noteFailure / anyFailure: a benchmark that had to skip with an error
+// marks the run, so that the program's exit status shows it.
+void noteFailure();
+bool anyFailure();
+
 // The whole-process drivers: `--process IMPL FILE...` round-trips each file
 // to stdout (ours, gmime) or counts its lines (memchr).  Returns the exit
 // status.

@@ -15,6 +15,8 @@
 
 namespace {
 
+bool failed = false;
+
 std::string selfPath() {
   char path[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -32,6 +34,9 @@ int usage() {
 }
 
 }  // namespace
+
+void noteFailure() { failed = true; }
+bool anyFailure() { return failed; }
 
 int main(int argc, char** argv) {
   if (argc >= 3 && strcmp(argv[1], "--process") == 0) return runProcessDriver(argv[2], argc - 3, argv + 3);
@@ -75,5 +80,5 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   freeSet(set);
-  return 0;
+  return anyFailure() ? 1 : 0;
 }

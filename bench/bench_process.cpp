@@ -53,6 +53,7 @@ void processBench(benchmark::State& state, ProcessCase c, const InputSet* set) {
       ProcessCost cost = runProcess(argv);
       if (!cost.ok) {
         state.SkipWithError((argv[0] + ": " + cost.failure).c_str());
+        noteFailure();
         return;
       }
       // The children's own CPU time: other work on the machine stretches

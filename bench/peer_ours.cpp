@@ -35,6 +35,10 @@ bool oursRoundTripFile(const char* path, int outFd) {
     MimePart root;
     const char* cursor = bytes;
     root.parse(&cursor, nullptr);
+    // The tree holds copies of every line, so the input can go before the
+    // output is made: the input and the output are never held together.
+    free(bytes);
+    bytes = nullptr;
     if (char* text = root.serialize()) {
       size_t n = strlen(text);
       size_t done = 0;

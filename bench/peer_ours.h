@@ -13,5 +13,6 @@ void oursRelease(MimePart* root);
 // input was parsed to the bottom.
 long oursDepth(const MimePart* root);
 // oursRoundTripFile: whole-process use: the file read into memory, parsed,
-// serialized and written to outFd.  False on failure.
+// the input freed, the tree serialized and written to outFd.  False on
+// failure.
 bool oursRoundTripFile(const char* path, int outFd);

@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Prints the benchmark tables from the JSON files bench/run.sh wrote.
+
+usage: report.py RESULTS_DIR SET...
+"""
+import json
+import os
+import re
+import sys
+
+
+def load_runs(path):
+    """Benchmarks of one file; a program that died mid-run leaves a JSON
+    file cut short, so read as many whole entries as there are."""
+    try:
+        with open(path) as f:
+            text = f.read()
+    except OSError:
+        return []
+    try:
+        return json.loads(text).get("benchmarks", [])
+    except ValueError:
+        pass
+    start = text.find('"benchmarks": [')
+    if start < 0:
+        return []
+    runs, pos, decoder = [], start + len('"benchmarks": ['), json.JSONDecoder()
+    while True:
+        m = re.compile(r"\s*,?\s*").match(text, pos)
+        pos = m.end()
+        try:
+            entry, pos = decoder.raw_decode(text, pos)
+        except ValueError:
+            return runs
+        runs.append(entry)
+
+
+def collect(results, sets):
+    by_name, failed = {}, {}
+    for s in sets:
+        for side in ("ours", "peer", "process"):
+            for run in load_runs(os.path.join(results, f"{s}-{side}.json")):
+                by_name[run["name"].replace("/manual_time", "")] = run
+            marker = os.path.join(results, f"{s}-{side}.failed")
+            if os.path.exists(marker):
+                failed[(s, side)] = open(marker).read().strip()
+    return by_name, failed
+
+
+def mbps(run):
+    if not run or run.get("error_occurred"):
+        return None
+    return run["bytes_per_second"] / 1e6
+
+
+def cell(value, fmt="{:.0f}"):
+    return fmt.format(value) if value is not None else "-"
+
+
+def ratio(a, b):
+    return a / b if a is not None and b else None
+
+
+def main():
+    results, sets = sys.argv[1], sys.argv[2:]
+    runs, failed = collect(results, sets)
+
+    def get(name):
+        return runs.get(name)
+
+    def missing_note(s, side):
+        return f" ({failed[(s, side)]})" if (s, side) in failed else ""
+
+    print("\n### In one process: MB/s (CPU time)\n")
+    print("| input | MB | ours parse | ours serialize | ours round trip | GMime parse "
+          "| GMime write | GMime round trip | memchr | round trip ours / GMime |")
+    print("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
+    for s in sets:
+        anyrun = next((get(f"{k}/{s}") for k in ("memchr/count", "ours/roundtrip", "gmime/roundtrip")
+                       if get(f"{k}/{s}")), None)
+        size = anyrun["input_MB"] if anyrun else None
+        o = [mbps(get(f"ours/{op}/{s}")) for op in ("parse", "serialize", "roundtrip")]
+        g = [mbps(get(f"gmime/{op}/{s}")) for op in ("parse", "write", "roundtrip")]
+        m = mbps(get(f"memchr/count/{s}"))
+        note = missing_note(s, "ours") + missing_note(s, "peer")
+        print(f"| {s}{note} | {cell(size, '{:.1f}')} | " + " | ".join(cell(v) for v in o + g + [m]) +
+              f" | {cell(ratio(o[2], g[2]), '{:.2f}x')} |")
+
+    print("\n### Whole processes: round trip MB/s (children's CPU time; wall time in brackets) "
+          "and peak memory growth / input\n")
+    print("| input | ours | GMime | ours / GMime | mimetree | memchr | ours / memchr "
+          "| peak ours | peak GMime | peak mimetree |")
+    print("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
+    for s in sets:
+        p = {k: get(f"process/{k}/{s}") for k in ("ours", "gmime", "mimetree", "memchr")}
+        speed = {k: mbps(v) for k, v in p.items()}
+
+        def both(k):
+            v = p[k]
+            if not v:
+                return "-"
+            if v.get("error_occurred"):
+                return "failed: " + v.get("error_message", "")
+            return f"{speed[k]:.0f} ({v['wall_MBps']:.0f})"
+
+        def peak(k):
+            v = p[k]
+            return f"{v['peak_per_input']:.2f}x" if v and not v.get("error_occurred") else "-"
+
+        print(f"| {s}{missing_note(s, 'process')} | {both('ours')} | {both('gmime')} | "
+              f"{cell(ratio(speed['ours'], speed['gmime']), '{:.2f}x')} | {both('mimetree')} | "
+              f"{both('memchr')} | {cell(ratio(speed['ours'], speed['memchr']), '{:.2f}')} | "
+              f"{peak('ours')} | {peak('gmime')} | {peak('mimetree')} |")
+
+    print("\n### Targets\n")
+    corpus = "corpus"
+    siblings = next((s for s in sets if s.startswith("siblings-")), None)
+    nesting = next((s for s in sets if s == "nesting-10000"), None)
+
+    def judge(label, value, goal, fmt="{:.2f}x"):
+        if value is None:
+            print(f"- {label}: not measured")
+        else:
+            verdict = "met" if value >= goal else "MISSED"
+            print(f"- {label}: {fmt.format(value)} (goal {fmt.format(goal)}) - {verdict}")
+
+    judge("corpus, whole processes, round trip ours / GMime",
+          ratio(mbps(get(f"process/ours/{corpus}")), mbps(get(f"process/gmime/{corpus}"))), 1.5)
+    judge("corpus, in one process, round trip ours / GMime",
+          ratio(mbps(get(f"ours/roundtrip/{corpus}")), mbps(get(f"gmime/roundtrip/{corpus}"))), 1.5)
+    for s in (siblings, nesting):
+        if s:
+            judge(f"{s}, in one process, round trip ours / GMime",
+                  ratio(mbps(get(f"ours/roundtrip/{s}")), mbps(get(f"gmime/roundtrip/{s}"))), 10)
+            judge(f"{s}, whole processes, round trip ours / GMime",
+                  ratio(mbps(get(f"process/ours/{s}")), mbps(get(f"process/gmime/{s}"))), 10)
+    worst = None
+    for s in sets:
+        v = get(f"process/ours/{s}")
+        if v and not v.get("error_occurred"):
+            if worst is None or v["peak_per_input"] > worst[1]:
+                worst = (s, v["peak_per_input"])
+    if worst:
+        verdict = "met" if worst[1] <= 3 else "MISSED"
+        print(f"- peak memory of our whole process, worst input {worst[0]}: {worst[1]:.2f}x the input "
+              f"(goal at most 3x) - {verdict}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (native, Release), writes the corpus, checks both
+# round trips, runs our library, the peer library, memchr and mimetree over
+# the same files in one go and prints the tables of bench/README.md.
+#   bench/run.sh            full run (about 100 MB corpus plus stress inputs)
+#   bench/run.sh --quick    a small corpus, to try the script out
+# BENCH_BUILD_DIR (default build/native) and BENCH_MIN_TIME (seconds per
+# benchmark, default 1) may be set.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+cd "$here"
+
+build=${BENCH_BUILD_DIR:-build/native}
+min_time=${BENCH_MIN_TIME:-1}
+if [ "${1:-}" = "--quick" ]; then
+  cache=build/bench-cache-quick
+  corpus_args=(--corpus-mb 5 --attachment-mb 5 --siblings 10000 --depths 10000,20000 --line-mb 1)
+  sets=(corpus attachment-5mb siblings-10000 nesting-10000 nesting-20000 line-1mb)
+  min_time=${BENCH_MIN_TIME:-0.2}
+else
+  cache=build/bench-cache
+  corpus_args=(--corpus-mb 100 --attachment-mb 50 --siblings 100000 --depths 10000,100000 --line-mb 10)
+  sets=(corpus attachment-50mb siblings-100000 nesting-10000 nesting-100000 line-10mb)
+fi
+results=$cache/results
+mkdir -p "$results"
+rm -f "$results"/*.json "$results"/*.err
+
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "$(nproc)" --target mime-bench mime-corpus >/dev/null
+cmake --build "$build" -j "$(nproc)" --target mimetree >/dev/null 2>&1 || true
+bench=$build/bench/mime-bench
+mimetree=$build/tools/mimetree/mimetree
+[ -x "$mimetree" ] || mimetree=dist/bin/mimetree
+
+"$build/bench/mime-corpus" --out "$cache" "${corpus_args[@]}"
+
+echo "== round trips (line ends normalised)"
+"$bench" --check "$cache" | tee "$results/check.txt" || true
+
+# One program run per input set and side, so that a side that crashes on
+# one input loses only its own rows.
+for set in "${sets[@]}"; do
+  for side in ours peer process; do
+    case $side in
+      ours) filter='^ours/' ;;
+      peer) filter='^(gmime|memchr)/' ;;
+      process) filter='^process/' ;;
+    esac
+    echo "== $set: $side" >&2
+    rc=0
+    "$bench" --cache "$cache" --set "$set" --mimetree "$mimetree" \
+      --benchmark_filter="$filter" --benchmark_min_time="$min_time" \
+      --benchmark_out="$results/$set-$side.json" --benchmark_out_format=json \
+      >/dev/null 2>"$results/$set-$side.err" || rc=$?
+    if [ $rc -ne 0 ]; then
+      why="exit status $rc"
+      [ $rc -le 128 ] || why="killed by signal $(kill -l $((rc - 128)))"
+      echo "   $why" >&2
+      echo "$why" >"$results/$set-$side.failed"
+    fi
+  done
+done
+
+python3 bench/report.py "$results" "${sets[@]}"
