@@ -1,0 +1,74 @@
+#include "card_tb.h"
+
+#include "../grid.h"
+#include "../palette.h"
+
+namespace {
+
+const Grid kAddressCard = {
+    "KKKKKKKKKKKKKKK",
+    "KwwwwwwwwwwwwsK",
+    "KwHHHwwRRRRRwsK",
+    "KwHffwwwwwwwwsK",
+    "KwwfwwwggggwwsK",
+    "KwBBBwwwwwwwwsK",
+    "KBbbbBwggggggsK",
+    "KBbbbBwwwwwwwsK",
+    "KBbbbBwgggwwwsK",
+    "KsssssssssssssK",
+    "KKKKKKKKKKKKKKK",
+};
+
+// The girl fills the left half; her hair frames the face and falls to the
+// shoulders, which is what tells her from the short-haired address card.
+const Grid kPortraitCard = {
+    "KKKKKKKKKKKKKKK",
+    "KwwGGGGwwwwwwsK",
+    "KwGYYYYGwRRRwsK",
+    "KGYYfffYGwwwwsK",
+    "KGYkfkfYGggggsK",
+    "KGYfffffGwwwwsK",
+    "KGYYfmfYGgggwsK",
+    "KGYYPPPYGwwwwsK",
+    "KGPPPPPPPGggwsK",
+    "KsssssssssssssK",
+    "KKKKKKKKKKKKKKK",
+};
+
+const Grid kWritingCard = {
+    "KKKKKKKKKKKKKKK",
+    "KwwwwwwwwwwwwsK",
+    "KwRRRRRwwwwwwsK",
+    "KwwwwwwwwwwwwsK",
+    "KwggggggggwwwsK",
+    "KwwwwwwwwwwwwsK",
+    "KwgggggggwwwwsK",
+    "KwwwwwwwwwwwwsK",
+    "KwggggggwwwwwsK",
+    "KsssssssssssssK",
+    "KKKKKKKKKKKKKKK",
+};
+
+const Legend& cardLegend() {
+  static const Legend legend = {
+      {'K', pal::paper.line}, {'w', pal::white},       {'s', pal::paper.shade}, {'H', pal::brown.line},
+      {'f', pal::skin.base},  {'B', pal::blue.line},   {'b', pal::blue.base},   {'R', pal::red.base},
+      {'g', pal::metal.shade}, {'G', pal::gold.shade}, {'Y', pal::gold.base},   {'k', pal::ink},
+      {'m', pal::red.base},   {'P', pal::pink.base},
+  };
+  return legend;
+}
+
+}  // namespace
+
+void paintAddressCardTb(Image& img, int x, int y) {
+  paintGrid(img, x, y, kAddressCard, cardLegend(), "card_tb address");
+}
+
+void paintPortraitCardTb(Image& img, int x, int y) {
+  paintGrid(img, x, y, kPortraitCard, cardLegend(), "card_tb portrait");
+}
+
+void paintWritingCardTb(Image& img, int x, int y) {
+  paintGrid(img, x, y, kWritingCard, cardLegend(), "card_tb writing");
+}
