@@ -1,0 +1,80 @@
+#include "book16.h"
+
+#include "../grid.h"
+
+namespace {
+
+// S is the rounded spine, o next to it the groove where the cover bends.
+const Grid kClosed = {
+    "................",
+    "..oooooooooooo..",
+    "..oSohhhhhhhho..",
+    "..oSohbbbbbbso..",
+    "..oSohbwwwwbso..",
+    "..oSohbwwwwbso..",
+    "..oSohbbbbbbso..",
+    "..oSohbbbbbbso..",
+    "..oSohbbbbbbso..",
+    "..oSosssssssso..",
+    "..oooooooooooo..",
+    "..oSwwwwwwwwwo..",
+    "..oSqqqqqqqqqo..",
+    "..oooooooooooo..",
+    "................",
+    "................",
+};
+
+// Two pages dipping into the gutter, the cover showing round them.
+const Grid kOpen = {
+    "................",
+    "................",
+    "...oooo..oooo...",
+    ".LBowwwoowwwoBL.",
+    ".LBowkksskkwoBL.",
+    ".LBowwwsswwwoBL.",
+    ".LBowkksskkwoBL.",
+    ".LBowwwsswwwoBL.",
+    ".LBowkksskkwoBL.",
+    ".LBowwwsswwwoBL.",
+    ".LBowwwsswwwoBL.",
+    ".LBoooooooooOBL.",
+    ".LBBBBBBBBBBBBL.",
+    "..LLLLLLLLLLLL..",
+    "................",
+    "................",
+};
+
+// The stand: a plank on two splayed legs, drawn over the book's foot.
+const Grid kStand = {
+    ".oooooooooooooo.",
+    ".ohhhhhhhhhhhso.",
+    ".oooooooooooooo.",
+    "..oso......oso..",
+};
+
+}  // namespace
+
+void paintBook16(Image& img, int x, int y, const pal::Ramp& coverRamp, bool open, bool onStand) {
+  const Legend legend = {
+      {'o', open ? pal::paper.line : coverRamp.line},
+      {'O', pal::paper.line},
+      {'S', coverRamp.shade},
+      {'h', coverRamp.hi},
+      {'b', coverRamp.base},
+      {'s', open ? pal::paper.shade : coverRamp.shade},
+      {'w', pal::white},
+      {'q', pal::paper.shade},
+      {'k', pal::metal.shade},
+      {'L', coverRamp.line},
+      {'B', coverRamp.base},
+  };
+  const int lift = onStand ? -1 : 0;
+  if (open)
+    paintGrid(img, x, y + lift, kOpen, legend, "book16 open");
+  else
+    paintGrid(img, x, y + lift, kClosed, legend, "book16 closed");
+  if (onStand) {
+    const Legend wood = {{'o', pal::brown.line}, {'h', pal::brown.hi}, {'s', pal::brown.shade}};
+    paintGrid(img, x, y + 12, kStand, wood, "book16 stand");
+  }
+}
