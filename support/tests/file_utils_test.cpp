@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -246,6 +247,20 @@ TEST(LoadFile, BareNamesStayInTheCurrentFolder) {
   EXPECT_EQ(fileExists("letter.txt"), 1);
   EXPECT_EQ(fileExists(program.c_str()), 0);
   EXPECT_TRUE(changeFolder(before));
+}
+
+// A file that another program holds open for writing (and lets others
+// read and write) still loads: the file is shared for reading and writing.
+TEST(LoadFile, LoadsAFileOthersAreWriting) {
+  ScratchTree tree;
+  ASSERT_FALSE(tree.root().empty());
+  const std::string path = tree.file("growing.log", "first line\n");
+  std::FILE* writer = std::fopen(path.c_str(), "ab");
+  ASSERT_NE(writer, nullptr);
+  ASSERT_GE(std::fputs("second line\n", writer), 0);
+  ASSERT_EQ(std::fflush(writer), 0);
+  expectBlock(loadFile(path.c_str()), LoadCase{path, true, "first line\nsecond line\n"});
+  std::fclose(writer);
 }
 
 }  // namespace
