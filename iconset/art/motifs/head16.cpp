@@ -25,9 +25,11 @@ const Grid kHead = {
     "......oppso.....",
 };
 
+// Uneven points standing up from the crown and swept back.
 const Grid kSpikes = {
-    "....L.L.L.L.....",
-    "...LhLhLHLHL....",
+    "......L...L.....",
+    "...L.LhL.LhL.L..",
+    "..LhLhHHLHHHLSL.",
 };
 
 }  // namespace

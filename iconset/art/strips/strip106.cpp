@@ -19,13 +19,13 @@ void paintPanel(Image& img, int x, int y) {
 }
 
 // The word on the panel, hand-set: a capital A and a lower-case c and t,
-// one-pixel strokes on a five-row body.
+// one-pixel strokes, five rows for the capital and the t, four for the c.
 const Grid kAct = {
-    ".w.....w...",
-    "w.w...www..",
-    "www.ww.w...",
-    "w.w.w..w...",
-    "w.w..ww.ww.",
+    ".w.......w.",
+    "w.w..ww.www",
+    "www.w....w.",
+    "w.w.w....w.",
+    "w.w..ww..ww",
 };
 
 }  // namespace

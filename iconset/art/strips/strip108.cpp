@@ -12,7 +12,7 @@ void drawStrip108(Image& strip) {
       {&pal::purple, HeadHair::smooth, HeadTrim::none, nullptr},
       {&pal::brown, HeadHair::smooth, HeadTrim::none, nullptr},
       {&pal::teal, HeadHair::smooth, HeadTrim::clip, &pal::red},
-      {&pal::gold, HeadHair::spiky, HeadTrim::none, nullptr},
+      {&pal::yellow, HeadHair::spiky, HeadTrim::none, nullptr},
       {&kPaleBlue, HeadHair::smooth, HeadTrim::ribbon, &pal::red},
   };
   for (int i = 0; i < 6; ++i) paintHead16(strip, i * 16, 0, people[i]);
