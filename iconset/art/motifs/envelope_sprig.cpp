@@ -28,8 +28,8 @@ bool insideLeaf(const Leaf& l, double px, double py) {
   return std::fabs(v) <= b * (1 - t * t) * 1.15;
 }
 
-// paintLeaves: the leaves as one area, edged in rim, lit on their top-left inner edge, base inside, shade on the
-// bottom-right inner edge.
+// paintLeaves: the leaves as one area, edged in rim, lit just inside the
+// top-left edge, shaded just inside the bottom-right one, base between.
 void paintLeaves(Image& img, int x, int y, int w, int h, const std::vector<Leaf>& leaves,
                  const pal::Ramp& ramp, Rgb rim) {
   std::vector<char> in(size_t(w * h), 0);
@@ -44,9 +44,9 @@ void paintLeaves(Image& img, int x, int y, int w, int h, const std::vector<Leaf>
       Rgb c = ramp.base;
       if (!at(i - 1, j) || !at(i + 1, j) || !at(i, j - 1) || !at(i, j + 1))
         c = rim;
-      else if (!at(i - 1, j - 1) || !at(i - 2, j) || !at(i, j - 2))
+      else if (!at(i - 1, j - 1))
         c = ramp.hi;
-      else if (!at(i + 1, j + 1) || !at(i + 2, j) || !at(i, j + 2))
+      else if (!at(i + 1, j + 1))
         c = ramp.shade;
       img.set(x + i, y + j, c);
     }
