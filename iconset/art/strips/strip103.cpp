@@ -3,8 +3,14 @@
 // main bar (scissors, pages, clipboard, the letter) come from the motifs so
 // the two bars show the same objects.
 #include "../grid.h"
+#include "../motifs/arrows_tb.h"
+#include "../motifs/clipboard_tb.h"
 #include "../motifs/dropdown_tb.h"
+#include "../motifs/letter_arrows_tb.h"
+#include "../motifs/letter_tb.h"
 #include "../motifs/page_pen_fmt.h"
+#include "../motifs/scissors_tb.h"
+#include "../motifs/two_pages_tb.h"
 #include "../palette.h"
 #include "../primitives.h"
 #include "../strips.h"
@@ -13,6 +19,24 @@ namespace {
 
 const Legend kPageInks = {
     {'L', pal::paper.line}, {'w', pal::white}, {'s', pal::paper.shade}, {'i', pal::metal.shade},
+};
+
+// The hourglass of a letter waiting to be sent later: wooden ends, sand
+// in both bulbs and running through the neck.
+const Grid kHourglass = {
+    "NNNNNNN",
+    ".LwwwL.",
+    ".LyyyL.",
+    ".LyyyL.",
+    "..LyL..",
+    "..LyL..",
+    ".LwywL.",
+    ".LyyyL.",
+    ".LyyyL.",
+    "NNNNNNN",
+};
+const Legend kHourglassInks = {
+    {'N', pal::brown.line}, {'L', pal::metal.line}, {'w', pal::white}, {'y', pal::yellow.base},
 };
 
 // A grid of cells with a red pen drawing on it.
@@ -103,7 +127,7 @@ const Grid kUndo = {
     "....BBccbbbbccBB..",
     "....BcbbBBBBcbcB..",
     "....BcbBB..BBcbB..",
-    ".BBBBcbBBBB.BcbB..",
+    ".BBBBcbBBB..BcbB..",
     ".BccbbbbbbB.BcbB..",
     ".BBcbbbbbBB.BcbB..",
     "..BBcbbbBB..BcbB..",
@@ -276,11 +300,20 @@ Legend faceInks(const pal::Ramp& hair) {
 void drawStrip103(Image& strip) {
   const StripSpec& spec = *findStrip(103);
   auto at = [&](int cell) { return cellLeft(spec, cell); };
+  paintLetterTb(strip, at(0) + 1, 9);
+  paintUpArrowTb(strip, at(0) + 11, 2, pal::green);
+
+  paintLetterTb(strip, at(2) + 1, 9);
+  paintGrid(strip, at(2) + 13, 2, kHourglass, kHourglassInks, "strip103 hourglass");
+
   paintGrid(strip, at(3), 0, kGridPen, kGridPenInks, "strip103 grid with pen");
   paintGrid(strip, at(4), 0, kTextBoxes, kTextBoxInks, "strip103 text boxes");
   paintGrid(strip, at(5), 0, kPaperClip, kPaperClipInks, "strip103 paper clip");
   paintGrid(strip, at(6) + 2, 0, kUndo, arrowInks(pal::blue), "strip103 undo");
   paintGridMirrored(strip, at(7), 0, kUndo, arrowInks(kDarkRed), "strip103 redo");
+  paintScissorsTb(strip, at(8) + 2, 1);
+  paintTwoPagesTb(strip, at(9) + 2, 1);
+  paintClipboardTb(strip, at(10) + 2, 1);
   alignedLines(strip, at(11), Align::centre);
   alignedLines(strip, at(12), Align::left);
   alignedLines(strip, at(13), Align::right);
@@ -289,8 +322,12 @@ void drawStrip103(Image& strip) {
   paintGrid(strip, at(16), 0, kHand, kSkinInks, "strip103 hand");
   paintGrid(strip, at(17), 0, kSpelling, kSpellingInks, "strip103 spelling");
   paintPagePen(strip, at(18), 0);
+  paintOutArrowTb(strip, at(18) + 12, 7, pal::blue);
+  paintOutArrowTb(strip, at(18) + 12, 12, pal::blue);
   paintGrid(strip, at(19), 0, kPageDisk, kPageDiskInks, "strip103 page with disk");
   paintGrid(strip, at(20), 0, kHtml, {{'k', pal::navy.base}}, "strip103 html");
   paintGrid(strip, at(21) + 1, 8, kFace, faceInks(pal::brown), "strip103 face left");
   paintGrid(strip, at(21) + 11, 8, kFace, faceInks(pal::gold), "strip103 face right");
+  paintCurvedArrowTb(strip, at(21) + 2, 1, pal::blue);
+  paintLetterArrowsTb(strip, at(22) + 2, 1);
 }
