@@ -43,8 +43,7 @@ char* closingParenthesis(char* p) {
 // Overwrites with NUL the blanks that end [start, end), walking forward so
 // that the second byte of a double-byte character is never taken for a
 // blank; the first character always stays.
-template <typename IsBlank>
-void cutTrailing(char* start, char* end, IsBlank isBlank) {
+void cutTrailing(char* start, char* end, bool (*isBlank)(char)) {
   if (start >= end) return;
   char* keep = nextCharacter(start);
   for (char* p = keep; p < end;) {

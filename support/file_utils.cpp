@@ -91,11 +91,11 @@ void makeFileName(const char* text, char* fileName, int fileNameSize) {
 
   int length = 0;
   while (*p != '\0' && length < limit) {
+    // A double-byte character goes unchanged; a lead byte that ends the
+    // text is a single byte from 0x80 up, which no replacement touches.
     if (characterLength(p) == 2) {
       fileName[length++] = *p++;
       fileName[length++] = *p++;
-    } else if (isLead(*p)) {
-      fileName[length++] = *p++;  // a lead byte that ends the text
     } else {
       fileName[length++] = replacement(*p++);
     }
