@@ -30,10 +30,16 @@ if(PELLAMOR_ROLE STREQUAL "sanitize" AND NOT TARGET mime_roundtrip_fuzz)
   target_compile_options(mime_roundtrip_fuzz PRIVATE -fsanitize=fuzzer)
   target_link_options(mime_roundtrip_fuzz PRIVATE -fsanitize=fuzzer)
   target_link_libraries(mime_roundtrip_fuzz PRIVATE support)
+  pellamor_warnings(mime_roundtrip_fuzz)
   set(corpus ${CMAKE_CURRENT_BINARY_DIR}/mime_roundtrip_fuzz_corpus)
   file(MAKE_DIRECTORY ${corpus})
+  # Seeds: every message fixture of the library, the parser's too.
+  set(dictionary)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/mime.dict)
+    set(dictionary -dict=${CMAKE_CURRENT_SOURCE_DIR}/fuzz/mime.dict)
+  endif()
   add_test(NAME mime_roundtrip_fuzz
-    COMMAND mime_roundtrip_fuzz -max_total_time=20 -timeout=10 -rss_limit_mb=2048
-            ${corpus} ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures/roundtrip)
+    COMMAND mime_roundtrip_fuzz -max_total_time=20 -timeout=10 -rss_limit_mb=2048 ${dictionary}
+            ${corpus} ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures)
   set_tests_properties(mime_roundtrip_fuzz PROPERTIES TIMEOUT 300)
 endif()
