@@ -51,8 +51,8 @@ inline std::string listProblems(const StringList& list) {
   return prev == list.tail ? "" : "tail is not the last node";
 }
 
-// PartSpec: what one hand-built part holds; fields left out are empty.
-struct PartSpec {
+// PartContents: what one hand-built part holds; fields left out are empty.
+struct PartContents {
   const char* type;
   const char* subType;
   const char* boundary;
@@ -60,26 +60,26 @@ struct PartSpec {
   Lines body;
   Lines trailer;
 
-  PartSpec(const char* type_ = "", const char* subType_ = "", const char* boundary_ = nullptr,
+  PartContents(const char* type_ = "", const char* subType_ = "", const char* boundary_ = nullptr,
            Lines headers_ = {}, Lines body_ = {}, Lines trailer_ = {})
       : type(type_), subType(subType_), boundary(boundary_), headers(std::move(headers_)),
         body(std::move(body_)), trailer(std::move(trailer_)) {}
 };
 
-// fillPart: gives part (empty, fresh) what spec describes.
-inline void fillPart(MimePart& part, const PartSpec& spec) {
-  strncpy(part.type, spec.type, sizeof part.type - 1);
-  strncpy(part.subType, spec.subType, sizeof part.subType - 1);
-  if (spec.boundary != nullptr) part.boundary = copyText(spec.boundary);
-  fillList(part.headers, spec.headers);
-  fillList(part.body, spec.body);
-  fillList(part.trailer, spec.trailer);
+// fillPart: gives part (empty, fresh) what contents holds.
+inline void fillPart(MimePart& part, const PartContents& contents) {
+  strncpy(part.type, contents.type, sizeof part.type - 1);
+  strncpy(part.subType, contents.subType, sizeof part.subType - 1);
+  if (contents.boundary != nullptr) part.boundary = copyText(contents.boundary);
+  fillList(part.headers, contents.headers);
+  fillList(part.body, contents.body);
+  fillList(part.trailer, contents.trailer);
 }
 
-// newPart: a heap part as the parser makes children, filled from spec.
-inline MimePart* newPart(const PartSpec& spec) {
+// newPart: a heap part as the parser makes children, filled from contents.
+inline MimePart* newPart(const PartContents& contents) {
   MimePart* part = new MimePart;
-  fillPart(*part, spec);
+  fillPart(*part, contents);
   return part;
 }
 
