@@ -19,20 +19,24 @@ const Grid kAddressCard = {
     "KKKKKKKKKKKKKKK",
 };
 
-// The girl fills the left half; her hair frames the face and falls to the
-// shoulders, which is what tells her from the short-haired address card.
+// A photo card, upright so it stands apart from the address cards: the
+// girl fills it, her hair framing the face and falling to the shoulders,
+// a red ribbon in it.
 const Grid kPortraitCard = {
-    "KKKKKKKKKKKKKKK",
-    "KwwGGGGwwwwwwsK",
-    "KwGYYYYGwRRRwsK",
-    "KGYYfffYGwwwwsK",
-    "KGYkfkfYGggggsK",
-    "KGYfffffGwwwwsK",
-    "KGYYfmfYGgggwsK",
-    "KGYYPPPYGwwwwsK",
-    "KGPPPPPPPGggwsK",
-    "KsssssssssssssK",
-    "KKKKKKKKKKKKKKK",
+    "KKKKKKKKKKKK",
+    "KwwwwwwwwwsK",
+    "KwwwGGGGwwsK",
+    "KwwGYYYYRwsK",
+    "KwGYYYYYYGsK",
+    "KwGYffffYGsK",
+    "KwGYkffkYGsK",
+    "KwGYffffYGsK",
+    "KwGYfmmfYGsK",
+    "KwGYYffYYGsK",
+    "KwPPPPPPPPsK",
+    "KPPPPPPPPPPK",
+    "KssssssssssK",
+    "KKKKKKKKKKKK",
 };
 
 const Grid kWritingCard = {

@@ -326,8 +326,8 @@ void drawStrip103(Image& strip) {
   paintOutArrowTb(strip, at(18) + 12, 12, pal::blue);
   paintGrid(strip, at(19), 0, kPageDisk, kPageDiskInks, "strip103 page with disk");
   paintGrid(strip, at(20), 0, kHtml, {{'k', pal::navy.base}}, "strip103 html");
-  paintGrid(strip, at(21) + 1, 8, kFace, faceInks(pal::brown), "strip103 face left");
-  paintGrid(strip, at(21) + 11, 8, kFace, faceInks(pal::gold), "strip103 face right");
+  paintGrid(strip, at(21) + 1, 9, kFace, faceInks(pal::brown), "strip103 face left");
+  paintGrid(strip, at(21) + 11, 9, kFace, faceInks(pal::gold), "strip103 face right");
   paintCurvedArrowTb(strip, at(21) + 2, 1, pal::blue);
   paintLetterArrowsTb(strip, at(22) + 2, 1);
 }
