@@ -1,4 +1,157 @@
-// How to draw, review and write a strip: iconset/art/README.md.
+// The mail list's small pictures: computers, cards and mailboxes, then the
+// folders of the tree in pairs (a picture and its open or filled state), and
+// the two envelopes.  Shared objects come from the 16-pixel motifs; what
+// only this strip holds (the pencil, globe and clock in a tray, the folder
+// outline) is drawn here.
+#include <cstdlib>
+
+#include "../grid.h"
+#include "../motifs/binoculars16.h"
+#include "../motifs/card16.h"
+#include "../motifs/computer16.h"
+#include "../motifs/envelope16.h"
+#include "../motifs/folder16.h"
+#include "../motifs/mailbox16.h"
+#include "../motifs/recycle_bin16.h"
+#include "../motifs/tray16.h"
+#include "../palette.h"
 #include "../strips.h"
 
-void drawStrip110(Image& strip) { (void)strip; }
+namespace {
+
+constexpr int kCell = 16;
+
+// A yellow pencil lying on the rising diagonal of an n x n box, point at
+// the bottom left.  Worked out along and across its axis so that every part
+// is a regular 45-degree band: along runs from 0 at the point, across from
+// -2 (the lit upper left side) to 2.
+void paintPencil(Image& img, int x, int y, int n) {
+  const int end = 2 * (n - 1) - 1;
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      int along = i - j + (n - 1), across = i + j - (n - 1);
+      if (std::abs(across) > 2 || along > end) continue;
+      int half = along < 2 ? 0 : along < 5 ? along / 2 : 2;
+      if (std::abs(across) > half) continue;
+      Rgb c;
+      if (along < 2)
+        c = pal::paper.line;  // the lead, in the sheet's ink to save a colour
+      else if (std::abs(across) == half || along == end)
+        c = pal::yellow.line;
+      else if (along < 5)
+        c = pal::skin.base;
+      else if (along < end - 2)
+        c = across < 0 ? pal::yellow.hi : across == 0 ? pal::yellow.base : pal::yellow.shade;
+      else
+        c = pal::pink.base;
+      img.set(x + i, y + j, c);
+    }
+}
+
+// The globe of the newsgroups: a white ball dotted in blue along its
+// parallels, so that it reads as a globe and not as a plain blue ball.
+const Grid kGlobe = {
+    "..KKKKK..",
+    ".KhwbwhK.",
+    "KhwbwbwbK",
+    "KwbwbwbwK",
+    "KbwbwbwsK",
+    "KwbwbwbsK",
+    "KbwbwbssK",
+    ".KsbsbsK.",
+    "..KKKKK..",
+};
+const Legend kGlobeInks = {
+    {'K', pal::blue.line}, {'w', pal::white}, {'h', pal::blue.hi}, {'b', pal::blue.base}, {'s', pal::blue.shade},
+};
+
+// A round clock face at ten past twelve, with ticks at the quarters.
+const Grid kClock = {
+    "..KKKKK..",
+    ".KwwkwwK.",
+    "KwwwkwwsK",
+    "KwwwkwwsK",
+    "KkwwkkwkK",
+    "KwwwwwwsK",
+    "KwwwwwwsK",
+    ".KsskssK.",
+    "..KKKKK..",
+};
+const Legend kClockInks = {
+    {'K', pal::navy.line}, {'w', pal::white}, {'s', pal::paper.shade}, {'k', pal::ink},
+};
+
+// The tray pairs: the plain tray, and the same tray holding a sheet.
+// Whatever stands in it is painted before the tray so the front panel hides
+// its foot.
+enum class InTray { nothing, pencil, globe, clock };
+
+void paintTrayCell(Image& img, int x, const pal::Ramp& ramp, InTray what, bool withSheet) {
+  if (withSheet) paintTraySheet16(img, x + (what == InTray::nothing ? 4 : 3), 0);
+  switch (what) {
+    case InTray::nothing:
+      break;
+    case InTray::pencil:
+      paintPencil(img, x + 5, 1, 10);
+      break;
+    case InTray::globe:
+      paintGrid(img, x + 6, 2, kGlobe, kGlobeInks, "strip110 globe");
+      break;
+    case InTray::clock:
+      paintGrid(img, x + 6, 2, kClock, kClockInks, "strip110 clock");
+      break;
+  }
+  paintTray16(img, x, 0, ramp);
+}
+
+// A folder drawn as its outline only, the inside left as background: a
+// place for folders rather than a folder.  Taken from the folder motif's own
+// outline so it matches the coloured folders.  One pixel is left out of the
+// right edge of each panel so that both insides stay open to the cell's
+// edge: a closed ring of outline would shut key colour in, and the host
+// would punch a hole there.
+void paintFolderOutline(Image& img, int x, bool open) {
+  const pal::Ramp marker{pal::white, pal::white, pal::white, pal::black};
+  Image folder = makeImage(kCell, kCell, pal::magentaKey);
+  paintFolder16(folder, 0, 0, marker, open);
+  struct Gap {
+    int x, y;
+  };
+  const Gap closedGaps[] = {{13, 4}, {14, 6}}, openGaps[] = {{11, 4}, {14, 7}};
+  for (const Gap& g : open ? openGaps : closedGaps) folder.set(g.x, g.y, pal::magentaKey);
+  for (int j = 0; j < kCell; ++j)
+    for (int i = 0; i < kCell; ++i)
+      if (folder.at(i, j) == pal::black) img.set(x + i, j, pal::metal.line);
+}
+
+}  // namespace
+
+void drawStrip110(Image& strip) {
+  auto at = [](int cell) { return cell * kCell; };
+  paintSmallComputer16(strip, at(0) + kCell - 1 - kSmallComputer16Size, kCell - kSmallComputer16Size);
+  paintCard16(strip, at(1), 0, false);
+  paintCard16(strip, at(2), 0, true);
+  // cell 3 stays empty
+  paintMailbox16(strip, at(4), 0, pal::red);
+  paintMailbox16(strip, at(5), 0, pal::metal);
+  paintMailbox16(strip, at(6), 0, pal::red);
+  paintMailbox16(strip, at(7), 0, kLightRedMailbox16);
+  const pal::Ramp* screens[] = {&pal::cyan, &pal::navy, &pal::red, &pal::yellow};
+  for (int i = 0; i < 4; ++i) paintComputer16(strip, at(8 + i), 0, *screens[i]);
+
+  for (int v = 0; v < 2; ++v) {
+    bool variant = v == 1;
+    paintTrayCell(strip, at(12 + v), pal::blue, InTray::nothing, variant);
+    paintTrayCell(strip, at(14 + v), pal::green, InTray::nothing, variant);
+    paintTrayCell(strip, at(16 + v), pal::green, InTray::pencil, variant);
+    paintTrayCell(strip, at(18 + v), pal::green, InTray::globe, variant);
+    paintTrayCell(strip, at(20 + v), pal::green, InTray::clock, variant);
+    paintRecycleBin16(strip, at(22 + v), 0, variant);
+    const pal::Ramp* folders[] = {&pal::blue, &pal::green, &pal::metal, &pal::yellow, &pal::red};
+    for (int f = 0; f < 5; ++f) paintFolder16(strip, at(24 + 2 * f + v), 0, *folders[f], variant);
+    paintFolderOutline(strip, at(34 + v), variant);
+    paintBinoculars16(strip, at(36 + v), 0, variant);
+  }
+  paintEnvelope16Closed(strip, at(38), 0, pal::red);
+  paintEnvelope16Open(strip, at(39), 0);
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "../image.h"
+
+// Small navy binoculars in the toolbar's style: narrow eyepieces over wide
+// barrels joined by a bridge, the lenses at the bottom.  14 x 12 in a 16x16
+// box at (x, y), rows 2 to 13, first and last columns empty.
+
+// paintBinoculars16: lit picks the variant whose lenses catch the light
+// (pale gold with a white glint) instead of plain cyan glass: the same
+// binoculars in use.
+void paintBinoculars16(Image& img, int x, int y, bool lit);

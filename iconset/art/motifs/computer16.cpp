@@ -1,0 +1,58 @@
+#include "computer16.h"
+
+#include "../grid.h"
+
+namespace {
+
+// The screen sits in its own dark frame so that a pale screen colour
+// (yellow, cyan) still reads as glass against the grey case; 'g' is the
+// power light.
+const Grid kComputer = {
+    "................",
+    ".KKKKKKKKKKKKKK.",
+    ".KhhhhhhhhhhhsK.",
+    ".KhOOOOOOOOOOsK.",
+    ".KhOwwccccccOsK.",
+    ".KhOwccccccdOsK.",
+    ".KhOccccccddOsK.",
+    ".KhOcccccccdOsK.",
+    ".KhOcdddddddOsK.",
+    ".KhOOOOOOOOOOsK.",
+    ".KhbbbbbbbbgbsK.",
+    ".KssssssssssssK.",
+    ".KKKKKKKKKKKKKK.",
+    "......KbsK......",
+    "...KhhhhhhhhK...",
+    "...KKKKKKKKKK...",
+};
+
+const Grid kSmallComputer = {
+    "KKKKKKKKK",
+    "KhOOOOOsK",
+    "KhOwccOsK",
+    "KhOcddOsK",
+    "KhOOOOOsK",
+    "KsssssssK",
+    "KKKKKKKKK",
+    "...KsK...",
+    ".KKKKKKK.",
+};
+
+}  // namespace
+
+void paintComputer16(Image& img, int x, int y, const pal::Ramp& screenRamp) {
+  const Legend legend = {
+      {'K', pal::metal.line}, {'h', pal::metal.hi},   {'b', pal::metal.base},   {'s', pal::metal.shade},
+      {'O', screenRamp.line}, {'w', screenRamp.hi},   {'c', screenRamp.base},   {'d', screenRamp.shade},
+      {'g', pal::green.base},
+  };
+  paintGrid(img, x, y, kComputer, legend, "computer16");
+}
+
+void paintSmallComputer16(Image& img, int x, int y) {
+  const Legend legend = {
+      {'K', pal::metal.line}, {'h', pal::metal.hi},     {'s', pal::metal.shade},
+      {'O', pal::metal.line}, {'w', pal::metal.hi},     {'c', pal::metal.shade}, {'d', pal::paper.line},
+  };
+  paintGrid(img, x, y, kSmallComputer, legend, "computer16 small");
+}

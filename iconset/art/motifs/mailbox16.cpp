@@ -1,0 +1,38 @@
+#include "mailbox16.h"
+
+#include "../grid.h"
+
+namespace {
+
+// 'd' is the seam of the door at the front end; 'A' the flag's arm, pinned
+// to the box at 'P'.  The flag has its own outline so it still stands out
+// from a red box.
+const Grid kMailbox = {
+    "................",
+    ".........FFFFF..",
+    ".........FrrrF..",
+    ".........FrrSF..",
+    ".........FAFFF..",
+    "...KKKKKKKAKK...",
+    "..KhhhhhhhAhsK..",
+    ".KhdbbbbbbAbbsK.",
+    ".KhdbbbbbbPbbsK.",
+    ".KhdbbbbbbbbbsK.",
+    ".KhdbbbbbbbbbsK.",
+    ".KssssssssssssK.",
+    ".KKKKKKKKKKKKKK.",
+    "......KhsK......",
+    "......KhsK......",
+    "....KKKKKKKK....",
+};
+
+}  // namespace
+
+void paintMailbox16(Image& img, int x, int y, const pal::Ramp& ramp) {
+  const Legend legend = {
+      {'K', ramp.line},       {'h', ramp.hi},           {'b', ramp.base},  {'s', ramp.shade},
+      {'d', ramp.shade},      {'F', pal::red.line},     {'r', pal::red.base}, {'A', pal::red.line}, {'S', pal::red.shade},
+      {'P', pal::black},
+  };
+  paintGrid(img, x, y, kMailbox, legend, "mailbox16");
+}
