@@ -1,4 +1,234 @@
-// How to draw, review and write a strip: iconset/art/README.md.
+// The wide list's small pictures: 32 x 15 cells with the picture standing
+// in the left half, the middle or the right half, so that two columns of
+// the list can share a cell.  Envelopes, page, card and computers come from
+// the 16-pixel motifs (painted a row higher where their top row is empty);
+// the rest is drawn here.
+#include "../grid.h"
+#include "../motifs/card16.h"
+#include "../motifs/computer16.h"
+#include "../motifs/envelope16.h"
+#include "../motifs/page16.h"
+#include "../motifs/red_x_tb.h"
+#include "../palette.h"
+#include "../primitives.h"
 #include "../strips.h"
 
-void drawStrip111(Image& strip) { (void)strip; }
+namespace {
+
+constexpr int kCell = 32, kHalf = 16, kRows = 15;
+
+// paintShaded: a silhouette ('#') lit in the house style from its outline
+// alone: the edge in ramp.line, the row under a top edge in ramp.hi, the
+// row over a bottom edge in ramp.shade, the rest ramp.base.  Suits arrows
+// and triangles, whose outline follows the shape exactly.
+void paintShaded(Image& img, int x, int y, const Grid& shape, const pal::Ramp& ramp) {
+  const int w = gridWidth(shape), h = gridHeight(shape);
+  auto inside = [&](int i, int j) { return i >= 0 && j >= 0 && i < w && j < h && shape[size_t(j)][i] == '#'; };
+  auto edge = [&](int i, int j) {
+    return inside(i, j) && !(inside(i - 1, j) && inside(i + 1, j) && inside(i, j - 1) && inside(i, j + 1));
+  };
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      if (!inside(i, j)) continue;
+      Rgb c = ramp.base;
+      if (edge(i, j))
+        c = ramp.line;
+      else if (edge(i, j - 1) || edge(i - 1, j))
+        c = ramp.hi;
+      else if (edge(i, j + 1) || edge(i + 1, j))
+        c = ramp.shade;
+      img.set(x + i, y + j, c);
+    }
+}
+
+const Grid kFlag = {
+    "................",
+    "...k............",
+    "...pFFFFFFFFF...",
+    "...pFhhhhhhrF...",
+    "...pFhrrrrrrF...",
+    "...pFrrrrrrsF...",
+    "...pFrrrrrssF...",
+    "...pFFFFFFFFF...",
+    "...p............",
+    "...p............",
+    "...p............",
+    "...p............",
+    "...p............",
+    "..ppp...........",
+    "................",
+};
+const Legend kFlagInks = {
+    {'k', pal::gold.base}, {'p', pal::metal.line}, {'F', pal::red.line},
+    {'h', pal::red.hi},    {'r', pal::red.base},   {'s', pal::red.shade},
+};
+
+// The paper clip of the editor bar, a few rows shorter.
+const Grid kPaperClip = {
+    ".hLLLLh.",
+    "L......L",
+    "L.hLLh.L",
+    "L.L..L.L",
+    "L.L..L.L",
+    "L.L..L.L",
+    "L.L..L.L",
+    "L.L..L.L",
+    "L.L..h.L",
+    "L.L....L",
+    "L.L....L",
+    "..L....L",
+    "..L....L",
+    "...LLLL.",
+};
+const Legend kPaperClipInks = {{'L', pal::metal.line}, {'h', pal::metal.shade}};
+
+// A glossy ball, lit from the top left with a white glint.
+const Grid kBall = {
+    "...KKKKK...",
+    ".KKhhhbbKK.",
+    ".KhwwbbbbK.",
+    "KhwwbbbbbsK",
+    "KhwbbbbbbsK",
+    "KhbbbbbbbsK",
+    "KbbbbbbbbsK",
+    "KbbbbbbbssK",
+    ".KbbbbbssK.",
+    ".KKsssssKK.",
+    "...KKKKK...",
+};
+
+// Concentric blue and white rings, the same round outline as the ball.
+const Grid kRings = {
+    "...KKKKK...",
+    ".KKbbbbbKK.",
+    ".KbbwwwbbK.",
+    "KbbwwwwwbbK",
+    "KbwwbbbwwbK",
+    "KbwwbwbwwbK",
+    "KbwwbbbwwbK",
+    "KbbwwwwwbbK",
+    ".KbbwwwbbK.",
+    ".KKbbbbbKK.",
+    "...KKKKK...",
+};
+
+const Grid kLetterH = {
+    "B...B",
+    "B...B",
+    "BBBBB",
+    "B...B",
+    "B...B",
+};
+
+const Grid kLeftArrow = {
+    "...##........",
+    "..###........",
+    ".############",
+    "#############",
+    "#############",
+    ".############",
+    "..###........",
+    "...##........",
+};
+
+const Grid kRightTriangle = {
+    "#.....",
+    "##....",
+    "###...",
+    "####..",
+    "#####.",
+    "######",
+    "#####.",
+    "####..",
+    "###...",
+    "##....",
+    "#.....",
+};
+
+// The expand and collapse boxes of a tree: a small square with a plus or a
+// minus; 'P' is the upright of the plus, absent from the minus.
+const Grid kSignBox = {
+    "KKKKKKKKK",
+    "KwwwwwwwK",
+    "KwwwPwwsK",
+    "KwwwPwwsK",
+    "KwSSSSSsK",
+    "KwwwPwwsK",
+    "KwwwPwwsK",
+    "KwssssssK",
+    "KKKKKKKKK",
+};
+
+void paintSignBox(Image& img, int x, int y, bool plus, bool highlighted) {
+  const Rgb sign = highlighted ? pal::white : pal::ink;
+  const Legend legend = {
+      {'K', highlighted ? pal::navy.line : pal::metal.shade},
+      {'w', highlighted ? pal::navy.base : pal::white},
+      {'s', highlighted ? pal::navy.shade : pal::paper.shade},
+      {'S', sign},
+      {'P', plus ? sign : (highlighted ? pal::navy.base : pal::white)},
+  };
+  paintGrid(img, x, y, kSignBox, legend, "strip111 sign box");
+}
+
+// A card crossed out: two bold red strokes corner to corner over it.
+void paintCrossedCard(Image& img, int x, int y) {
+  paintCard16(img, x, y, false);
+  line(img, x + 2, y + 2, x + 12, y + 12, pal::red.base);
+  line(img, x + 3, y + 2, x + 13, y + 12, pal::red.shade);
+  line(img, x + 13, y + 2, x + 3, y + 12, pal::red.base);
+  line(img, x + 12, y + 2, x + 2, y + 12, pal::red.shade);
+}
+
+// The small card standing in a black holder, a grey bevel along its top.
+void paintCardOnBase(Image& img, int x, int y) {
+  paintSmallCard16(img, x + 2, y + 2);
+  fillRect(img, x + 1, y + 9, 14, 4, pal::black);
+  hline(img, x + 2, y + 10, 12, pal::paper.line);
+}
+
+// The delete X washed out: the red X's shape in pale reds, for a deletion
+// that is only marked, not done.
+void paintFadedX(Image& img, int x, int y) {
+  Image tile = makeImage(kRedXTbWidth, kRedXTbHeight, pal::magentaKey);
+  paintRedXTb(tile, 0, 0);
+  for (int j = 0; j < kRedXTbHeight; ++j)
+    for (int i = 0; i < kRedXTbWidth; ++i) {
+      Rgb c = tile.at(i, j);
+      if (c == pal::magentaKey) continue;
+      Rgb faded = c == pal::red.line ? pal::red.hi : c == pal::red.hi ? pal::white : c == pal::red.shade ? pal::pink.base : pal::pink.hi;
+      img.set(x + i, y + j, faded);
+    }
+}
+
+Legend rampLegend(const pal::Ramp& r) {
+  return {{'K', r.line}, {'h', r.hi}, {'b', r.base}, {'s', r.shade}, {'w', pal::white}, {'B', r.base}};
+}
+
+}  // namespace
+
+void drawStrip111(Image& strip) {
+  auto at = [](int cell) { return cell * kCell; };
+  const int right = kHalf;
+  paintEnvelope16Closed(strip, at(0) + right, 0, pal::green);
+  paintEnvelope16Open(strip, at(1) + right, 0);
+  const pal::Ramp text{pal::metal.hi, pal::metal.shade, pal::metal.line, pal::ink};
+  paintPage16(strip, at(2) + right, -1, pal::paper, PageMarks::lines, 4, text);
+  paintCard16(strip, at(3) + right, 0, false);
+  paintCrossedCard(strip, at(4) + right, 0);
+  paintGrid(strip, at(5), 0, kFlag, kFlagInks, "strip111 flag");
+  paintCardOnBase(strip, at(6) + right, 0);
+  paintGrid(strip, at(7) + kHalf - 4, 1, kPaperClip, kPaperClipInks, "strip111 paper clip");
+  const pal::Ramp* balls[] = {&pal::red, &pal::yellow, &pal::green, &pal::blue};
+  for (int i = 0; i < 4; ++i) paintGrid(strip, at(8 + i) + 2, 2, kBall, rampLegend(*balls[i]), "strip111 ball");
+  paintGrid(strip, at(12) + kHalf - 2, kRows - 6, kLetterH, rampLegend(pal::blue), "strip111 H");
+  paintGrid(strip, at(13) + kCell - 12, 2, kRings, rampLegend(pal::blue), "strip111 rings");
+  paintFadedX(strip, at(14) + right + 2, 1);
+  paintShaded(strip, at(15) + kHalf - 6, 0, kLeftArrow, pal::blue);
+  paintSignBox(strip, at(16) + 3, 3, true, false);
+  paintSignBox(strip, at(17) + 3, 3, false, false);
+  paintSignBox(strip, at(18) + 3, 3, true, true);
+  paintShaded(strip, at(19) + 5, 2, kRightTriangle, pal::blue);
+  paintComputer16(strip, at(19) + right, -1, pal::green);
+  paintComputer16(strip, at(20) + right, -1, pal::blue);
+}
