@@ -21,5 +21,6 @@ cmake --build build/native -j "$jobs"
 if [ "${1:-}" != "--no-demo" ]; then
   [ ! -x build/native/tools/preview/iconset-preview ] || \
     build/native/tools/preview/iconset-preview dist/_r2orud_Pellamor.DLL dist/iconset-preview.png
-  [ ! -f dist/demo-host.exe ] || scripts/wine-run dist/demo-host.exe dist/_r2orud_Pellamor.DLL
+  # The description is Russian: show it in the code page it was written for.
+  [ ! -f dist/demo-host.exe ] || PELLAMOR_LOCALE=ru_RU.UTF-8 scripts/wine-run dist/demo-host.exe dist/_r2orud_Pellamor.DLL
 fi
