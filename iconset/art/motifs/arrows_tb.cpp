@@ -57,19 +57,28 @@ const Grid kCurved = {
     ".KhbKKKKKKbbK...",
     "KhbK......KbsK..",
     "KbK.....KKKbsKKK",
-    "KK.......KhbbsK.",
-    "..........KbsK..",
+    "KbK......KbbbsK.",
+    "KK........KbsK..",
+    "...........KK...",
 };
 
 const Grid kCorner = {
-    "KKKKK...",
-    "KhhbK...",
-    "KhbbsK..",
-    "KbbbbsK.",
-    "KKKsbbsK",
-    "....KbbK",
-    ".....KK.",
-    "........",
+    "KKKKKK...",
+    "KhhhK....",
+    "KhbsK....",
+    "KhKbsK...",
+    "KK.KbsK..",
+    "K...KbsK.",
+    ".....KbsK",
+    "......KKK",
+};
+
+const Grid kBothWays = {
+    "..K........K..",
+    ".KhKKKKKKKKhK.",
+    "KhbbbbbbbbbbsK",
+    ".KsKKKKKKKKsK.",
+    "..K........K..",
 };
 
 Legend arrowLegend(const pal::Ramp& r) {
@@ -106,6 +115,10 @@ void paintBentDownArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
 
 void paintCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kCurved, arrowLegend(ramp), "curved arrow");
+}
+
+void paintBothWaysArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
+  paintGrid(img, x, y, kBothWays, arrowLegend(ramp), "both ways arrow");
 }
 
 void paintCornerArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {

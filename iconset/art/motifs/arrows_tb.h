@@ -31,12 +31,17 @@ constexpr int kBentDownArrowTbWidth = 12;
 constexpr int kBentDownArrowTbHeight = 9;
 void paintBentDownArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// A curved arrow arching over something, head down on the right.  16x7.
+// A curved arrow arching over something, head down on the right.  16x8.
 constexpr int kCurvedArrowTbWidth = 16;
-constexpr int kCurvedArrowTbHeight = 7;
+constexpr int kCurvedArrowTbHeight = 8;
 void paintCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// A diagonal arrow pointing to the top left, 8x8.
-constexpr int kCornerArrowTbWidth = 8;
+// A diagonal arrow pointing to the top left, 9x8.
+constexpr int kCornerArrowTbWidth = 9;
 constexpr int kCornerArrowTbHeight = 8;
 void paintCornerArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);
+
+// A double-headed arrow, left and right: two things joined.  14x5.
+constexpr int kBothWaysArrowTbWidth = 14;
+constexpr int kBothWaysArrowTbHeight = 5;
+void paintBothWaysArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);

@@ -1,4 +1,295 @@
-// How to draw, review and write a strip: iconset/art/README.md.
+// The main toolbar: 37 buttons of 20x19 on the grey face, composed from the
+// shared toolbar motifs; objects that only this strip shows (computer,
+// window, printer, magnifier, gears, keypad, clock, key, the word New) are
+// drawn here.  Every picture keeps a margin of at least one pixel.
+#include "../grid.h"
+#include "../motifs/address_cards_tb.h"
+#include "../motifs/arrows_tb.h"
+#include "../motifs/binoculars_tb.h"
+#include "../motifs/clipboard_tb.h"
+#include "../motifs/folder_tb.h"
+#include "../motifs/keyboard_hand_tb.h"
+#include "../motifs/letter_arrows_tb.h"
+#include "../motifs/letter_tb.h"
+#include "../motifs/mailbox_tb.h"
+#include "../motifs/notepad_tb.h"
+#include "../motifs/page_tb.h"
+#include "../motifs/pencil_tb.h"
+#include "../motifs/red_x_tb.h"
+#include "../motifs/scissors_tb.h"
+#include "../motifs/sparkle_tb.h"
+#include "../motifs/tray_tb.h"
+#include "../motifs/tree_of_letters_tb.h"
+#include "../motifs/two_pages_tb.h"
+#include "../motifs/wrench_tb.h"
+#include "../palette.h"
+#include "../primitives.h"
 #include "../strips.h"
 
-void drawStrip101(Image& strip) { (void)strip; }
+namespace {
+
+const Grid kPrinter = {
+    "....KKKKKKK.....",
+    "....KwwwwwK.....",
+    "....KwkkkwK.....",
+    "..KKKKKKKKKKKK..",
+    ".KhhhhhhhhhhhhK.",
+    "KhhhhhhhhhhhhhsK",
+    "KhbbbbbbbbbbgbsK",
+    "KhbbbbbbbbbbbbsK",
+    "KhbKKKKKKKKKKbsK",
+    "KssKwwwwwwwwKssK",
+    "KKKKwwwwwwwwKKKK",
+    "...KwkkkkkkwK...",
+    "...KwwwwwwwwK...",
+    "...KwkkkkwwwK...",
+    "...KKKKKKKKKK...",
+};
+
+const Grid kMagnifier = {
+    "..KKKK....",
+    ".KwwccK...",
+    "KwccccCK..",
+    "KwccccCK..",
+    "KcccccCK..",
+    "KcccCCCK..",
+    ".KCCCCKD..",
+    "..KKKKDDD.",
+    ".......DDD",
+    "........DD",
+};
+
+const Grid kBigGear = {
+    "....KKK....",
+    ".KK.KhK.KK.",
+    ".KhKhhbKhK.",
+    "..KhbbbbK..",
+    "KKhbbKbbbKK",
+    "KhbbKoKbbsK",
+    "KKbbbKbbsKK",
+    "..KbbbbsK..",
+    ".KsKbbsKsK.",
+    ".KK.KsK.KK.",
+    "....KKK....",
+};
+
+const Grid kSmallGear = {
+    "..KKK..",
+    "KKKhKKK",
+    "KhhbbsK",
+    "KhbobsK",
+    "KhbbssK",
+    "KKKsKKK",
+    "..KKK..",
+};
+
+const Grid kClock = {
+    "....KKKKK....",
+    "...KwwwwwK...",
+    "..KwwwtwwwK..",
+    ".KwwwwHwwwwK.",
+    "KwwwwwHwwwwsK",
+    "KwwwwwHwwwwsK",
+    "KwtwwwHHHwtsK",
+    "KwwwwwwwwwwsK",
+    "KwwwwwwwwwwsK",
+    ".KwwwwwwwwsK.",
+    "..KwwwtwwsK..",
+    "...KsssssK...",
+    "....KKKKK....",
+};
+
+const Grid kPauseBars = {
+    "KKK.KKK",
+    "KhK.KhK",
+    "KhK.KhK",
+    "KbK.KbK",
+    "KbK.KbK",
+    "KbK.KbK",
+    "KbK.KbK",
+    "KKK.KKK",
+};
+
+// The bow's hole ('o') is closed, so it takes a grey near the face.
+const Grid kKey = {
+    ".KKKK.......",
+    "KhhhbK......",
+    "KhooKsKKKKKK",
+    "KhooKshhhhhK",
+    "KhbbbsKKsKsK",
+    ".KsssK.KKKKK",
+    "..KKK.......",
+};
+
+// The e's counter ('o') is closed, so it takes a grey near the face.
+const Grid kNew = {
+    "N..N..ee..w...w",
+    "NN.N.eooe.w...w",
+    "N.NN.eeee.w.w.w",
+    "N..N.e....w.w.w",
+    "N..N..ee...w.w.",
+};
+
+// 'o', where a grid has it, is the dark axle or hole of the part.
+Legend rampLegend(const pal::Ramp& r) {
+  return Legend{{'K', r.line}, {'h', r.hi}, {'b', r.base}, {'s', r.shade}, {'o', r.line}};
+}
+
+void paintComputerWindow(Image& img, int x, int y) {
+  shadedBox(img, x, y, 16, 12, pal::metal);
+  fillRect(img, x + 2, y + 2, 12, 8, pal::cyan.base);
+  frameRect(img, x + 2, y + 2, 12, 8, pal::metal.line);
+  // the window on the screen: title bar and white body
+  frameRect(img, x + 4, y + 3, 8, 6, pal::navy.line);
+  hline(img, x + 5, y + 4, 6, pal::blue.base);
+  fillRect(img, x + 5, y + 5, 6, 3, pal::white);
+  // stand
+  fillRect(img, x + 6, y + 12, 4, 1, pal::metal.shade);
+  shadedBox(img, x + 3, y + 13, 10, 3, pal::metal);
+}
+
+void paintWindow(Image& img, int x, int y, int w, int h) {
+  fillRect(img, x, y, w, h, pal::white);
+  fillRect(img, x + 1, y + 1, w - 2, 3, pal::navy.base);
+  hline(img, x + 1, y + 1, w - 2, pal::navy.hi);
+  img.set(x + w - 3, y + 2, pal::white);  // the close box
+  hline(img, x, y + 4, w, pal::navy.line);
+  vline(img, x + w - 2, y + 5, h - 6, pal::paper.shade);
+  hline(img, x + 1, y + h - 2, w - 2, pal::paper.shade);
+  frameRect(img, x, y, w, h, pal::navy.line);
+}
+
+void paintKeypad(Image& img, int x, int y) {
+  shadedBox(img, x, y, 13, 17, pal::yellow);
+  fillRect(img, x + 2, y + 2, 9, 3, pal::teal.line);  // the display
+  hline(img, x + 3, y + 3, 5, pal::green.hi);
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      int kx = x + 2 + col * 3, ky = y + 6 + row * 3;
+      fillRect(img, kx, ky, 2, 2, pal::white);
+      img.set(kx + 1, ky + 1, pal::yellow.shade);
+    }
+}
+
+}  // namespace
+
+void drawStrip101(Image& strip) {
+  const int c = 20;  // cell width
+  // 0: send and receive: up out of the green tray, down into the blue one
+  paintUpArrowTb(strip, 0 * c + 2, 1, pal::blue);
+  paintDownArrowTb(strip, 0 * c + 11, 3, pal::blue);
+  paintTrayTb(strip, 0 * c + 1, 10, 9, pal::green);
+  paintTrayTb(strip, 0 * c + 10, 10, 9, pal::blue);
+  // 1: up out of the green tray
+  paintUpArrowTb(strip, 1 * c + 7, 3, pal::blue);
+  paintTrayTb(strip, 1 * c + 2, 10, 16, pal::green);
+  // 2: bent down into the blue tray
+  paintBentDownArrowTb(strip, 2 * c + 3, 1, pal::blue);
+  paintTrayTb(strip, 2 * c + 2, 10, 16, pal::blue);
+  // 3: two mailboxes joined
+  paintBothWaysArrowTb(strip, 3 * c + 3, 1, pal::blue);
+  paintSmallMailboxTb(strip, 3 * c + 1, 7, pal::metal);
+  paintSmallMailboxTb(strip, 3 * c + 10, 7, pal::metal);
+  // 4: window on a computer screen
+  paintComputerWindow(strip, 4 * c + 2, 1);
+  // 5: note pad, pencil, sparkle
+  paintNotepadTb(strip, 5 * c + 4, 4, pal::blue, pal::white);
+  paintPencilTb(strip, 5 * c + 8, 7, kSmallPencilTbSize);
+  paintSparkleTb(strip, 5 * c + 1, 1);
+  // 6: letter, red arrow turning back
+  paintLetterTb(strip, 6 * c + 6, 9);
+  paintReplyArrowTb(strip, 6 * c + 2, 1, pal::red);
+  // 7: letter, two blue arrows out
+  paintLetterTb(strip, 7 * c + 2, 6);
+  paintOutArrowTb(strip, 7 * c + 11, 1, pal::blue);
+  paintOutArrowTb(strip, 7 * c + 11, 11, pal::blue);
+  // 8: red X
+  paintRedXTb(strip, 8 * c + 4, 3);
+  // 9: tree of small letters
+  paintTreeOfLettersTb(strip, 9 * c + 5, 1);
+  // 10: yellow pencil
+  paintPencilTb(strip, 10 * c + 3, 2, kPencilTbSize);
+  // 11: keyboard with a pointing hand
+  paintKeyboardHandTb(strip, 11 * c + 2, 1);
+  // 12: green wrench over a grey mailbox
+  paintMailboxTb(strip, 12 * c + 1, 1, pal::metal);
+  paintWrenchTb(strip, 12 * c + 7, 6, pal::green);
+  // 13: cyan wrench with yellow gears
+  paintGrid(strip, 13 * c + 1, 7, kBigGear, rampLegend(pal::gold), "gear");
+  paintGrid(strip, 13 * c + 12, 11, kSmallGear, rampLegend(pal::gold), "small gear");
+  paintWrenchTb(strip, 13 * c + 6, 1, pal::cyan);
+  // 14: stack of address cards
+  paintAddressCardsTb(strip, 14 * c + 2, 1);
+  // 15: green note pad with a pencil
+  paintNotepadTb(strip, 15 * c + 3, 3, pal::green, pal::green.hi);
+  paintPencilTb(strip, 15 * c + 8, 7, kSmallPencilTbSize);
+  // 16: yellow folder with a sparkle
+  paintFolderTb(strip, 16 * c + 2, 5, pal::yellow);
+  paintSparkleTb(strip, 16 * c + 12, 1);
+  // 17: folders over a blue tray
+  paintFoldersTb(strip, 17 * c + 2, 1, pal::yellow);
+  paintTrayTb(strip, 17 * c + 1, 11, 18, pal::blue);
+  // 18: window, arrow to its top left corner
+  paintWindow(strip, 18 * c + 2, 2, 16, 15);
+  paintCornerArrowTb(strip, 18 * c + 6, 7, pal::blue);
+  // 19: printer with a sheet coming out
+  paintGrid(strip, 19 * c + 2, 2, kPrinter,
+            Legend{{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base}, {'s', pal::metal.shade},
+                   {'w', pal::white}, {'k', pal::metal.shade}, {'g', pal::green.base}},
+            "printer");
+  // 20: page under a magnifying glass
+  paintPageTb(strip, 20 * c + 2, 1, 11, 15, pal::paper);
+  paintPageLinesTb(strip, 20 * c + 2, 1, 11, 15, pal::metal.shade);
+  paintGrid(strip, 20 * c + 8, 8, kMagnifier,
+            Legend{{'K', pal::metal.line}, {'w', pal::white}, {'c', pal::cyan.hi}, {'C', pal::cyan.base},
+                   {'D', pal::ink}},
+            "magnifier");
+  // 21: letter, reply and forward arrows
+  paintLetterArrowsTb(strip, 21 * c + 2, 1);
+  // 22: binoculars beside a tree of letters
+  paintTreeOfLettersTb(strip, 22 * c + 9, 1);
+  paintSmallBinocularsTb(strip, 22 * c + 1, 8, false);
+  // 23: binoculars
+  paintBinocularsTb(strip, 23 * c + 2, 3);
+  // 24, 25: binoculars, the right way up and upside down, under a curved arrow
+  paintCurvedArrowTb(strip, 24 * c + 2, 1, pal::blue);
+  paintSmallBinocularsTb(strip, 24 * c + 5, 9, false);
+  paintCurvedArrowTb(strip, 25 * c + 2, 1, pal::blue);
+  paintSmallBinocularsTb(strip, 25 * c + 5, 9, true);
+  // 26: folders with binoculars and a letter
+  paintFoldersTb(strip, 26 * c + 2, 1, pal::yellow);
+  paintSmallLetterTb(strip, 26 * c + 11, 6);
+  paintSmallBinocularsTb(strip, 26 * c + 1, 9, false);
+  // 27: yellow keypad
+  paintKeypad(strip, 27 * c + 4, 1);
+  // 28: cyan page of lines
+  paintPageTb(strip, 28 * c + 4, 2, 12, 15, pal::cyan);
+  paintPageLinesTb(strip, 28 * c + 4, 2, 12, 15, pal::cyan.line);
+  // 29-31: scissors, two pages, clipboard
+  paintScissorsTb(strip, 29 * c + 2, 1);
+  paintTwoPagesTb(strip, 30 * c + 2, 1);
+  paintClipboardTb(strip, 31 * c + 2, 1);
+  // 32: clock with two pause bars
+  paintGrid(strip, 32 * c + 1, 1, kClock,
+            Legend{{'K', pal::black}, {'w', pal::white}, {'s', pal::paper.shade}, {'t', pal::metal.shade},
+                   {'H', pal::ink}},
+            "clock");
+  paintGrid(strip, 32 * c + 11, 9, kPauseBars, rampLegend(pal::blue), "pause bars");
+  // 33: cyan wrench over folders and a tray
+  paintFoldersTb(strip, 33 * c + 1, 2, pal::yellow);
+  paintTrayTb(strip, 33 * c + 1, 11, 18, pal::blue);
+  paintWrenchTb(strip, 33 * c + 7, 1, pal::cyan);
+  // 34: cyan wrench beside a tree of letters
+  paintTreeOfLettersTb(strip, 34 * c + 9, 1);
+  paintSmallWrenchTb(strip, 34 * c + 1, 8, pal::cyan);
+  // 35: grey key beside a tree of letters
+  paintTreeOfLettersTb(strip, 35 * c + 9, 1);
+  paintGrid(strip, 35 * c + 1, 11, kKey, Legend{{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base},
+                                                {'s', pal::metal.shade}, {'o', pal::greyed(pal::metal.base)}},
+            "key");
+  // 36: the word New with a sparkle
+  paintGrid(strip, 36 * c + 2, 10, kNew, Legend{{'N', pal::red.base}, {'e', pal::green.shade}, {'w', pal::blue.base},
+                                                       {'o', pal::greyed(pal::metal.base)}},
+            "New");
+  paintSparkleTb(strip, 36 * c + 11, 1);
+}

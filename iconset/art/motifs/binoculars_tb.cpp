@@ -1,0 +1,55 @@
+#include "binoculars_tb.h"
+
+#include "../grid.h"
+#include "../palette.h"
+
+namespace {
+
+const Grid kLarge = {
+    ".KKKKK....KKKKK.",
+    ".KhbsK....KhbsK.",
+    ".KKKKK....KKKKK.",
+    "KhhbbsKKKKhhbbsK",
+    "KhbbbsKhbKhbbbsK",
+    "KhbbbsKKKKhbbbsK",
+    "KhbbbsK..KhbbbsK",
+    "KhbbbsK..KhbbbsK",
+    "KhbbbsK..KhbbbsK",
+    "KKKKKKK..KKKKKKK",
+    "KcWcccK..KcWcccK",
+    "KcccCCK..KcccCCK",
+    ".KKKKK....KKKKK.",
+};
+
+const Grid kSmall = {
+    ".KKK...KKK.",
+    ".KhK...KhK.",
+    "KKKKKKKKKKK",
+    "KhbsKhKhbsK",
+    "KhbsKKKhbsK",
+    "KhbsK.KhbsK",
+    "KKKKK.KKKKK",
+    "KWcCK.KWcCK",
+    ".KKK...KKK.",
+};
+
+const Legend& binocularsLegend() {
+  static const Legend legend = {
+      {'K', pal::navy.line}, {'h', pal::navy.hi}, {'b', pal::navy.base}, {'s', pal::navy.shade},
+      {'c', pal::cyan.base}, {'C', pal::cyan.shade}, {'W', pal::white},
+  };
+  return legend;
+}
+
+}  // namespace
+
+void paintBinocularsTb(Image& img, int x, int y) {
+  paintGrid(img, x, y, kLarge, binocularsLegend(), "binoculars_tb");
+}
+
+void paintSmallBinocularsTb(Image& img, int x, int y, bool upsideDown) {
+  if (upsideDown)
+    paintGrid(img, x, y, Grid(kSmall.rbegin(), kSmall.rend()), binocularsLegend(), "binoculars_tb small");
+  else
+    paintGrid(img, x, y, kSmall, binocularsLegend(), "binoculars_tb small");
+}

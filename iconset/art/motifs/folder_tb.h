@@ -1,0 +1,18 @@
+#pragma once
+#include "../image.h"
+#include "../palette.h"
+
+// The toolbar folder: a closed file folder with its tab at the top left.
+// 15x12 with its top left at (x, y), drawn in ramp (pal::yellow for the
+// plain folder).
+constexpr int kFolderTbWidth = 15;
+constexpr int kFolderTbHeight = 12;
+
+// paintFolderTb: paints one folder; clipped by the image.
+void paintFolderTb(Image& img, int x, int y, const pal::Ramp& ramp);
+
+// paintFoldersTb: two folders, the back one two pixels up and to the
+// right: 17x14 with its top left at (x, y).
+constexpr int kFoldersTbWidth = 17;
+constexpr int kFoldersTbHeight = 14;
+void paintFoldersTb(Image& img, int x, int y, const pal::Ramp& ramp);

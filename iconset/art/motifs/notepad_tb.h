@@ -1,0 +1,13 @@
+#pragma once
+#include "../image.h"
+#include "../palette.h"
+
+// The toolbar note pad: a ruled pad with a spiral binding along its top.
+// 11x14 with its top left at (x, y).  ramp colours the binding and the
+// rules, page the sheet: white with pal::blue for the plain pad,
+// pal::green.hi with pal::green for the green one.
+constexpr int kNotepadTbWidth = 11;
+constexpr int kNotepadTbHeight = 14;
+
+// paintNotepadTb: paints the pad; clipped by the image.
+void paintNotepadTb(Image& img, int x, int y, const pal::Ramp& ramp, Rgb page);

@@ -1,0 +1,12 @@
+#pragma once
+#include "../image.h"
+#include "../palette.h"
+
+// The toolbar tray: a low open box seen from the front, its side walls
+// rising above the front panel so that what lies in it shows.  w x 7 with
+// its top left at (x, y); w >= 8.  The colour variants (green for what goes
+// out, blue for what comes in) are ramps: pal::green, pal::blue.
+constexpr int kTrayTbHeight = 7;
+
+// paintTrayTb: paints the tray; clipped by the image.
+void paintTrayTb(Image& img, int x, int y, int w, const pal::Ramp& ramp);

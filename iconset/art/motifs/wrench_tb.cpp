@@ -1,0 +1,46 @@
+#include "wrench_tb.h"
+
+#include "../grid.h"
+
+namespace {
+
+const Grid kWrench = {
+    "......KKK...",
+    ".....KhhK...",
+    "....KhbK....",
+    "....KhsK.KKK",
+    "....KhbbKhhK",
+    "....KhbbbbsK",
+    "...KhbbssKK.",
+    "..KhbsKKK...",
+    ".KhbsK......",
+    "KhbsK.......",
+    "KhsK........",
+    ".KK.........",
+};
+
+const Grid kSmallWrench = {
+    "....KKK..",
+    "...KhbK..",
+    "...KhK..K",
+    "...KhbKhK",
+    "..KhbbbsK",
+    ".KhbsKKK.",
+    "KhbsK....",
+    "KhsK.....",
+    ".KK......",
+};
+
+Legend wrenchLegend(const pal::Ramp& ramp) {
+  return Legend{{'K', ramp.line}, {'h', ramp.hi}, {'b', ramp.base}, {'s', ramp.shade}};
+}
+
+}  // namespace
+
+void paintWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
+  paintGrid(img, x, y, kWrench, wrenchLegend(ramp), "wrench_tb");
+}
+
+void paintSmallWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
+  paintGrid(img, x, y, kSmallWrench, wrenchLegend(ramp), "wrench_tb small");
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "../image.h"
+#include "../palette.h"
+
+// The toolbar wrench: an open-end spanner lying diagonally, jaws at the top
+// right, handle to the bottom left.  12x12 with its top left at (x, y),
+// drawn in ramp (green, cyan, ...).
+constexpr int kWrenchTbWidth = 12;
+constexpr int kWrenchTbHeight = 12;
+
+// paintWrenchTb: paints the wrench; clipped by the image.
+void paintWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp);
+
+// paintSmallWrenchTb: the same wrench at 9x9, for pictures where it stands
+// beside another object.
+constexpr int kSmallWrenchTbSize = 9;
+void paintSmallWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp);
