@@ -5,14 +5,14 @@
 namespace {
 
 // 'd' is the seam of the door at the front end; 'A' the flag's arm, pinned
-// to the box at 'P'.  The flag has its own outline so it still stands out
-// from a red box.
+// to the box at 'P'.  The arm lifts the flag a row clear of the box so that
+// it still stands out from a red box.
 const Grid kMailbox = {
-    "................",
     ".........FFFFF..",
     ".........FrrrF..",
     ".........FrrSF..",
     ".........FAFFF..",
+    "..........A.....",
     "...KKKKKKKAKK...",
     "..KhhhhhhhAhsK..",
     ".KhdbbbbbbAbbsK.",

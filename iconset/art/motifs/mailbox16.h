@@ -6,7 +6,7 @@
 // rounded top and its door at the left end, a red flag raised on its arm at
 // the right, standing on a post.  The box's colour is a ramp (pal::red,
 // pal::metal, kLightRedMailbox16); the flag stays red.  16x16 at (x, y),
-// first and last columns and top row empty.
+// first and last columns empty.
 
 // A lighter red for a box that is not the active one: the red ramp moved
 // up a step.

@@ -171,13 +171,15 @@ void paintSignBox(Image& img, int x, int y, bool plus, bool highlighted) {
   paintGrid(img, x, y, kSignBox, legend, "strip111 sign box");
 }
 
-// A card crossed out: two bold red strokes corner to corner over it.
+// A card crossed out: two strokes two pixels wide from corner to corner of
+// the card (rows 3 to 12), in one flat red so that they cross cleanly.
 void paintCrossedCard(Image& img, int x, int y) {
   paintCard16(img, x, y, false);
-  line(img, x + 2, y + 2, x + 12, y + 12, pal::red.base);
-  line(img, x + 3, y + 2, x + 13, y + 12, pal::red.shade);
-  line(img, x + 13, y + 2, x + 3, y + 12, pal::red.base);
-  line(img, x + 12, y + 2, x + 2, y + 12, pal::red.shade);
+  for (int r = 3; r <= 12; ++r) {
+    int step = r - 3;
+    hline(img, x + 2 + step, y + r, 2, pal::red.base);
+    hline(img, x + 12 - step, y + r, 2, pal::red.base);
+  }
 }
 
 // The small card standing in a black holder, a grey bevel along its top.
