@@ -1,5 +1,7 @@
 // Contributors: read CONTRIBUTING.md at the top of the tree first.
 #pragma once
+#include <cstddef>
+
 #include "string_list.h"
 
 // One MIME entity: its header, body and trailer lines (each stored with a
@@ -16,13 +18,28 @@ struct MimePart {
   MimePart* firstChild = nullptr;
 
   MimePart() = default;
+  // ~MimePart: destroys the child chain (without recursion, so any depth and
+  // any number of siblings is safe), the boundary copy and the three lists.
   ~MimePart();
   MimePart(const MimePart&) = delete;
   MimePart& operator=(const MimePart&) = delete;
 
+  // Parts come from the library's allocator whoever creates them, so that
+  // deletePartChain and `delete` release them the same way; `new MimePart`
+  // gives null, not an exception, when memory runs out.
+  static void* operator new(std::size_t size) noexcept;
+  static void operator delete(void* block) noexcept;
+
   // parse: builds this part (and its children) from the text at *cursor and
   // leaves *cursor where parsing stopped.  parentBoundary is null for the
-  // outermost part.  Never fails on content: every line lands in some list.
+  // outermost part; it is copied, so it may be any text.  Never fails on
+  // content: every line lands in some list.  The headers, body and trailer
+  // are emptied first; type, subType, boundary and children stay, and new
+  // children go behind the existing ones.
+  // Nesting of any depth is parsed without recursion, with one line buffer
+  // for the whole tree, and each line is read once.  When memory runs out
+  // the parse ends at the line it could not store: *cursor stands at the
+  // start of that line, and everything before it is in the tree.
   void parse(const char** cursor, const char* parentBoundary);
 
   MimePart* getNext() const { return next; }
@@ -51,5 +68,6 @@ struct MimePart {
   char* serialize() const;
 };
 
-// deletePartChain: destroys part (not null) and every sibling behind it.
+// deletePartChain: destroys part (not null) and every sibling behind it,
+// with all their children, without recursion.
 void deletePartChain(MimePart* part);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // One owned line of a StringList.  The node owns text (a heap copy, freed
@@ -13,6 +14,13 @@ struct StringListNode {
   ~StringListNode();
   StringListNode(const StringListNode&) = delete;
   StringListNode& operator=(const StringListNode&) = delete;
+
+  // Nodes come from the library's allocator whoever creates them, so that
+  // `delete` on an unlinked node and StringList::clear release them the same
+  // way; `new StringListNode` gives null, not an exception, when memory runs
+  // out.
+  static void* operator new(std::size_t size) noexcept;
+  static void operator delete(void* block) noexcept;
 
   // setText: stores a fresh copy of newText (not null).  The copy is made
   // before the old text is freed, so newText may point into the node's own
@@ -38,17 +46,19 @@ struct StringList {
 
   // clear: destroys every node and its text; the list is empty afterwards.
   void clear();
-  // append: a new last node holding a copy of text; null (list unchanged)
-  // when memory runs out.
+  // append: a new last node holding a copy of text (not null); null (list
+  // unchanged) when memory runs out.
   StringListNode* append(const char* text);
-  // appendBytes: as append, for n bytes that need not be terminated.
+  // appendBytes: as append, for the n bytes at bytes, which need not be
+  // terminated but must hold no NUL (length must stay the text's length).
   StringListNode* appendBytes(const char* bytes, uint32_t n);
   // insertBefore: a new node holding a copy of text directly before node (a
-  // node of this list, not null); tail never changes.  Null (list unchanged)
-  // when memory runs out.
+  // node of this list); tail never changes.  A null node appends, as
+  // inserting before the end.  Null (list unchanged) when memory runs out.
   StringListNode* insertBefore(StringListNode* node, const char* text);
-  // unlink: takes node out of the list without destroying it; the caller
-  // owns it (and its text) from then on.
+  // unlink: takes node (a node of this list, or null for nothing) out of the
+  // list without destroying it; the caller owns it, text included, from then
+  // on and releases it with `delete`.
   void unlink(StringListNode* node);
   StringListNode* getHead() const { return head; }
   StringListNode* getTail() const { return tail; }

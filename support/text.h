@@ -5,15 +5,26 @@
 // findNoCase: first position of text where pattern stands, ASCII letters
 // compared without regard to case, or null.  An empty text gives null even
 // for an empty pattern; an empty pattern on a non-empty text gives text.
+// Byte by byte, so a match may start on the second byte of a double-byte
+// character.
 char* findNoCase(const char* text, const char* pattern);
 
+// startsWithNoCase: true when text begins with prefix, ASCII letters compared
+// without regard to case.  The one case-blind comparison of the library, so
+// that header names and parameter names match the same way everywhere.
+bool startsWithNoCase(const char* text, const char* prefix);
+
 // readLine: reads one line from *cursor into buffer (size bytes, terminator
-// included, size >= 1) and moves *cursor past what it consumed, never past
-// the text's terminator.  A line end (LF, CR or CR LF) is stored as one LF.
-// Returns the number of bytes stored, terminator not counted; 0 at the end of
-// the text (buffer untouched).  When the buffer fills up, a line end that
-// follows at once is consumed with it, and any other byte stays at the cursor
-// for the next call, so no byte of a long line is lost.
+// included) and moves *cursor past what it consumed, never past the text's
+// terminator.  A line end (LF, CR or CR LF) is stored as one LF.  Returns the
+// number of bytes stored, terminator not counted; 0 at the end of the text
+// (buffer untouched, cursor unmoved).
+// When the buffer fills up (size - 1 bytes stored, no LF among them), a line
+// end that follows at once is consumed with it, and any other byte stays at
+// the cursor for the next call: so a line that exactly fills the buffer is
+// not followed by a spurious empty line, and no byte of a longer line is
+// lost.  With a size of 1 nothing is consumed: only the terminator is written
+// and the result is 0.  A size below 1 writes nothing and gives 0.
 int readLine(const char** cursor, char* buffer, int size);
 
 // isWhiteSpace: 1 for TAB, LF, CR and space, 0 for every other byte.
@@ -23,7 +34,7 @@ int isWhiteSpace(char c);
 // list, cutting the caller's text up with terminators.  Sets *name and
 // *value to point into text; returns the rest of the list (pointing at the
 // terminator when used up), or null with both out pointers null when the
-// text holds no further "=".
+// text holds no further "=" (or text is null).
 char* nextParameter(char* text, char** name, char** value);
 
 // afterLastSeparator: the text behind the last occurrence of separator (the

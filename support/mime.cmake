@@ -1,0 +1,79 @@
+# Text primitives, owned string lists and the MIME part tree: parser,
+# lookup, header editing and serializer, with their tests and fuzzers.
+#
+# Test programs: support_test_program(NAME SOURCE...) builds one GoogleTest
+# program against the support library and registers it for the role at hand:
+# as a plain test natively and under the sanitizers, and for Windows as a
+# static program run under Wine with a double-byte ANSI code page (932)
+# active.  Each support/*.cmake file makes its own programs with it; the
+# function is defined here, and this file is included first.
+#
+# The lookup, header and serializer sources are picked up as soon as their
+# files exist, so the tree builds while they are being written; their tests
+# and fuzzer are made by serialize.cmake.
+
+function(support_test_program name)
+  if(PELLAMOR_ROLE STREQUAL "product")
+    return()
+  endif()
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE support GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE SUPPORT_FIXTURE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures")
+  pellamor_warnings(${name})
+  if(PELLAMOR_ROLE STREQUAL "wintests")
+    pellamor_wine_test(${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "PELLAMOR_LOCALE=ja_JP.UTF-8" TIMEOUT 600)
+  else()
+    find_package(Threads REQUIRED)
+    target_link_libraries(${name} PRIVATE Threads::Threads)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  endif()
+endfunction()
+
+target_sources(support PRIVATE alloc.cpp text.cpp string_list.cpp mime_parse.cpp)
+foreach(source mime_lookup.cpp mime_headers.cpp mime_serialize.cpp)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+    target_sources(support PRIVATE ${source})
+  endif()
+endforeach()
+
+if(PELLAMOR_ROLE STREQUAL "sanitize")
+  # Coverage feedback for the fuzzers must come from the library itself.
+  target_compile_options(support PRIVATE -fsanitize=fuzzer-no-link)
+endif()
+
+set(mime_test_sources
+  tests/alloc_failure.cpp
+  tests/text_find_test.cpp
+  tests/text_read_line_test.cpp
+  tests/text_parameter_test.cpp
+  tests/text_separator_test.cpp
+  tests/string_list_test.cpp
+  tests/mime_parse_test.cpp
+  tests/mime_fixture_test.cpp
+  tests/mime_deep_test.cpp
+  tests/mime_memory_test.cpp
+  tests/fixtures.cpp
+  tests/printable.cpp
+  tests/tree_check.cpp
+  tests/part_view.cpp
+  tests/stack_thread.cpp)
+support_test_program(support_mime_tests ${mime_test_sources})
+
+if(PELLAMOR_ROLE STREQUAL "sanitize")
+  # The parse fuzzer runs for a bounded time as a test, starting from the
+  # message fixtures; what it finds goes to a corpus in the build tree.
+  add_executable(mime_parse_fuzz fuzz/parse_fuzz.cpp tests/tree_check.cpp)
+  target_compile_options(mime_parse_fuzz PRIVATE -fsanitize=fuzzer)
+  target_link_options(mime_parse_fuzz PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(mime_parse_fuzz PRIVATE support)
+  target_include_directories(mime_parse_fuzz PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/mime_parse_fuzz_corpus)
+  file(MAKE_DIRECTORY ${corpus})
+  add_test(NAME mime_parse_fuzz
+    COMMAND mime_parse_fuzz -max_total_time=30 -timeout=10 -rss_limit_mb=2048
+            -dict=${CMAKE_CURRENT_SOURCE_DIR}/fuzz/mime.dict
+            ${corpus} ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures)
+  set_tests_properties(mime_parse_fuzz PROPERTIES TIMEOUT 300)
+endif()

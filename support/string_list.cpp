@@ -1,0 +1,101 @@
+#include "string_list.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "alloc.h"
+
+namespace {
+
+// A terminated heap copy of n bytes, or null when memory runs out.
+char* copyBytes(const char* bytes, std::size_t n) {
+  char* copy = static_cast<char*>(supportAllocate(n + 1));
+  if (!copy) return nullptr;
+  std::memcpy(copy, bytes, n);
+  copy[n] = '\0';
+  return copy;
+}
+
+// A node already holding its copy, so that a list is only touched once
+// both allocations have succeeded.
+StringListNode* newNode(const char* bytes, std::size_t n) {
+  char* copy = copyBytes(bytes, n);
+  if (!copy) return nullptr;
+  StringListNode* node = new StringListNode;
+  if (!node) {
+    std::free(copy);
+    return nullptr;
+  }
+  node->text = copy;
+  node->length = static_cast<uint32_t>(n);
+  return node;
+}
+
+}  // namespace
+
+void* StringListNode::operator new(std::size_t size) noexcept { return supportAllocate(size); }
+
+void StringListNode::operator delete(void* block) noexcept { std::free(block); }
+
+StringListNode::~StringListNode() { std::free(text); }
+
+bool StringListNode::setText(const char* newText) {
+  std::size_t n = std::strlen(newText);
+  char* copy = copyBytes(newText, n);
+  if (!copy) return false;
+  std::free(text);
+  text = copy;
+  length = static_cast<uint32_t>(n);
+  return true;
+}
+
+void StringList::clear() {
+  StringListNode* node = head;
+  while (node) {
+    StringListNode* following = node->next;
+    delete node;
+    node = following;
+  }
+  head = nullptr;
+  tail = nullptr;
+}
+
+StringListNode* StringList::appendBytes(const char* bytes, uint32_t n) {
+  StringListNode* node = newNode(bytes, n);
+  if (!node) return nullptr;
+  node->prev = tail;
+  if (tail) tail->next = node;
+  tail = node;
+  if (!head) head = node;
+  return node;
+}
+
+StringListNode* StringList::append(const char* text) { return appendBytes(text, static_cast<uint32_t>(std::strlen(text))); }
+
+StringListNode* StringList::insertBefore(StringListNode* node, const char* text) {
+  if (!node) return append(text);
+  StringListNode* inserted = newNode(text, std::strlen(text));
+  if (!inserted) return nullptr;
+  StringListNode* before = node->prev;
+  inserted->prev = before;
+  if (before) {
+    before->next = inserted;
+  } else {
+    head = inserted;
+  }
+  node->prev = inserted;
+  inserted->next = node;
+  return inserted;
+}
+
+void StringList::unlink(StringListNode* node) {
+  if (!node) return;
+  StringListNode* before = node->prev;
+  StringListNode* after = node->next;
+  if (before) before->next = after;
+  if (after) after->prev = before;
+  node->prev = nullptr;
+  node->next = nullptr;
+  if (head == node) head = after;
+  if (tail == node) tail = before;
+}

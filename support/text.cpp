@@ -1,0 +1,137 @@
+#include "text.h"
+
+#include <cstring>
+
+#include "codepage.h"
+
+namespace {
+
+unsigned char lowerAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c; }
+
+// Stops at the first difference, so a text shorter than the prefix fails on
+// its terminator and is never read past it.
+bool matchesNoCase(const char* text, const char* prefix) {
+  const unsigned char* t = reinterpret_cast<const unsigned char*>(text);
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(prefix);
+  for (; *p; ++t, ++p) {
+    if (lowerAscii(*t) != lowerAscii(*p)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+char* findNoCase(const char* text, const char* pattern) {
+  for (const char* at = text; *at; ++at) {
+    if (matchesNoCase(at, pattern)) return const_cast<char*>(at);
+  }
+  return nullptr;
+}
+
+bool startsWithNoCase(const char* text, const char* prefix) { return matchesNoCase(text, prefix); }
+
+int readLine(const char** cursor, char* buffer, int size) {
+  const char* at = *cursor;
+  if (*at == '\0' || size < 1) return 0;
+  int stored = 0;
+  for (;;) {
+    char c = *at;
+    if (c == '\0') break;
+    if (stored == size - 1) {
+      // Taking a line end that did not fit along with the line keeps the
+      // reader from inventing an empty line behind a line that exactly fills
+      // the buffer; any other byte is left for the next call so that nothing
+      // is lost.  With no room at all (size 1) nothing is taken.
+      if (stored > 0) {
+        if (c == '\n') {
+          ++at;
+        } else if (c == '\r') {
+          ++at;
+          if (*at == '\n') ++at;
+        }
+      }
+      break;
+    }
+    ++at;
+    if (c == '\n' || c == '\r') {
+      if (c == '\r' && *at == '\n') ++at;
+      buffer[stored++] = '\n';
+      break;
+    }
+    buffer[stored++] = c;
+  }
+  buffer[stored] = '\0';
+  *cursor = at;
+  return stored;
+}
+
+int isWhiteSpace(char c) { return (c == '\t' || c == '\n' || c == '\r' || c == ' ') ? 1 : 0; }
+
+namespace {
+
+bool isBlankOrLineEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+char* skipSeparators(char* at) {
+  while (*at == ';' || isBlankOrLineEnd(*at)) ++at;
+  return at;
+}
+
+}  // namespace
+
+char* nextParameter(char* text, char** name, char** value) {
+  *name = nullptr;
+  *value = nullptr;
+  if (!text) return nullptr;
+  char* start = skipSeparators(text);
+  char* equals = std::strchr(start, '=');
+  if (!equals) return nullptr;
+  *equals = '\0';
+  *name = start;
+
+  char* at = equals + 1;
+  while (isBlankOrLineEnd(*at)) ++at;
+  char* rest;
+  if (*at == '"') {
+    *value = at + 1;
+    char* close = std::strchr(at + 1, '"');
+    if (close) {
+      *close = '\0';
+      rest = close + 1;
+    } else {
+      rest = *value + std::strlen(*value);
+    }
+  } else {
+    *value = at;
+    while (*at && *at != ';' && !isBlankOrLineEnd(*at)) ++at;
+    if (*at) {
+      *at = '\0';
+      rest = at + 1;
+    } else {
+      rest = at;
+    }
+  }
+  return skipSeparators(rest);
+}
+
+const char* afterLastSeparator(const char* text, const char* separator) {
+  const char* result = text;
+  if (separator && *separator == '\0') return text;
+  const char* sep = separator ? separator : "\\";
+  size_t sepLength = std::strlen(sep);
+  const char* at = text;
+  while (*at) {
+    if (isLeadByte(static_cast<unsigned char>(*at))) {
+      // A lead byte right before the terminator is a broken character; the
+      // scan ends rather than step over the terminator.
+      if (at[1] == '\0') break;
+      at += 2;
+      continue;
+    }
+    if (std::strncmp(at, sep, sepLength) == 0) {
+      if (at[sepLength] == '\0') return result;
+      result = at + sepLength;
+    }
+    ++at;
+  }
+  return result;
+}
