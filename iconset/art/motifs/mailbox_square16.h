@@ -1,0 +1,11 @@
+#pragma once
+#include "../image.h"
+
+// The grey side-view mailbox of the mail list (mailbox16) on an opaque
+// coloured square, in the standard 16 colours: the small icons that tell
+// two mail accounts apart by the colour behind the same mailbox.  Fills the
+// whole 16x16 box at (x, y): nothing of it is see-through.
+
+// paintMailboxSquare16: square is the standard colour of the ground, edge
+// the darker standard colour of its 1-pixel border.
+void paintMailboxSquare16(Image& img, int x, int y, Rgb square, Rgb edge);
