@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "alloc_failure.h"
+#include "fixtures.h"
+#include "mime_part.h"
+#include "part_view.h"
+#include "tree_check.h"
+
+namespace {
+
+bool atLineStart(const std::string& text, std::size_t at) { return at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r'; }
+
+// With every allocation from the n-th on refused, the parse stops at the
+// start of the line it could not store, and the tree it leaves is the tree
+// of the text before that line: nothing torn, nothing lost before it.
+TEST(MimeMemory, ParseStopsAtTheLineItCouldNotStore) {
+  for (const char* file : {"nested_multipart.eml", "folded_content_type.eml", "boundary_equals_parent.eml",
+                           "multipart_preamble_epilogue.eml", "later_content_type.eml"}) {
+    std::string text;
+    ASSERT_TRUE(loadFixture(file, &text)) << file;
+    long before = allocationCount();
+    {
+      MimePart whole;
+      parseText(text, &whole);
+    }
+    long needed = allocationCount() - before;
+    ASSERT_GT(needed, 0) << file;
+    for (long n = 0; n <= needed; ++n) {
+      MimePart root;
+      std::size_t stoppedAt;
+      long failed;
+      {
+        AllocationFailure failure(n);
+        stoppedAt = parseText(text, &root);
+        failed = failure.failed();
+      }
+      std::string where = std::string(file) + " with " + std::to_string(n) + " allocations";
+      EXPECT_EQ(checkTree(root), "") << where;
+      EXPECT_TRUE(atLineStart(text, stoppedAt)) << where << ": stopped at byte " << stoppedAt;
+      EXPECT_EQ(failed > 0, n < needed) << where;
+      MimePart prefix;
+      std::size_t prefixStop = parseText(text.substr(0, stoppedAt), &prefix);
+      EXPECT_EQ(describe(viewOf(root)), describe(viewOf(prefix))) << where;
+      if (n == needed) {
+        EXPECT_EQ(prefixStop, stoppedAt) << where;
+      }
+    }
+  }
+}
+
+// A parse into a part that has a boundary already: when the Content-Type
+// entry cannot be taken in whole (its text, its node or the new boundary's
+// copy refused), the parse stops at that entry and the part keeps its old
+// boundary, type and subtype.
+TEST(MimeMemory, FailedContentTypeEntryLeavesThePartAsItWas) {
+  const std::string old = "Content-Type: multipart/mixed; boundary=old\r\n";
+  const std::string text = "Subject: x\r\nContent-Type: multipart/alternative; boundary=new\r\n\r\n";
+  long before = allocationCount();
+  {
+    MimePart probe;
+    parseText(text, &probe);
+  }
+  long needed = allocationCount() - before;
+  int stoppedAtEntry = 0;
+  for (long n = 0; n < needed; ++n) {
+    MimePart root;
+    parseText(old, &root);
+    std::size_t stoppedAt;
+    {
+      AllocationFailure failure(n);
+      stoppedAt = parseText(text, &root);
+    }
+    if (stoppedAt != 12) continue;
+    ++stoppedAtEntry;
+    EXPECT_STREQ(root.boundary, "old") << n << " allocations";
+    EXPECT_STREQ(root.type, "multipart") << n << " allocations";
+    EXPECT_STREQ(root.subType, "mixed") << n << " allocations";
+    EXPECT_EQ(linesOf(root.headers), std::vector<std::string>{"Subject: x\r\n"}) << n << " allocations";
+  }
+  EXPECT_EQ(stoppedAtEntry, 3) << "runs that stopped at the entry: one each for its text, its node and the boundary";
+}
+
+TEST(MimeMemory, NoLineBufferNoParse) {
+  MimePart root;
+  std::string text = "Subject: x\r\n\r\nbody\r\n";
+  AllocationFailure failure(0);
+  EXPECT_EQ(parseText(text, &root), 0u);
+  EXPECT_EQ(root.headers.head, nullptr);
+}
+
+TEST(MimeMemory, NewMimePartGivesNull) {
+  AllocationFailure failure(0);
+  MimePart* part = new MimePart;
+  EXPECT_EQ(part, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "part_view.h"
+
+#include <utility>
+
+#include "printable.h"
+#include "tree_check.h"
+
+std::vector<PartView> viewOf(const MimePart& root) {
+  std::vector<PartView> views;
+  std::vector<std::pair<const MimePart*, long>> toVisit{{&root, 0}};
+  while (!toVisit.empty()) {
+    auto [part, depth] = toVisit.back();
+    toVisit.pop_back();
+    PartView view;
+    view.depth = depth;
+    view.type = part->type;
+    view.subType = part->subType;
+    if (part->boundary) view.boundary = part->boundary;
+    view.headers = linesOf(part->headers);
+    view.body = linesOf(part->body);
+    view.trailer = linesOf(part->trailer);
+    views.push_back(std::move(view));
+    // Children go on the stack last to first, so the first comes out first.
+    std::vector<const MimePart*> children;
+    for (const MimePart* child = part->firstChild; child; child = child->next) children.push_back(child);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) toVisit.emplace_back(*it, depth + 1);
+  }
+  return views;
+}
+
+std::string describe(const std::vector<PartView>& parts) {
+  std::string out;
+  for (const PartView& part : parts) {
+    std::string pad(2 * part.depth, ' ');
+    out += pad + "part " + printable(part.type) + "/" + printable(part.subType) + " boundary " +
+           (part.boundary == kNoBoundary ? std::string("(none)") : printable(part.boundary)) + "\n";
+    out += pad + "  headers " + printable(part.headers) + "\n";
+    out += pad + "  body " + printable(part.body) + "\n";
+    out += pad + "  trailer " + printable(part.trailer) + "\n";
+  }
+  return out;
+}
+
+std::size_t parseText(const std::string& text, MimePart* root, const char* parentBoundary) {
+  const char* cursor = text.c_str();
+  root->parse(&cursor, parentBoundary);
+  return static_cast<std::size_t>(cursor - text.c_str());
+}
