@@ -63,6 +63,19 @@ TEST(ModuleExports, StartAndExitAnswerZeroAndRemoveNoArguments) {
   FreeLibrary(module);
 }
 
+extern "C" int __cdecl leavesItsArguments(int first, int second, int third) {
+  return first + second + third;
+}
+
+// The stack checks above and elsewhere mean something only if the probe
+// sees a callee that leaves its arguments to the caller.
+TEST(ModuleExports, ProbeSeesArgumentsLeftOnTheStack) {
+  const uint32_t arguments[] = {1, 2, 3};
+  ProbedCall call = callAsHost(reinterpret_cast<const void*>(leavesItsArguments), arguments, 3);
+  EXPECT_EQ(6, call.result);
+  EXPECT_EQ(-12, call.stackShift);
+}
+
 DWORD WINAPI idleThread(void*) { return 0; }
 
 // Thread attach and detach, and a second load of the same module, neither
