@@ -1,3 +1,27 @@
+// How to draw, review and write an icon: iconset/art/README.md.
 #include "../icons.h"
+#include "../motifs/envelope16.h"
+#include "../motifs/envelope_open32.h"
+#include "../palette.h"
+#include "standard16_map.h"
 
-void drawIcon117(IconGroup& group) { (void)group; }
+namespace {
+
+// Black outlines as 16-colour icons have them; the envelope's inside in
+// the light grey so the flap still reads behind the white letter.
+const std::vector<ColourSwap> kSwaps = {
+    {pal::paper.line, pal::standard16[0]},  {pal::white, pal::standard16[15]},
+    {pal::paper.base, pal::standard16[15]}, {pal::paper.shade, pal::standard16[8]},
+    {pal::metal.shade, pal::standard16[7]},
+};
+
+}  // namespace
+
+void drawIcon117(IconGroup& group) {
+  paintEnvelope16Open(group.images[0].pixels, 0, 0);
+  mapToStandard16(group.images[0].pixels, kSwaps, "icon117 16x16 4-bit");
+  paintEnvelope16Open(group.images[1].pixels, 0, 0);
+  paintEnvelopeOpen32(group.images[2].pixels, 0, 0);
+  mapToStandard16(group.images[2].pixels, kSwaps, "icon117 32x32 4-bit");
+  paintEnvelopeOpen32(group.images[3].pixels, 0, 0);
+}
