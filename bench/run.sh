@@ -5,13 +5,13 @@
 #   bench/run.sh            full run (about 100 MB corpus plus stress inputs)
 #   bench/run.sh --quick    a small corpus, to try the script out
 # BENCH_BUILD_DIR (default build/native) and BENCH_MIN_TIME (seconds per
-# benchmark, default 1) may be set.
+# benchmark, default 0.5) may be set.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 
 build=${BENCH_BUILD_DIR:-build/native}
-min_time=${BENCH_MIN_TIME:-1}
+min_time=${BENCH_MIN_TIME:-0.5}
 if [ "${1:-}" = "--quick" ]; then
   cache=build/bench-cache-quick
   corpus_args=(--corpus-mb 5 --attachment-mb 5 --siblings 10000 --depths 10000,20000 --line-mb 1)
@@ -27,7 +27,12 @@ mkdir -p "$results"
 rm -f "$results"/*.json "$results"/*.err
 
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)" --target mime-bench mime-corpus >/dev/null
+if ! cmake --build "$build" -j "$(nproc)" --target mime-bench mime-corpus >"$results/build.log" 2>&1; then
+  tail -n 30 "$results/build.log" >&2
+  exit 1
+fi
+grep -q 'CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" ||
+  echo "warning: $build is not a Release build" >&2
 cmake --build "$build" -j "$(nproc)" --target mimetree >/dev/null 2>&1 || true
 bench=$build/bench/mime-bench
 mimetree=$build/tools/mimetree/mimetree
@@ -62,4 +67,12 @@ for set in "${sets[@]}"; do
   done
 done
 
-python3 bench/report.py "$results" "${sets[@]}"
+{
+  echo "### Run"
+  echo
+  echo "- date: $(date -u '+%Y-%m-%d %H:%M UTC'); commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown)"
+  echo "- machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores," \
+       "$(free -g | awk '/^Mem:/ {print $2}') GB; load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo "- command: bench/run.sh $*"
+  python3 bench/report.py "$results" "${sets[@]}"
+} | tee "$results/report.md"
