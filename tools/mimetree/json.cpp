@@ -1,0 +1,71 @@
+#include "json.h"
+
+#include <cstring>
+#include <string>
+
+#include "tree_walk.h"
+
+namespace {
+
+void putString(Output& out, const char* bytes, std::size_t n) {
+  static const char hex[] = "0123456789abcdef";
+  std::string quoted = "\"";
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned char b = static_cast<unsigned char>(bytes[i]);
+    if (b == '"' || b == '\\') {
+      quoted += '\\';
+      quoted += static_cast<char>(b);
+    } else if (b >= 0x20 && b < 0x7F) {
+      quoted += static_cast<char>(b);
+    } else {
+      quoted += "\\u00";
+      quoted += hex[b >> 4];
+      quoted += hex[b & 15];
+    }
+  }
+  quoted += '"';
+  out.put(quoted);
+}
+
+void putString(Output& out, const char* text) { putString(out, text, std::strlen(text)); }
+
+void putLines(Output& out, const char* name, const StringList& list) {
+  out.put(",\"");
+  out.put(name);
+  out.put("\":[");
+  for (const StringListNode* node = list.head; node; node = node->next) {
+    if (node != list.head) out.put(",");
+    putString(out, node->text, node->length);
+  }
+  out.put("]");
+}
+
+}  // namespace
+
+void printJson(const MimePart& root, Output& out) {
+  bool afterSibling = false;
+  for (const PartStep& step : walkTree(root)) {
+    if (!step.part) {
+      out.put("]}");
+      afterSibling = true;
+      continue;
+    }
+    const MimePart& part = *step.part;
+    out.put(afterSibling ? ",{\"type\":" : "{\"type\":");
+    putString(out, part.type);
+    out.put(",\"subType\":");
+    putString(out, part.subType);
+    out.put(",\"boundary\":");
+    if (part.boundary) {
+      putString(out, part.boundary);
+    } else {
+      out.put("null");
+    }
+    putLines(out, "headers", part.headers);
+    putLines(out, "body", part.body);
+    putLines(out, "trailer", part.trailer);
+    out.put(",\"children\":[");
+    afterSibling = false;
+  }
+  out.put("\n");
+}

@@ -1,0 +1,32 @@
+#include "output.h"
+
+#include <cstdio>
+#include <cstring>
+
+void Output::put(const char* text) { add(text, std::strlen(text)); }
+
+void Output::add(const char* bytes, std::size_t n) {
+  pending_.append(bytes, n);
+  if (pending_.size() >= (1u << 16)) flush();
+}
+
+bool Output::flush() {
+  if (!pending_.empty() && std::fwrite(pending_.data(), 1, pending_.size(), stdout) != pending_.size()) failed_ = true;
+  pending_.clear();
+  if (std::fflush(stdout) != 0) failed_ = true;
+  return !failed_;
+}
+
+std::string readable(const char* bytes) {
+  std::string out;
+  for (const unsigned char* b = reinterpret_cast<const unsigned char*>(bytes); *b; ++b) {
+    if (*b >= 0x20 && *b < 0x7F && *b != '\\' && *b != '"') {
+      out += static_cast<char>(*b);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", *b);
+      out += escaped;
+    }
+  }
+  return out;
+}

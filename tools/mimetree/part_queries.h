@@ -1,0 +1,20 @@
+#pragma once
+#include "mime_part.h"
+#include "output.h"
+
+// The questions the tool asks of a parsed tree.  Each returns the tool's
+// exit status and writes its answer to out, a complaint to standard error.
+
+// writeSerialized: the tree written back to message text.
+int writeSerialized(const MimePart& root, Output& out);
+
+// writeHeader: the value of the outermost part's header name, as stored
+// (its line end included), or nothing when it has none.
+int writeHeader(const MimePart& root, const char* name, Output& out);
+
+// writeFound: where the first part of typeAndSubType ("type/subtype"; a
+// missing or "*" half matches anything) stands: its path of child numbers
+// from the outermost part, counted from 1 and joined by dots ("1.2"; the
+// outermost part is "0"), a TAB and its type/subtype.  Status 1 when no part
+// matches.
+int writeFound(MimePart& root, const char* typeAndSubType, Output& out);

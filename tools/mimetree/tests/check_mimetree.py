@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Runs mimetree as a user would and checks what it prints.
+
+usage: check_mimetree.py MIMETREE FIXTURE_DIR
+"""
+import json
+import os
+import random
+import subprocess
+import sys
+import tempfile
+
+MIMETREE = sys.argv[1]
+FIXTURES = sys.argv[2]
+failures = []
+
+
+def run(args, stdin=None, stdout=subprocess.PIPE):
+    return subprocess.run([MIMETREE] + args, input=stdin, stdout=stdout, stderr=subprocess.PIPE, timeout=120)
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def expect(got, expected, what):
+    check(got == expected, f"{what}\n  got:      {got!r}\n  expected: {expected!r}")
+
+
+def as_bytes(text):
+    """A JSON text of the tool back to its bytes: one character per byte."""
+    return text.encode("latin-1")
+
+
+def reference_text(part):
+    """The message text a part stands for, written the plain recursive way."""
+    out = b"".join(as_bytes(line) for line in part["headers"] + part["body"])
+    if not part["children"]:
+        return out
+    boundary = as_bytes(part["boundary"])
+    for child in part["children"]:
+        out += b"--" + boundary + b"\r\n" + reference_text(child)
+    return out + b"--" + boundary + b"--\r\n" + b"".join(as_bytes(line) for line in part["trailer"])
+
+
+def parts_of(part):
+    yield part
+    for child in part["children"]:
+        yield from parts_of(child)
+
+
+def fixtures():
+    for name in sorted(os.listdir(FIXTURES)):
+        if name.endswith(".eml"):
+            yield name, os.path.join(FIXTURES, name)
+
+
+# Every fixture: JSON of the documented shape whose lines map back to bytes
+# ending in CR LF, and the serializer writing the text the JSON stands for.
+for name, path in fixtures():
+    result = run(["--json", path])
+    expect(result.returncode, 0, f"--json {name}: exit status")
+    try:
+        tree = json.loads(result.stdout.decode("ascii"))
+    except (UnicodeDecodeError, ValueError) as error:
+        check(False, f"--json {name}: not ASCII JSON: {error}")
+        continue
+    for part in parts_of(tree):
+        expect(sorted(part), sorted(["type", "subType", "boundary", "headers", "body", "trailer", "children"]), f"--json {name}: fields")
+        for field in ("headers", "body", "trailer"):
+            for line in part[field]:
+                check(max(map(ord, line), default=0) < 256, f"--json {name}: a character above U+00FF")
+                check(as_bytes(line).endswith(b"\r\n"), f"--json {name}: a stored line without CR LF: {line!r}")
+    serialized = run(["--serialize", path])
+    expect(serialized.returncode, 0, f"--serialize {name}: exit status")
+    expect(serialized.stdout, reference_text(tree), f"--serialize {name} against its JSON")
+    expect(run(["--json", "-"], stdin=open(path, "rb").read()).stdout, result.stdout, f"--json - {name} against the file")
+
+# Bytes of every kind come through the JSON exactly.
+tree = json.loads(run(["--json", os.path.join(FIXTURES, "bytes.eml")]).stdout)
+expect(as_bytes(tree["headers"][0]), b"Subject: =?x?= \x81\\\xff\x01\x7f\r\n", "--json bytes.eml: first header")
+expect(as_bytes(tree["body"][0]), b'"quoted" back\\slash \r\n', "--json bytes.eml: body")
+expect(tree["boundary"], None, "--json bytes.eml: boundary")
+check(b"NUL byte at offset 70" in run([os.path.join(FIXTURES, "bytes.eml")]).stderr, "a NUL in the input is reported")
+
+# The readable tree.
+expect(
+    run([os.path.join(FIXTURES, "nested_multipart.eml")]).stdout.decode(),
+    '0 multipart/mixed boundary "outer": headers 2 lines 49 bytes, body 0 lines 0 bytes, trailer 0 lines 0 bytes\n'
+    '  1 multipart/alternative boundary "inner": headers 2 lines 55 bytes, body 0 lines 0 bytes, trailer 1 line 16 bytes\n'
+    "    2 text/plain: headers 2 lines 28 bytes, body 1 line 7 bytes, trailer 0 lines 0 bytes\n"
+    "    2 text/html: headers 2 lines 27 bytes, body 1 line 6 bytes, trailer 0 lines 0 bytes\n"
+    "  1 application/octet-stream: headers 2 lines 42 bytes, body 1 line 6 bytes, trailer 0 lines 0 bytes\n",
+    "readable tree of nested_multipart.eml",
+)
+expect(
+    run([os.path.join(FIXTURES, "multipart_preamble_epilogue.eml")]).stdout.decode().splitlines()[-1],
+    "parsing stopped behind the closing delimiter at byte 159 of 175",
+    "readable tree: where parsing stopped",
+)
+expect(
+    run(["-"], stdin=b"Subject: x\r\n\r\n").stdout,
+    b"0 (no type): headers 2 lines 14 bytes, body 0 lines 0 bytes, trailer 0 lines 0 bytes\n",
+    "readable tree of a part without type",
+)
+
+# Header, lookup.
+nested = os.path.join(FIXTURES, "nested_multipart.eml")
+expect(run(["--header", "content-type", nested]).stdout, b"multipart/mixed; boundary=outer\r\n", "--header")
+expect(run(["--header", "X-None", nested]).stdout, b"", "--header of an absent header")
+expect(run(["--find", "text/html", nested]).stdout, b"1.2\ttext/html\n", "--find text/html")
+expect(run(["--find", "*/octet-stream", nested]).stdout, b"2\tapplication/octet-stream\n", "--find */octet-stream")
+expect(run(["--find", "TEXT", nested]).stdout, b"1.1\ttext/plain\n", "--find TEXT")
+expect(run(["--find", "*", nested]).stdout, b"0\tmultipart/mixed\n", "--find *")
+missing = run(["--find", "image/png", nested])
+expect((missing.returncode, missing.stdout), (1, b""), "--find of a type that is not there")
+
+# Texts given on the command line, as raw bytes.
+expect(
+    run(["--addresses", 'Help Desk <desk@x.org>, "Doe, J" <j@x.org>;plain@x.org (Plain)']).stdout,
+    b'Help Desk <desk@x.org>\tHelp Desk\tdesk@x.org\n"Doe, J" <j@x.org>\tDoe, J\tj@x.org\nplain@x.org (Plain)\tPlain\tplain@x.org\n',
+    "--addresses",
+)
+expect(run(["--addresses", b"a\x81,b, c"]).stdout, b"a\x81,b\t\ta\x81,b\nc\t\tc\n", "--addresses with a double-byte character")
+expect(run(["--addresses", " ,; "]).stdout, b"", "--addresses of separators only")
+expect(run(["--filename", 'a:b?c "d".txt. ']).stdout, b"a;b=c 'd'.txt\n", "--filename")
+expect(run(["--filename", b"\x81\\x"]).stdout, b"\x81\\x\n", "--filename with a double-byte character")
+expect(run(["--filename", "   "]).stdout, b"(noname)\n", "--filename of blanks")
+
+# Wrong use and unreadable input: a message and a non-zero status, never a crash.
+for args in ([], ["--json"], ["--bogus", "x"], ["--header", "x"], ["a", "b"]):
+    result = run(args)
+    expect(result.returncode, 2, f"usage {args}: exit status")
+    check(b"usage:" in result.stderr, f"usage {args}: no usage text")
+with tempfile.TemporaryDirectory() as folder:
+    for path in (os.path.join(folder, "missing.eml"), folder):
+        for mode in ([], ["--json"], ["--serialize"]):
+            result = run(mode + [path])
+            expect(result.returncode, 1, f"{mode} {path}: exit status")
+            check(b"cannot read " + path.encode() in result.stderr, f"{mode} {path}: no clear message: {result.stderr!r}")
+if os.path.exists("/dev/full"):
+    with open("/dev/full", "wb") as full:
+        result = run(["--json", nested], stdout=full)
+    expect(result.returncode, 1, "output to a full disk: exit status")
+    check(b"cannot write" in result.stderr, "output to a full disk: no message")
+
+# Deep and wide inputs, and bytes of any kind: every mode ends normally.
+mixed = b"Content-Type: multipart/mixed; boundary=b\r\n"
+levels = 100000
+deep = mixed + b"\r\n" + (b"--b\r\n" + mixed + b"\r\n") * levels + b"x\r\n"
+result = run(["--json", "-"], stdin=deep)
+expect(result.returncode, 0, "--json of 100,000 levels: exit status")
+expect(result.stdout.count(b'{"type":'), levels + 1, "--json of 100,000 levels: parts")
+check(result.stdout.endswith(b"]}" * (levels + 1) + b"\n"), "--json of 100,000 levels: not closed")
+result = run(["-"], stdin=deep)
+lines = result.stdout.splitlines()
+expect((result.returncode, len(lines)), (0, levels + 1), "readable tree of 100,000 levels")
+check(max(map(len, lines)) < 200, "readable tree of 100,000 levels: indentation grows without bound")
+wide = mixed + b"\r\n" + b"--b\r\n\r\nx\r\n" * levels + b"--b--\r\n"
+expect(run(["--serialize", "-"], stdin=wide).stdout, wide, "--serialize of 100,000 siblings")
+noise = random.Random(5)
+pieces = [b"\r\n", b"\n", b"\r", b"--b", b"--b--", b"\t", b" ", mixed, b"Content-Type:", b"boundary=", b'"', b"\x00", b"\x81", b"x"]
+for round_ in range(40):
+    text = b"".join(noise.choice(pieces) for _ in range(noise.randrange(1, 400)))
+    for mode in ([], ["--json"], ["--serialize"], ["--header", "Content-Type"], ["--find", "multipart/mixed"]):
+        result = run(mode + ["-"], stdin=text)
+        check(result.returncode in (0, 1), f"{mode} on noise round {round_}: status {result.returncode}")
+
+print(f"{len(failures)} failure(s)")
+sys.exit(1 if failures else 0)
