@@ -1,4 +1,129 @@
 // How to draw, review and write a strip: iconset/art/README.md.
+#include "../grid.h"
+#include "../palette.h"
+#include "../primitives.h"
 #include "../strips.h"
 
-void drawStrip112(Image& strip) { (void)strip; }
+namespace {
+
+// The five faces share an outline, a lit top and left and a shaded bottom
+// and right; only the features change.  'k' and 'K' are the features' ink,
+// 'w' the whites of wide eyes, 'm' the inside of an open mouth, 't' a
+// tongue.  Each grid is the 14x14 square face.
+const Grid kAlarmed = {
+    "oooooooooooooo",
+    "ohhhhhhhhhhhbo",
+    "ohbkkbbbbkkbso",
+    "ohkwwkbbkwwkso",
+    "ohkKwkbbkKwkso",
+    "ohkwwkbbkwwkso",
+    "ohbkkbbbbkkbso",
+    "ohbbbbbbbbbbso",
+    "ohbbbkkkkbbbso",
+    "ohbbkmmmmkbbso",
+    "ohbbkmttmkbbso",
+    "ohbbbkkkkbbbso",
+    "osssssssssssso",
+    "oooooooooooooo",
+};
+
+const Grid kSurprised = {
+    "oooooooooooooo",
+    "ohhhhhhhhhhhbo",
+    "ohbbbbbbbbbbso",
+    "ohbbkbbbbkbbso",
+    "ohbbkbbbbkbbso",
+    "ohbbbbbbbbbbso",
+    "ohbbbbbbbbbbso",
+    "ohbbbbkkbbbbso",
+    "ohbbbkmmkbbbso",
+    "ohbbbkmmkbbbso",
+    "ohbbbbkkbbbbso",
+    "ohbbbbbbbbbbso",
+    "osssssssssssso",
+    "oooooooooooooo",
+};
+
+const Grid kSmiling = {
+    "oooooooooooooo",
+    "ohhhhhhhhhhhbo",
+    "ohbbbbbbbbbbso",
+    "ohbbkbbbbkbbso",
+    "ohbbkbbbbkbbso",
+    "ohbbbbbbbbbbso",
+    "ohbbbbbbbbbbso",
+    "ohbbbbbbbbbbso",
+    "ohbkbbbbbbkbso",
+    "ohbbkbbbbkbbso",
+    "ohbbbkkkkbbbso",
+    "ohbbbbbbbbbbso",
+    "osssssssssssso",
+    "oooooooooooooo",
+};
+
+const Grid kGrinning = {
+    "oooooooooooooo",
+    "ohhhhhhhhhhhbo",
+    "ohbbbbbbbbbbso",
+    "ohbbkbbbbkbbso",
+    "ohbbkbbbbkbbso",
+    "ohbbbbbbbbbbso",
+    "ohbbbbbbbbbbso",
+    "ohbbbbbbbbbbso",
+    "ohbkkkkkkkkbso",
+    "ohbbkmmmmkbbso",
+    "ohbbbkkkkbbbso",
+    "ohbbbbbbbbbbso",
+    "osssssssssssso",
+    "oooooooooooooo",
+};
+
+// Closed eyes are two little arches, the smile under them as above.
+const Grid kContent = {
+    "oooooooooooooo",
+    "ohhhhhhhhhhhbo",
+    "ohbbbbbbbbbbso",
+    "ohbkkbbbbkkbso",
+    "ohkbbkbbkbbkso",
+    "ohbbbbbbbbbbso",
+    "ohbbbbbbbbbbso",
+    "ohbbbbbbbbbbso",
+    "ohbkbbbbbbkbso",
+    "ohbbkbbbbkbbso",
+    "ohbbbkkkkbbbso",
+    "ohbbbbbbbbbbso",
+    "osssssssssssso",
+    "oooooooooooooo",
+};
+
+// Pale yellow: the yellow ramp moved up a step, so the face is light
+// without turning into the white frame around it.
+constexpr pal::Ramp kPaleYellow{pal::white, pal::yellow.hi, pal::yellow.base, pal::yellow.shade};
+
+// framedFace: one 18x20 cell, edge to edge: a dashed edge of two black and
+// two silver pixels, a white frame and the square face inside it.
+void framedFace(Image& strip, int left, const Grid& face, const pal::Ramp& ramp) {
+  const int w = 18, h = 20;
+  fillRect(strip, left, 0, w, h, pal::white);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (x != 0 && y != 0 && x != w - 1 && y != h - 1) continue;
+      strip.set(left + x, y, ((x + y) / 2) % 2 ? pal::metal.base : pal::black);
+    }
+  const Legend legend = {
+      {'o', ramp.line}, {'h', ramp.hi},        {'b', ramp.base},       {'s', ramp.shade},
+      {'k', pal::ink},  {'K', pal::ink},       {'w', pal::white},      {'m', pal::red.line},
+      {'t', pal::pink.base},
+  };
+  paintGrid(strip, left + 2, 3, face, legend, "strip112 face");
+}
+
+}  // namespace
+
+void drawStrip112(Image& strip) {
+  framedFace(strip, 0, kAlarmed, pal::red);
+  framedFace(strip, 18, kSurprised, pal::orange);
+  framedFace(strip, 36, kSmiling, kPaleYellow);
+  framedFace(strip, 54, kGrinning, pal::green);
+  framedFace(strip, 72, kContent, pal::blue);
+}
