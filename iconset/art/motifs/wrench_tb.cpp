@@ -19,16 +19,18 @@ const Grid kWrench = {
     ".KK.........",
 };
 
+// The large wrench with two steps of its handle left out.
 const Grid kSmallWrench = {
-    "....KKK..",
-    "...KhbK..",
-    "...KhK..K",
-    "...KhbKhK",
-    "..KhbbbsK",
-    ".KhbsKKK.",
-    "KhbsK....",
-    "KhsK.....",
-    ".KK......",
+    "....KKK...",
+    "...KhhK...",
+    "..KhbK....",
+    "..KhsK.KKK",
+    "..KhbbKhhK",
+    "..KhbbbbsK",
+    ".KhbbssKK.",
+    "KhbsKKK...",
+    "KhsK......",
+    ".KK.......",
 };
 
 Legend wrenchLegend(const pal::Ramp& ramp) {

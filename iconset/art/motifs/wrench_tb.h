@@ -11,7 +11,7 @@ constexpr int kWrenchTbHeight = 12;
 // paintWrenchTb: paints the wrench; clipped by the image.
 void paintWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// paintSmallWrenchTb: the same wrench at 9x9, for pictures where it stands
-// beside another object.
-constexpr int kSmallWrenchTbSize = 9;
+// paintSmallWrenchTb: the same wrench at 10x10 with a shorter handle, for
+// pictures where it stands beside another object.
+constexpr int kSmallWrenchTbSize = 10;
 void paintSmallWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp);

@@ -111,14 +111,22 @@ const Grid kPauseBars = {
 };
 
 // The bow's hole ('o') is closed, so it takes a grey near the face.
+// Standing on end, the key keeps clear of the tree beside it.
 const Grid kKey = {
-    ".KKKK.......",
-    "KhhhbK......",
-    "KhooKsKKKKKK",
-    "KhooKshhhhhK",
-    "KhbbbsKKsKsK",
-    ".KsssK.KKKKK",
-    "..KKK.......",
+    ".KKKKK.",
+    "KhhhhbK",
+    "KhooosK",
+    "KhooosK",
+    "KbooosK",
+    "KbssssK",
+    ".KKbKK.",
+    "..KhK..",
+    "..KhKK.",
+    "..KhhK.",
+    "..KhKK.",
+    "..KhhK.",
+    "..KhKK.",
+    "..KKK..",
 };
 
 // The e's counter ('o') is closed, so it takes a grey near the face.
@@ -284,7 +292,7 @@ void drawStrip101(Image& strip) {
   paintSmallWrenchTb(strip, 34 * c + 1, 8, pal::cyan);
   // 35: grey key beside a tree of letters
   paintTreeOfLettersTb(strip, 35 * c + 9, 1);
-  paintGrid(strip, 35 * c + 1, 11, kKey, Legend{{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base},
+  paintGrid(strip, 35 * c + 2, 4, kKey, Legend{{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base},
                                                 {'s', pal::metal.shade}, {'o', pal::greyed(pal::metal.base)}},
             "key");
   // 36: the word New with a sparkle
