@@ -1,6 +1,7 @@
 #include "arrows_tb.h"
 
 #include "../grid.h"
+#include "material_legend.h"
 
 namespace {
 
@@ -81,46 +82,42 @@ const Grid kBothWays = {
     "..K........K..",
 };
 
-Legend arrowLegend(const pal::Ramp& r) {
-  return Legend{{'K', r.line}, {'h', r.hi}, {'b', r.base}, {'s', r.shade}};
-}
-
 Grid upsideDown(const Grid& g) { return Grid(g.rbegin(), g.rend()); }
 
 }  // namespace
 
 void paintReplyArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kReply, arrowLegend(ramp), "reply arrow");
+  paintGrid(img, x, y, kReply, materialLegend(ramp), "reply arrow");
 }
 
 void paintOutArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kOut, arrowLegend(ramp), "out arrow");
+  paintGrid(img, x, y, kOut, materialLegend(ramp), "out arrow");
 }
 
 void paintOutArrowLeftTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGridMirrored(img, x, y, kOut, arrowLegend(ramp), "out arrow left");
+  paintGridMirrored(img, x, y, kOut, materialLegend(ramp), "out arrow left");
 }
 
 void paintUpArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kUp, arrowLegend(ramp), "up arrow");
+  paintGrid(img, x, y, kUp, materialLegend(ramp), "up arrow");
 }
 
 void paintDownArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, upsideDown(kUp), arrowLegend(ramp), "down arrow");
+  paintGrid(img, x, y, upsideDown(kUp), materialLegend(ramp), "down arrow");
 }
 
 void paintBentDownArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kBentDown, arrowLegend(ramp), "bent down arrow");
+  paintGrid(img, x, y, kBentDown, materialLegend(ramp), "bent down arrow");
 }
 
 void paintCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kCurved, arrowLegend(ramp), "curved arrow");
+  paintGrid(img, x, y, kCurved, materialLegend(ramp), "curved arrow");
 }
 
 void paintBothWaysArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kBothWays, arrowLegend(ramp), "both ways arrow");
+  paintGrid(img, x, y, kBothWays, materialLegend(ramp), "both ways arrow");
 }
 
 void paintCornerArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kCorner, arrowLegend(ramp), "corner arrow");
+  paintGrid(img, x, y, kCorner, materialLegend(ramp), "corner arrow");
 }

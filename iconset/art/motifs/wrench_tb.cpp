@@ -1,6 +1,7 @@
 #include "wrench_tb.h"
 
 #include "../grid.h"
+#include "material_legend.h"
 
 namespace {
 
@@ -33,16 +34,12 @@ const Grid kSmallWrench = {
     ".KK.......",
 };
 
-Legend wrenchLegend(const pal::Ramp& ramp) {
-  return Legend{{'K', ramp.line}, {'h', ramp.hi}, {'b', ramp.base}, {'s', ramp.shade}};
-}
-
 }  // namespace
 
 void paintWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kWrench, wrenchLegend(ramp), "wrench_tb");
+  paintGrid(img, x, y, kWrench, materialLegend(ramp), "wrench_tb");
 }
 
 void paintSmallWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kSmallWrench, wrenchLegend(ramp), "wrench_tb small");
+  paintGrid(img, x, y, kSmallWrench, materialLegend(ramp), "wrench_tb small");
 }

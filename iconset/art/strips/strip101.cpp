@@ -11,6 +11,7 @@
 #include "../motifs/keyboard_hand_tb.h"
 #include "../motifs/letter_arrows_tb.h"
 #include "../motifs/letter_tb.h"
+#include "../motifs/material_legend.h"
 #include "../motifs/mailbox_tb.h"
 #include "../motifs/notepad_tb.h"
 #include "../motifs/page_tb.h"
@@ -65,7 +66,7 @@ const Grid kBigGear = {
     ".KhKhhbKhK.",
     "..KhbbbbK..",
     "KKhbbKbbbKK",
-    "KhbbKoKbbsK",
+    "KhbbKKKbbsK",
     "KKbbbKbbsKK",
     "..KbbbbsK..",
     ".KsKbbsKsK.",
@@ -77,7 +78,7 @@ const Grid kSmallGear = {
     "..KKK..",
     "KKKhKKK",
     "KhhbbsK",
-    "KhbobsK",
+    "KhbKbsK",
     "KhbbssK",
     "KKKsKKK",
     "..KKK..",
@@ -137,11 +138,6 @@ const Grid kNew = {
     "N..N.e....w.w.w",
     "N..N..ee...w.w.",
 };
-
-// 'o', where a grid has it, is the dark axle or hole of the part.
-Legend rampLegend(const pal::Ramp& r) {
-  return Legend{{'K', r.line}, {'h', r.hi}, {'b', r.base}, {'s', r.shade}, {'o', r.line}};
-}
 
 void paintComputerWindow(Image& img, int x, int y) {
   shadedBox(img, x, y, 16, 12, pal::metal);
@@ -223,8 +219,8 @@ void drawStrip101(Image& strip) {
   paintMailboxTb(strip, 12 * c + 1, 1, pal::metal);
   paintWrenchTb(strip, 12 * c + 7, 6, pal::green);
   // 13: cyan wrench with yellow gears
-  paintGrid(strip, 13 * c + 1, 7, kBigGear, rampLegend(pal::gold), "gear");
-  paintGrid(strip, 13 * c + 12, 11, kSmallGear, rampLegend(pal::gold), "small gear");
+  paintGrid(strip, 13 * c + 1, 7, kBigGear, materialLegend(pal::gold), "gear");
+  paintGrid(strip, 13 * c + 12, 11, kSmallGear, materialLegend(pal::gold), "small gear");
   paintWrenchTb(strip, 13 * c + 6, 1, pal::cyan);
   // 14: stack of address cards
   paintAddressCardsTb(strip, 14 * c + 2, 1);
@@ -282,7 +278,7 @@ void drawStrip101(Image& strip) {
             Legend{{'K', pal::black}, {'w', pal::white}, {'s', pal::paper.shade}, {'t', pal::metal.shade},
                    {'H', pal::ink}},
             "clock");
-  paintGrid(strip, 32 * c + 11, 9, kPauseBars, rampLegend(pal::blue), "pause bars");
+  paintGrid(strip, 32 * c + 11, 9, kPauseBars, materialLegend(pal::blue), "pause bars");
   // 33: cyan wrench over folders and a tray
   paintFoldersTb(strip, 33 * c + 1, 2, pal::yellow);
   paintTrayTb(strip, 33 * c + 1, 11, 18, pal::blue);
