@@ -8,7 +8,6 @@
 struct BenchConfig {
   std::string cacheDir;   // written by mime-corpus
   std::string setName;    // "corpus" or a stress file's name
-  std::string selfPath;   // this program, run again as a whole-process driver
   std::string mimetree;   // the command-line tool, or empty to skip it
 };
 
@@ -24,10 +23,6 @@ void registerProcessBenchmarks(const BenchConfig& config, const InputSet& set);
 void noteFailure();
 bool anyFailure();
 
-// The whole-process drivers: `--process IMPL FILE...` round-trips each file
-// to stdout (ours, gmime) or counts its lines (memchr).  Returns the exit
-// status.
-int runProcessDriver(const std::string& impl, int fileCount, char** files);
 // runRoundTripCheck: checks that our round trip and the peer's reproduce
 // every corpus message (line ends normalised) and reports the stress files;
 // returns the exit status (non-zero when a corpus message differs).

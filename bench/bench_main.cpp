@@ -2,7 +2,6 @@
 // beside the peer library and memchr, over one input set per run.
 //   mime-bench --cache DIR --set NAME [--mimetree PATH] [benchmark flags]
 //   mime-bench --check DIR            round trips of both libraries
-//   mime-bench --process IMPL FILE... whole-process driver (ours, gmime, memchr)
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -17,19 +16,10 @@ namespace {
 
 bool failed = false;
 
-std::string selfPath() {
-  char path[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return "";
-  path[n] = '\0';
-  return path;
-}
-
 int usage() {
   fprintf(stderr,
           "usage: mime-bench --cache DIR --set NAME [--mimetree PATH] [--benchmark_* flags]\n"
-          "       mime-bench --check DIR\n"
-          "       mime-bench --process ours|gmime|memchr FILE...\n");
+          "       mime-bench --check DIR\n");
   return 2;
 }
 
@@ -39,12 +29,10 @@ void noteFailure() { failed = true; }
 bool anyFailure() { return failed; }
 
 int main(int argc, char** argv) {
-  if (argc >= 3 && strcmp(argv[1], "--process") == 0) return runProcessDriver(argv[2], argc - 3, argv + 3);
   if (argc == 3 && strcmp(argv[1], "--check") == 0) return runRoundTripCheck(argv[2]);
 
   benchmark::Initialize(&argc, argv);
   BenchConfig config;
-  config.selfPath = selfPath();
 #ifdef BENCH_MIMETREE_PATH
   config.mimetree = BENCH_MIMETREE_PATH;
 #endif

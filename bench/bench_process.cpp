@@ -82,19 +82,23 @@ void add(const std::string& name, const ProcessCase& c, const InputSet& set) {
 }  // namespace
 
 void registerProcessBenchmarks(const BenchConfig& config, const InputSet& set) {
-  std::vector<std::string> impls;
-#if BENCH_HAVE_OURS
-  impls.push_back("ours");
+  // The drivers are programs of their own, each linked with only what it
+  // measures, so that no side pays for loading the other's libraries.
+  std::vector<std::pair<std::string, std::string>> drivers;
+#ifdef BENCH_DRIVER_OURS
+  drivers.emplace_back("ours", BENCH_DRIVER_OURS);
 #endif
-#if BENCH_HAVE_GMIME
-  impls.push_back("gmime");
+#ifdef BENCH_DRIVER_GMIME
+  drivers.emplace_back("gmime", BENCH_DRIVER_GMIME);
 #endif
-  impls.push_back("memchr");
-  for (const std::string& impl : impls) {
+#ifdef BENCH_DRIVER_MEMCHR
+  drivers.emplace_back("memchr", BENCH_DRIVER_MEMCHR);
+#endif
+  for (const auto& driver : drivers) {
     ProcessCase c;
-    c.prefix = {config.selfPath, "--process", impl};
+    c.prefix = {driver.second};
     c.idleArgs = c.prefix;
-    add("process/" + impl + "/" + set.name, c, set);
+    add("process/" + driver.first + "/" + set.name, c, set);
   }
   if (!config.mimetree.empty()) {
     std::string tiny = config.cacheDir + "/tiny.eml";
