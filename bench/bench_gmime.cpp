@@ -24,16 +24,18 @@ struct Streams {
   }
 };
 
+// Parse only, each message released with the clock stopped, as for ours.
 void gmimeParseBench(benchmark::State& state, const InputSet* set) {
   Streams streams(*set);
-  std::vector<GmimeMessage*> messages(streams.inputs.size());
   long depth = 0;
   for (auto _ : state) {
-    for (size_t i = 0; i < messages.size(); ++i) messages[i] = gmimeParse(streams.inputs[i]);
-    state.PauseTiming();
-    depth = messages[0] ? gmimeDepth(messages[0]) : -1;
-    for (GmimeMessage*& message : messages) gmimeRelease(message);
-    state.ResumeTiming();
+    for (GmimeInput* input : streams.inputs) {
+      GmimeMessage* message = gmimeParse(input);
+      state.PauseTiming();
+      depth = message ? gmimeDepth(message) : -1;
+      gmimeRelease(message);
+      state.ResumeTiming();
+    }
   }
   setThroughput(state, *set);
   state.counters["depth"] = double(depth);

@@ -14,17 +14,20 @@ void setThroughput(benchmark::State& state, const InputSet& set) {
   state.counters["input_MB"] = double(set.totalBytes) / 1e6;
 }
 
-// Parse only: the trees are destroyed with the clock stopped, once per pass
-// over the set, so that the figure holds building the tree alone.
+// Parse only: each tree is destroyed with the clock stopped before the next
+// message is parsed, so that the figure holds building the tree alone and
+// the allocator recycles memory as it does for a program that reads one
+// message at a time.
 void oursParseBench(benchmark::State& state, const InputSet* set) {
-  std::vector<MimePart*> trees(set->texts.size());
   long depth = 0;
   for (auto _ : state) {
-    for (size_t i = 0; i < trees.size(); ++i) trees[i] = oursParse(set->texts[i].bytes);
-    state.PauseTiming();
-    depth = oursDepth(trees[0]);
-    for (MimePart*& tree : trees) oursRelease(tree);
-    state.ResumeTiming();
+    for (const InputText& text : set->texts) {
+      MimePart* tree = oursParse(text.bytes);
+      state.PauseTiming();
+      depth = oursDepth(tree);
+      oursRelease(tree);
+      state.ResumeTiming();
+    }
   }
   setThroughput(state, *set);
   state.counters["depth"] = double(depth);
