@@ -10,6 +10,7 @@
 #include "../motifs/letter_tb.h"
 #include "../motifs/page_pen_fmt.h"
 #include "../motifs/scissors_tb.h"
+#include "../motifs/tray_tb.h"
 #include "../motifs/two_pages_tb.h"
 #include "../palette.h"
 #include "../primitives.h"
@@ -300,8 +301,13 @@ Legend faceInks(const pal::Ramp& hair) {
 void drawStrip103(Image& strip) {
   const StripSpec& spec = *findStrip(103);
   auto at = [&](int cell) { return cellLeft(spec, cell); };
-  paintLetterTb(strip, at(0) + 1, 9);
-  paintUpArrowTb(strip, at(0) + 11, 2, pal::green);
+  paintLetterTb(strip, at(0) + 2, 9);
+  paintUpArrowTb(strip, at(0) + 9, 1, pal::green);
+
+  // The letter stands in the outgoing tray; the tray's walls come in front.
+  paintLetterTb(strip, at(1) + 1, 4);
+  paintTrayTb(strip, at(1) + 1, 9, 12, pal::green);
+  paintDropDown(strip, at(1) + 14, 14);
 
   paintLetterTb(strip, at(2) + 1, 9);
   paintGrid(strip, at(2) + 13, 2, kHourglass, kHourglassInks, "strip103 hourglass");
