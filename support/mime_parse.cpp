@@ -122,7 +122,7 @@ class Parser {
   Parser& operator=(const Parser&) = delete;
 
   bool open(MimePart* part, const char* parentBoundary) {
-    if (!reserve(1)) return false;
+    if (!reserveFrame()) return false;
     MimePart* last = part->firstChild;
     while (last && last->next) last = last->next;
     frames_[depth_++] = Frame{part, parentBoundary, parentBoundary ? std::strlen(parentBoundary) : 0, 0, last, Mode::headers};
@@ -137,7 +137,7 @@ class Parser {
   bool startsParentDelimiter(const Frame& frame) const;
   bool sameAsBoundary(const Frame& frame, std::size_t extra) const;
   bool openChild();
-  bool reserve(std::size_t more);
+  bool reserveFrame();  // room for one more open part
   // Hands the current line back: to the enclosing part, which takes it as
   // its own next line, or to the caller through the cursor.  True when the
   // outermost part ended.
@@ -154,8 +154,8 @@ class Parser {
   std::size_t capacity_ = 0;
 };
 
-bool Parser::reserve(std::size_t more) {
-  if (depth_ + more <= capacity_) return true;
+bool Parser::reserveFrame() {
+  if (depth_ < capacity_) return true;
   std::size_t capacity = capacity_ ? capacity_ * 2 : 16;
   Frame* frames = static_cast<Frame*>(supportAllocate(capacity * sizeof(Frame)));
   if (!frames) return false;
@@ -194,7 +194,7 @@ bool Parser::startsParentDelimiter(const Frame& frame) const {
 }
 
 bool Parser::openChild() {
-  if (!reserve(1)) return false;
+  if (!reserveFrame()) return false;
   MimePart* child = new MimePart;
   if (!child) return false;
   Frame& parent = frames_[depth_ - 1];

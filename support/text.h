@@ -9,9 +9,10 @@
 // character.
 char* findNoCase(const char* text, const char* pattern);
 
-// startsWithNoCase: true when text begins with prefix, ASCII letters compared
-// without regard to case.  The one case-blind comparison of the library, so
-// that header names and parameter names match the same way everywhere.
+// startsWithNoCase: true when text begins with prefix (both not null), ASCII
+// letters compared without regard to case and every other byte exactly.
+// Offered to every caller so that header and parameter names match the same
+// way everywhere; it never reads past the terminator of either text.
 bool startsWithNoCase(const char* text, const char* prefix);
 
 // readLine: reads one line from *cursor into buffer (size bytes, terminator
