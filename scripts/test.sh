@@ -18,7 +18,7 @@ cmake --build build/sanitize -j "$jobs"
 
 # A persistent wineserver saves seconds on every Wine process.
 export WINEPREFIX=$here/.wine WINEARCH=win32 WINEDEBUG=-all
-wineserver -p
+wineserver -p 2>/dev/null || true  # already running is fine
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
 status=0
