@@ -20,101 +20,85 @@ struct FixtureCase {
   long stoppedAt = kToTheEnd;  // a byte offset, or kToTheEnd
 };
 
-PartView part(long depth, std::string type, std::string subType, std::string boundary, Lines headers, Lines body,
-              Lines trailer = {}) {
-  PartView view;
-  view.depth = depth;
-  view.type = std::move(type);
-  view.subType = std::move(subType);
-  view.boundary = std::move(boundary);
-  view.headers = std::move(headers);
-  view.body = std::move(body);
-  view.trailer = std::move(trailer);
-  return view;
-}
-
-const std::string kNone = kNoBoundary;
-
 const std::vector<FixtureCase> kFixtureCases = {
     {"single_part.eml",
-     {part(0, "text", "plain", kNone, {"From: a@example.org\r\n", "Content-Type: text/plain; charset=us-ascii\r\n", "\r\n"},
-           {"Hello,\r\n", "bye.\r\n"})}},
+     {partView(0, "text", "plain", kNoBoundary, {"From: a@example.org\r\n", "Content-Type: text/plain; charset=us-ascii\r\n", "\r\n"},
+               {"Hello,\r\n", "bye.\r\n"})}},
     // Without a "Content-Type:" line, type and subtype stay empty texts.
-    {"no_content_type.eml", {part(0, "", "", kNone, {"From: a@example.org\r\n", "Subject: none\r\n", "\r\n"}, {"body\r\n"})}},
+    {"no_content_type.eml", {partView(0, "", "", kNoBoundary, {"From: a@example.org\r\n", "Subject: none\r\n", "\r\n"}, {"body\r\n"})}},
     // Continuation lines stay with their header, each piece with its CR LF.
     {"folded_header.eml",
-     {part(0, "", "", kNone, {"Subject: a long\r\n\tsubject\r\n  more\r\n", "From: b\r\n", "\r\n"}, {"body\r\n"})}},
-    {"bare_lf.eml", {part(0, "", "", kNone, {"Subject: lf\r\n", "\r\n"}, {"line one\r\n", "line two\r\n"})}},
-    {"bare_cr.eml", {part(0, "", "", kNone, {"Subject: cr\r\n", "\r\n"}, {"line one\r\n", "line two\r\n"})}},
+     {partView(0, "", "", kNoBoundary, {"Subject: a long\r\n\tsubject\r\n  more\r\n", "From: b\r\n", "\r\n"}, {"body\r\n"})}},
+    {"bare_lf.eml", {partView(0, "", "", kNoBoundary, {"Subject: lf\r\n", "\r\n"}, {"line one\r\n", "line two\r\n"})}},
+    {"bare_cr.eml", {partView(0, "", "", kNoBoundary, {"Subject: cr\r\n", "\r\n"}, {"line one\r\n", "line two\r\n"})}},
     // LF CR is two line ends, the second ending an empty line.
-    {"mixed_line_ends.eml", {part(0, "", "", kNone, {"A: 1\r\n", "B: 2\r\n", "\r\n"}, {"x\r\n", "\r\n", "y\r\n"})}},
-    {"no_final_line_end.eml", {part(0, "", "", kNone, {"Subject: x\r\n", "\r\n"}, {"first\r\n", "last line\r\n"})}},
+    {"mixed_line_ends.eml", {partView(0, "", "", kNoBoundary, {"A: 1\r\n", "B: 2\r\n", "\r\n"}, {"x\r\n", "\r\n", "y\r\n"})}},
+    {"no_final_line_end.eml", {partView(0, "", "", kNoBoundary, {"Subject: x\r\n", "\r\n"}, {"first\r\n", "last line\r\n"})}},
     {"closing_without_line_end.eml",
-     {part(0, "multipart", "mixed", "b", {"Content-Type: multipart/mixed; boundary=b\r\n", "\r\n"}, {}),
-      part(1, "", "", kNone, {"\r\n"}, {"one\r\n"})}},
+     {partView(0, "multipart", "mixed", "b", {"Content-Type: multipart/mixed; boundary=b\r\n", "\r\n"}, {}),
+      partView(1, "", "", kNoBoundary, {"\r\n"}, {"one\r\n"})}},
     // The preamble is the outer body; the epilogue is not read at all.
     {"multipart_preamble_epilogue.eml",
-     {part(0, "multipart", "mixed", "sep", {"Content-Type: multipart/mixed; boundary=\"sep\"\r\n", "\r\n"}, {"preamble\r\n"}),
-      part(1, "text", "plain", kNone, {"Content-Type: text/plain\r\n", "\r\n"}, {"first\r\n"}),
-      part(1, "text", "html", kNone, {"Content-Type: text/html\r\n", "\r\n"}, {"<p>second</p>\r\n"})},
+     {partView(0, "multipart", "mixed", "sep", {"Content-Type: multipart/mixed; boundary=\"sep\"\r\n", "\r\n"}, {"preamble\r\n"}),
+      partView(1, "text", "plain", kNoBoundary, {"Content-Type: text/plain\r\n", "\r\n"}, {"first\r\n"}),
+      partView(1, "text", "html", kNoBoundary, {"Content-Type: text/html\r\n", "\r\n"}, {"<p>second</p>\r\n"})},
      159},
     // The inner epilogue runs up to the outer delimiter, which the outer part
     // then takes as its own.
     {"nested_multipart.eml",
-     {part(0, "multipart", "mixed", "outer", {"Content-Type: multipart/mixed; boundary=outer\r\n", "\r\n"}, {}),
-      part(1, "multipart", "alternative", "inner", {"Content-Type: multipart/alternative; boundary=inner\r\n", "\r\n"}, {},
-           {"inner epilogue\r\n"}),
-      part(2, "text", "plain", kNone, {"Content-Type: text/plain\r\n", "\r\n"}, {"plain\r\n"}),
-      part(2, "text", "html", kNone, {"Content-Type: text/html\r\n", "\r\n"}, {"html\r\n"}),
-      part(1, "application", "octet-stream", kNone, {"Content-Type: application/octet-stream\r\n", "\r\n"}, {"data\r\n"})}},
+     {partView(0, "multipart", "mixed", "outer", {"Content-Type: multipart/mixed; boundary=outer\r\n", "\r\n"}, {}),
+      partView(1, "multipart", "alternative", "inner", {"Content-Type: multipart/alternative; boundary=inner\r\n", "\r\n"}, {},
+               {"inner epilogue\r\n"}),
+      partView(2, "text", "plain", kNoBoundary, {"Content-Type: text/plain\r\n", "\r\n"}, {"plain\r\n"}),
+      partView(2, "text", "html", kNoBoundary, {"Content-Type: text/html\r\n", "\r\n"}, {"html\r\n"}),
+      partView(1, "application", "octet-stream", kNoBoundary, {"Content-Type: application/octet-stream\r\n", "\r\n"}, {"data\r\n"})}},
     // "--abc" with anything behind it ends a child that has no boundary.
     {"child_stops_at_parent_boundary.eml",
-     {part(0, "multipart", "mixed", "abc", {"Content-Type: multipart/mixed; boundary=abc\r\n", "\r\n"}, {"--abcdef and more\r\n"}),
-      part(1, "", "", kNone, {"\r\n"}, {"child text\r\n"})}},
+     {partView(0, "multipart", "mixed", "abc", {"Content-Type: multipart/mixed; boundary=abc\r\n", "\r\n"}, {"--abcdef and more\r\n"}),
+      partView(1, "", "", kNoBoundary, {"\r\n"}, {"child text\r\n"})}},
     {"quoted_boundary.eml",
-     {part(0, "Multipart", "Mixed", "a b;c", {"content-type: Multipart/Mixed; BOUNDARY=\"a b;c\"\r\n", "\r\n"}, {}),
-      part(1, "", "", kNone, {"\r\n"}, {"x\r\n"})}},
+     {partView(0, "Multipart", "Mixed", "a b;c", {"content-type: Multipart/Mixed; BOUNDARY=\"a b;c\"\r\n", "\r\n"}, {}),
+      partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n"})}},
     {"delimiter_with_space.eml",
-     {part(0, "multipart", "mixed", "b", {"Content-Type: multipart/mixed; boundary=b\r\n", "\r\n"}, {"--b \r\n", "still body\r\n"}),
-      part(1, "", "", kNone, {"\r\n"}, {"child\r\n"})}},
+     {partView(0, "multipart", "mixed", "b", {"Content-Type: multipart/mixed; boundary=b\r\n", "\r\n"}, {"--b \r\n", "still body\r\n"}),
+      partView(1, "", "", kNoBoundary, {"\r\n"}, {"child\r\n"})}},
     {"long_type.eml",
-     {part(0, std::string(40, 't'), std::string(40, 's'), kNone,
-           {"Content-Type: " + std::string(45, 't') + "/" + std::string(50, 's') + "\r\n", "\r\n"}, {"x\r\n"})}},
+     {partView(0, std::string(40, 't'), std::string(40, 's'), kNoBoundary,
+               {"Content-Type: " + std::string(45, 't') + "/" + std::string(50, 's') + "\r\n", "\r\n"}, {"x\r\n"})}},
     // The second entry has no subtype and changes nothing.
     {"type_without_subtype.eml",
-     {part(0, "multipart", "mixed", "b", {"Content-Type: multipart/mixed; boundary=b\r\n", "Content-Type: text\r\n", "\r\n"}, {}),
-      part(1, "", "", kNone, {"\r\n"}, {"x\r\n"})}},
+     {partView(0, "multipart", "mixed", "b", {"Content-Type: multipart/mixed; boundary=b\r\n", "Content-Type: text\r\n", "\r\n"}, {}),
+      partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n"})}},
     {"delimiter_in_headers.eml",
-     {part(0, "multipart", "mixed", "b", {"Content-Type: multipart/mixed; boundary=b\r\n", "--b\r\n", "\r\n"}, {}),
-      part(1, "", "", kNone, {"\r\n"}, {"child\r\n"})}},
+     {partView(0, "multipart", "mixed", "b", {"Content-Type: multipart/mixed; boundary=b\r\n", "--b\r\n", "\r\n"}, {}),
+      partView(1, "", "", kNoBoundary, {"\r\n"}, {"child\r\n"})}},
     // The value starts on the continuation line.
     {"folded_content_type.eml",
-     {part(0, "multipart", "mixed", "fold", {"Content-Type:\r\n\tmultipart/mixed;\r\n\tboundary=\"fold\"\r\n", "\r\n"}, {}),
-      part(1, "", "", kNone, {"\r\n"}, {"x\r\n"})}},
+     {partView(0, "multipart", "mixed", "fold", {"Content-Type:\r\n\tmultipart/mixed;\r\n\tboundary=\"fold\"\r\n", "\r\n"}, {}),
+      partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n"})}},
     // The own boundary is tested first: the inner part opens and closes its
     // children on the shared delimiter, and its epilogue ends at the next.
     {"boundary_equals_parent.eml",
-     {part(0, "multipart", "mixed", "same", {"Content-Type: multipart/mixed; boundary=same\r\n", "\r\n"}, {}),
-      part(1, "multipart", "related", "same", {"Content-Type: multipart/related; boundary=same\r\n", "\r\n"}, {},
-           {"after inner\r\n"}),
-      part(2, "", "", kNone, {"\r\n"}, {"inner\r\n"})}},
+     {partView(0, "multipart", "mixed", "same", {"Content-Type: multipart/mixed; boundary=same\r\n", "\r\n"}, {}),
+      partView(1, "multipart", "related", "same", {"Content-Type: multipart/related; boundary=same\r\n", "\r\n"}, {}, {"after inner\r\n"}),
+      partView(2, "", "", kNoBoundary, {"\r\n"}, {"inner\r\n"})}},
     {"missing_closing.eml",
-     {part(0, "multipart", "mixed", "b", {"Content-Type: multipart/mixed; boundary=b\r\n", "\r\n"}, {}),
-      part(1, "", "", kNone, {"\r\n"}, {"first\r\n"}),
-      part(1, "", "", kNone, {"\r\n"}, {"second\r\n", "to the end\r\n"})}},
-    {"no_blank_line.eml", {part(0, "", "", kNone, {"Subject: x\r\n", "From: y\r\n", "not a header\r\n", "--b\r\n"}, {})}},
+     {partView(0, "multipart", "mixed", "b", {"Content-Type: multipart/mixed; boundary=b\r\n", "\r\n"}, {}),
+      partView(1, "", "", kNoBoundary, {"\r\n"}, {"first\r\n"}),
+      partView(1, "", "", kNoBoundary, {"\r\n"}, {"second\r\n", "to the end\r\n"})}},
+    {"no_blank_line.eml", {partView(0, "", "", kNoBoundary, {"Subject: x\r\n", "From: y\r\n", "not a header\r\n", "--b\r\n"}, {})}},
     // A later entry with type and subtype replaces both; the boundary stays,
     // as no later entry names one.
     {"later_content_type.eml",
-     {part(0, "multipart", "alternative", "one",
-           {"Content-Type: text/plain; boundary=one\r\n", "X: y\r\n", "CONTENT-TYPE: multipart/mixed\r\n",
-            "Content-Type: multipart/alternative; charset=x\r\n", "\r\n"},
-           {}),
-      part(1, "", "", kNone, {"\r\n"}, {"child\r\n"})}},
+     {partView(0, "multipart", "alternative", "one",
+               {"Content-Type: text/plain; boundary=one\r\n", "X: y\r\n", "CONTENT-TYPE: multipart/mixed\r\n",
+                "Content-Type: multipart/alternative; charset=x\r\n", "\r\n"},
+               {}),
+      partView(1, "", "", kNoBoundary, {"\r\n"}, {"child\r\n"})}},
     // Bytes pass unchanged; the text ends at its first NUL.
     {"bytes.eml",
-     {part(0, "text", "plain", kNone, {"Subject: =?x?= \x81\x5c\xff\x01\x7f\r\n", "Content-Type: text/plain\r\n", "\r\n"},
-           {"\"quoted\" back\\slash \r\n"})}},
+     {partView(0, "text", "plain", kNoBoundary, {"Subject: =?x?= \x81\x5c\xff\x01\x7f\r\n", "Content-Type: text/plain\r\n", "\r\n"},
+               {"\"quoted\" back\\slash \r\n"})}},
 };
 
 TEST(MimeParseFixtures, Table) {

@@ -116,20 +116,6 @@ struct ParseCase {
   std::size_t stoppedAt;
 };
 
-PartView part(long depth, std::string type, std::string subType, std::string boundary, Lines headers, Lines body,
-              Lines trailer = {}) {
-  PartView view;
-  view.depth = depth;
-  view.type = std::move(type);
-  view.subType = std::move(subType);
-  view.boundary = std::move(boundary);
-  view.headers = std::move(headers);
-  view.body = std::move(body);
-  view.trailer = std::move(trailer);
-  return view;
-}
-
-const std::string kNone = kNoBoundary;
 const std::string kMixed = "Content-Type: multipart/mixed; boundary=b\r\n";
 
 // stopBefore: where a case's cursor must stop, the first byte of the last
@@ -143,41 +129,41 @@ ParseCase parseCase(const char* what, const std::string& text, const char* paren
 
 std::vector<ParseCase> parseCases() {
   return {
-      parseCase("empty text", "", nullptr, {part(0, "", "", kNone, {}, {})}),
-      parseCase("blank line only", "\r\n", nullptr, {part(0, "", "", kNone, {"\r\n"}, {})}),
+      parseCase("empty text", "", nullptr, {partView(0, "", "", kNoBoundary, {}, {})}),
+      parseCase("blank line only", "\r\n", nullptr, {partView(0, "", "", kNoBoundary, {"\r\n"}, {})}),
       parseCase("the cursor stops behind the outermost closing line", kMixed + "\r\n--b\r\n\r\nx\r\n--b--\r\nnot read\r\n", nullptr,
-                {part(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}), part(1, "", "", kNone, {"\r\n"}, {"x\r\n"})},
+                {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}), partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n"})},
                 "not read"),
       parseCase("a closing line with more behind it is body text", kMixed + "\r\n--b--x\r\n--b---\r\n--b-- \r\n", nullptr,
-                {part(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"--b--x\r\n", "--b---\r\n", "--b-- \r\n"})}),
+                {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"--b--x\r\n", "--b---\r\n", "--b-- \r\n"})}),
       parseCase("delimiters are lines of their own, not prefixes", kMixed + "\r\n--bb\r\n-- b\r\n--B\r\n", nullptr,
-                {part(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"--bb\r\n", "-- b\r\n", "--B\r\n"})}),
+                {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"--bb\r\n", "-- b\r\n", "--B\r\n"})}),
       parseCase("a line a child gives back that is no delimiter here goes to the body, behind the children",
                 kMixed + "\r\n--b\r\n\r\nx\r\n--bogus\r\n--b--\r\n", nullptr,
-                {part(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"--bogus\r\n"}),
-                 part(1, "", "", kNone, {"\r\n"}, {"x\r\n"})}),
+                {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"--bogus\r\n"}),
+                 partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n"})}),
       parseCase("an empty boundary", "Content-Type: multipart/mixed; boundary=\"\"\r\n\r\n--\r\n\r\nx\r\n----\r\nnot read", nullptr,
-                {part(0, "multipart", "mixed", "", {"Content-Type: multipart/mixed; boundary=\"\"\r\n", "\r\n"}, {}),
-                 part(1, "", "", kNone, {"\r\n"}, {"x\r\n"})},
+                {partView(0, "multipart", "mixed", "", {"Content-Type: multipart/mixed; boundary=\"\"\r\n", "\r\n"}, {}),
+                 partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n"})},
                 "not read"),
       parseCase("a parent boundary given by the caller ends the part at its line",
                 "Subject: x\r\n\r\nbody\r\n--outer and more\r\nnot read\r\n", "outer",
-                {part(0, "", "", kNone, {"Subject: x\r\n", "\r\n"}, {"body\r\n"})}, "--outer"),
+                {partView(0, "", "", kNoBoundary, {"Subject: x\r\n", "\r\n"}, {"body\r\n"})}, "--outer"),
       parseCase("a parent delimiter in the headers is a header", "Subject: x\r\n--outer\r\n\r\n--outer\r\n", "outer",
-                {part(0, "", "", kNone, {"Subject: x\r\n", "--outer\r\n", "\r\n"}, {})}, "--outer"),
+                {partView(0, "", "", kNoBoundary, {"Subject: x\r\n", "--outer\r\n", "\r\n"}, {})}, "--outer"),
       parseCase("behind its closing line a part collects its trailer up to the parent delimiter",
                 kMixed + "\r\n--b\r\n\r\nx\r\n--b--\r\ntrail\r\n--b\r\n--outer--\r\n", "outer",
-                {part(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}, {"trail\r\n", "--b\r\n"}),
-                 part(1, "", "", kNone, {"\r\n"}, {"x\r\n"})},
+                {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}, {"trail\r\n", "--b\r\n"}),
+                 partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n"})},
                 "--outer--"),
       parseCase("a trailer runs to the end of the text", kMixed + "\r\n--b--\r\ntrail\r\n", "outer",
-                {part(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}, {"trail\r\n"})}),
+                {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}, {"trail\r\n"})}),
       parseCase("line ends of every kind become CR LF, also in folded headers", "A: 1\n\tmore\rB: 2\r\n\r\rx\n", nullptr,
-                {part(0, "", "", kNone, {"A: 1\r\n\tmore\r\n", "B: 2\r\n", "\r\n"}, {"\r\n", "x\r\n"})}),
+                {partView(0, "", "", kNoBoundary, {"A: 1\r\n\tmore\r\n", "B: 2\r\n", "\r\n"}, {"\r\n", "x\r\n"})}),
       parseCase("a blank line is never a continuation", "A: 1\r\n\r\n continued?\r\n", nullptr,
-                {part(0, "", "", kNone, {"A: 1\r\n", "\r\n"}, {" continued?\r\n"})}),
+                {partView(0, "", "", kNoBoundary, {"A: 1\r\n", "\r\n"}, {" continued?\r\n"})}),
       parseCase("a continuation that the text ends without a line end", "A: 1\r\n\tend", nullptr,
-                {part(0, "", "", kNone, {"A: 1\r\n\tend\r\n"}, {})}),
+                {partView(0, "", "", kNoBoundary, {"A: 1\r\n\tend\r\n"}, {})}),
   };
 }
 
@@ -202,9 +188,9 @@ TEST(MimeParse, ParsingAgainAddsChildrenBehindTheOldOnes) {
   std::string second = "\r\npreamble\r\n--b\r\n\r\ntwo\r\n--b--\r\n";
   EXPECT_EQ(parseText(second, &root), second.size());
   EXPECT_EQ(root.firstChild, oldChild);
-  EXPECT_EQ(describe(viewOf(root)), describe({part(0, "multipart", "mixed", "b", {"\r\n"}, {"preamble\r\n"}),
-                                              part(1, "", "", kNone, {"\r\n"}, {"one\r\n"}),
-                                              part(1, "", "", kNone, {"\r\n"}, {"two\r\n"})}));
+  EXPECT_EQ(describe(viewOf(root)),
+            describe({partView(0, "multipart", "mixed", "b", {"\r\n"}, {"preamble\r\n"}),
+                      partView(1, "", "", kNoBoundary, {"\r\n"}, {"one\r\n"}), partView(1, "", "", kNoBoundary, {"\r\n"}, {"two\r\n"})}));
 }
 
 // The caller may pass the part's own boundary as the parent boundary, even

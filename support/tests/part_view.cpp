@@ -5,6 +5,19 @@
 #include "printable.h"
 #include "tree_check.h"
 
+PartView partView(long depth, std::string type, std::string subType, std::string boundary, std::vector<std::string> headers,
+                  std::vector<std::string> body, std::vector<std::string> trailer) {
+  PartView view;
+  view.depth = depth;
+  view.type = std::move(type);
+  view.subType = std::move(subType);
+  view.boundary = std::move(boundary);
+  view.headers = std::move(headers);
+  view.body = std::move(body);
+  view.trailer = std::move(trailer);
+  return view;
+}
+
 std::vector<PartView> viewOf(const MimePart& root) {
   std::vector<PartView> views;
   std::vector<std::pair<const MimePart*, long>> toVisit{{&root, 0}};
