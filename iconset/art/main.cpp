@@ -3,7 +3,9 @@
 //
 //   iconset-art write DIR [ID...]
 //                            write bitmapNNN.bmp and iconNNN.ico into DIR
-//                            (only those of the given identifiers, if any)
+//                            (only those of the given identifiers, if any:
+//                            101 names bitmap101.bmp and icon101.ico,
+//                            bitmap101 only the bitmap)
 //   iconset-art check DIR    exit 1 if any file in DIR differs from what
 //                            the program draws now (the drift check)
 //   iconset-art review DIR   write an 8x review sheet per strip and icon
@@ -120,7 +122,9 @@ int main(int argc, char** argv) {
   for (int i = 3; i < argc; ++i) only.push_back(argv[i]);
   for (const Artefact& a : files) {
     bool wanted = only.empty();
-    for (const std::string& id : only) wanted = wanted || a.file.find(id) != std::string::npos;
+    for (const std::string& id : only)
+      wanted = wanted || a.file == "bitmap" + id + ".bmp" || a.file == "icon" + id + ".ico" ||
+               a.file.rfind(id, 0) == 0;  // "bitmap101" or "icon101" name one file
     if (!wanted) continue;
     std::string path = dir + "/" + a.file;
     if (mode == "write") {
