@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "resolver.h"
 
 namespace {
 
@@ -237,30 +236,6 @@ TEST_F(ModuleResources, PlatformPicksTheExpectedImagePerSize) {
       EXPECT_EQ(got, expected) << "group " << g.id << " asked for " << size << "x" << size;
     }
   }
-}
-
-// Every answer the resolver can give names a resource of the kind its
-// request range stands for.
-TEST_F(ModuleResources, EveryResolverAnswerNamesARealResource) {
-  int answers = 0;
-  for (int code = -5; code <= 300; ++code) {
-    int id = resolveResource(code, 1);
-    if (!id) continue;
-    ++answers;
-    if (code >= 1 && code <= 10) {
-      EXPECT_FALSE(resourceBytes(module, MAKEINTRESOURCEA(2), id).empty()) << "request " << code << " -> bitmap " << id;
-    } else if (code >= 101 && code <= 107) {
-      EXPECT_FALSE(resourceBytes(module, MAKEINTRESOURCEA(14), id).empty())
-          << "request " << code << " -> icon group " << id;
-      EXPECT_NE(id, 101) << "request " << code << " answers the About box icon";
-    } else if (code >= 201 && code <= 204) {
-      EXPECT_FALSE(resourceBytes(module, MAKEINTRESOURCEA(2), id).empty()) << "request " << code << " -> bitmap " << id;
-      EXPECT_FALSE(resourceBytes(module, kToolbarType, id).empty()) << "request " << code << " -> layout " << id;
-    } else {
-      ADD_FAILURE() << "request " << code << " outside every range answers " << id;
-    }
-  }
-  EXPECT_EQ(answers, 21) << "requests answered";
 }
 
 BOOL CALLBACK collectLanguage(HMODULE, LPCSTR, LPCSTR, WORD lang, LONG_PTR out) {

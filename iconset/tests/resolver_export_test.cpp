@@ -9,29 +9,14 @@
 #include <climits>
 #include <cstdint>
 
+#include "resolver_cases.h"
 #include "stdcall_probe.h"
 #include "test_arguments.h"
 
 namespace {
 
-struct Request {
-  int32_t code;
-  int32_t count;
-  int32_t expected;
-};
-
-const Request kRequests[] = {
-    {1, 6, 105},   {1, 7, 0},     {2, 7, 108},   {2, 8, 0},     {3, 13, 107},
-    {3, INT32_MAX, 107}, {3, -1, 107}, {4, 5, 109}, {4, 6, 0},  {5, 40, 110},
-    {5, 41, 0},    {6, 21, 111},  {6, 22, 0},    {7, 5, 112},   {7, 6, 0},
-    {8, 6, 106},   {8, 7, 0},     {9, 6, 113},   {9, 7, 0},     {10, 2, 114},
-    {10, 3, 0},    {101, 1, 116}, {102, 1, 120}, {103, 1, 121}, {104, 1, 117},
-    {105, 1, 115}, {106, 1, 118}, {107, 1, 119}, {101, INT32_MAX, 116},
-    {201, 9, 102}, {201, 10, 0},  {202, 22, 103}, {202, 23, 0}, {203, 17, 104},
-    {203, 18, 0},  {204, 37, 101}, {204, 38, 0}, {204, 0, 101}, {204, -1, 101},
-    {204, INT32_MIN, 101}, {0, 1, 0}, {11, 1, 0}, {100, 1, 0},  {108, 1, 0},
-    {200, 1, 0},   {205, 1, 0},   {-1, 1, 0},    {INT32_MIN, 0, 0},
-};
+using resolver_cases::Request;
+using resolver_cases::kRequests;
 
 TEST(ResolverExport, AnswersEveryRequestAndRemovesItsArguments) {
   HMODULE module = LoadLibraryA(testArgument(0));
