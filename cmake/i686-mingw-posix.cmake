@@ -1,13 +1,5 @@
 # Test programs for the 32-bit loader: GoogleTest needs std::mutex, which only
 # the posix thread model of gcc 12's mingw-w64 has.  Linked with -static, they
 # import nothing beyond KERNEL32 and msvcrt.  The shipped module never uses this.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR i686)
-set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run)
+set(PELLAMOR_MINGW_THREADS posix)
+include(${CMAKE_CURRENT_LIST_DIR}/i686-mingw-common.cmake)
