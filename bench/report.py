@@ -134,15 +134,13 @@ def main():
                   ratio(mbps(get(f"ours/roundtrip/{s}")), mbps(get(f"gmime/roundtrip/{s}"))), 10)
             judge(f"{s}, whole processes, round trip ours / GMime",
                   ratio(mbps(get(f"process/ours/{s}")), mbps(get(f"process/gmime/{s}"))), 10)
-    worst = None
     for s in sets:
         v = get(f"process/ours/{s}")
-        if v and not v.get("error_occurred"):
-            if worst is None or v["peak_per_input"] > worst[1]:
-                worst = (s, v["peak_per_input"])
-    if worst:
-        verdict = "met" if worst[1] <= 3 else "MISSED"
-        print(f"- peak memory of our whole process, worst input {worst[0]}: {worst[1]:.2f}x the input "
+        if not v or v.get("error_occurred"):
+            print(f"- peak memory of our whole process on {s}: not measured")
+            continue
+        verdict = "met" if v["peak_per_input"] <= 3 else "MISSED"
+        print(f"- peak memory of our whole process on {s}: {v['peak_per_input']:.2f}x the input "
               f"(goal at most 3x) - {verdict}")
 
 
