@@ -17,24 +17,8 @@ std::vector<uint8_t> encodeBmpFile(const Image& img, int bitsPerPixel, const cha
   putU32(out, 0);
   putU32(out, offset);
 
-  putU32(out, 40);
-  putU32(out, uint32_t(img.width));
-  putU32(out, uint32_t(img.height));  // positive: rows bottom-up
-  putU16(out, 1);
-  putU16(out, uint16_t(bitsPerPixel));
-  putU32(out, 0);  // BI_RGB
-  putU32(out, pixelBytes);
-  putU32(out, 0);  // no preferred resolution
-  putU32(out, 0);
-  putU32(out, bitsPerPixel == 8 ? 256 : 0);
-  putU32(out, 0);
-
-  for (const Rgb& c : table.colours) {
-    out.push_back(c.b);
-    out.push_back(c.g);
-    out.push_back(c.r);
-    out.push_back(0);
-  }
+  putInfoHeader(out, img.width, img.height, bitsPerPixel, pixelBytes, bitsPerPixel == 8 ? 256 : 0);
+  putColourTable(out, table);
   for (int y = img.height - 1; y >= 0; --y) {
     size_t start = out.size();
     for (int x = 0; x < img.width; ++x) {

@@ -38,3 +38,27 @@ void putU32(std::vector<uint8_t>& out, uint32_t v) {
   putU16(out, v & 0xFFFF);
   putU16(out, v >> 16);
 }
+
+void putInfoHeader(std::vector<uint8_t>& out, int width, int height, int bitsPerPixel, uint32_t imageBytes,
+                   uint32_t coloursUsed) {
+  putU32(out, 40);
+  putU32(out, uint32_t(width));
+  putU32(out, uint32_t(height));
+  putU16(out, 1);
+  putU16(out, uint16_t(bitsPerPixel));
+  putU32(out, 0);  // BI_RGB
+  putU32(out, imageBytes);
+  putU32(out, 0);
+  putU32(out, 0);
+  putU32(out, coloursUsed);
+  putU32(out, 0);
+}
+
+void putColourTable(std::vector<uint8_t>& out, const ColourTable& table) {
+  for (const Rgb& c : table.colours) {
+    out.push_back(c.b);
+    out.push_back(c.g);
+    out.push_back(c.r);
+    out.push_back(0);
+  }
+}

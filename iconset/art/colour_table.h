@@ -19,3 +19,9 @@ bool buildColourTable(const Image& img, int capacity, const char* name, ColourTa
 // Little-endian writers for the file encoders.
 void putU16(std::vector<uint8_t>& out, uint32_t v);
 void putU32(std::vector<uint8_t>& out, uint32_t v);
+// putInfoHeader: the 40-byte bitmap information header of an uncompressed
+// picture, rows bottom-up (positive height), no preferred resolution.
+void putInfoHeader(std::vector<uint8_t>& out, int width, int height, int bitsPerPixel, uint32_t imageBytes,
+                   uint32_t coloursUsed);
+// putColourTable: the table's entries as blue, green, red, 0.
+void putColourTable(std::vector<uint8_t>& out, const ColourTable& table);

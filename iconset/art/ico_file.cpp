@@ -14,23 +14,9 @@ std::vector<uint8_t> encodeIconImage(const IconImage& image, bool& ok) {
   uint32_t maskStride = (uint32_t(n) / 8 + 3) & ~3u;
 
   std::vector<uint8_t> out;
-  putU32(out, 40);
-  putU32(out, uint32_t(n));
-  putU32(out, uint32_t(2 * n));  // colour rows, then mask rows
-  putU16(out, 1);
-  putU16(out, uint16_t(image.bitsPerPixel));
-  putU32(out, 0);
-  putU32(out, (colourStride + maskStride) * uint32_t(n));
-  putU32(out, 0);
-  putU32(out, 0);
-  putU32(out, 0);
-  putU32(out, 0);
-  for (const Rgb& c : table.colours) {
-    out.push_back(c.b);
-    out.push_back(c.g);
-    out.push_back(c.r);
-    out.push_back(0);
-  }
+  // Doubled height: the colour rows, then the mask rows.
+  putInfoHeader(out, n, 2 * n, image.bitsPerPixel, (colourStride + maskStride) * uint32_t(n), 0);
+  putColourTable(out, table);
   for (int y = n - 1; y >= 0; --y) {
     std::vector<uint8_t> row(colourStride, 0);
     for (int x = 0; x < n; ++x) {
