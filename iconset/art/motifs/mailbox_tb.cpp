@@ -23,16 +23,20 @@ const Grid kMailbox = {
     "....KKKKK...",
 };
 
+// Too small for a door, so the front end is a dark edge; the flag is a
+// plain red block so that it still reads as red at this size.
 const Grid kSmallMailbox = {
-    ".....KKKK",
-    ".....KrrK",
-    ".....KKKK",
+    "..rrrrA..",
+    "..rrrrA..",
+    "..AAAAA..",
     ".KKKKKAK.",
     "KhhhhhAhK",
     "KdbbbbPsK",
     "KdbbbbbsK",
+    "KdbbbbbsK",
     "KsssssssK",
     "KKKKKKKKK",
+    "...KhK...",
     "...KhK...",
     "..KKKKK..",
 };

@@ -11,7 +11,7 @@ constexpr int kMailboxTbHeight = 15;
 // paintMailboxTb: paints the mailbox; clipped by the image.
 void paintMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// The same mailbox at 9x11, for pictures with two of them.
+// The same mailbox at 9x13, for pictures with two of them.
 constexpr int kSmallMailboxTbWidth = 9;
-constexpr int kSmallMailboxTbHeight = 11;
+constexpr int kSmallMailboxTbHeight = 13;
 void paintSmallMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);

@@ -191,9 +191,9 @@ void drawStrip101(Image& strip) {
   paintBentDownArrowTb(strip, 2 * c + 3, 1, pal::blue);
   paintTrayTb(strip, 2 * c + 2, 10, 16, pal::blue);
   // 3: two mailboxes joined
-  paintBothWaysArrowTb(strip, 3 * c + 3, 1, pal::blue);
-  paintSmallMailboxTb(strip, 3 * c + 1, 7, pal::metal);
-  paintSmallMailboxTb(strip, 3 * c + 10, 7, pal::metal);
+  paintBothWaysArrowTb(strip, 3 * c + 3, 0, pal::blue);
+  paintSmallMailboxTb(strip, 3 * c + 0, 6, pal::metal);
+  paintSmallMailboxTb(strip, 3 * c + 10, 6, pal::metal);
   // 4: window on a computer screen
   paintComputerWindow(strip, 4 * c + 2, 1);
   // 5: note pad, pencil, sparkle
