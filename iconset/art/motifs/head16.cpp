@@ -25,11 +25,26 @@ const Grid kHead = {
     "......oppso.....",
 };
 
-// Uneven points standing up from the crown and swept back.
-const Grid kSpikes = {
-    "......L...L.....",
-    "...L.LhL.LhL.L..",
-    "..LhLhHHLHHHLSL.",
+// Tousled: points of uneven height swept back off the crown, a tuft
+// falling over the brow and two points sticking out at the nape, so that
+// the outline is ragged all round instead of a row of teeth on a smooth cap.
+const Grid kSpikyHead = {
+    ".......L...L....",
+    "......LhL.LhL...",
+    "....L.LhHLhHL.L.",
+    "...LhLhHHHHHHLSL",
+    "..LhhHHHHHHHHHSL",
+    ".LhHHHHHHHHHHHSL",
+    "..LLHHHHHHHHHSL.",
+    "..olpLHHHHHHHSLL",
+    ".olpeppsHHHHHHSL",
+    ".oppppppsHHHSSL.",
+    "..oppppppsHHSSL.",
+    "..ompppppssLLL..",
+    "...opppppso.....",
+    "....oopppso.....",
+    "......oppso.....",
+    "......oppso.....",
 };
 
 }  // namespace
@@ -41,8 +56,10 @@ void paintHead16(Image& img, int x, int y, const HeadStyle& style) {
       {'e', pal::ink},       {'m', pal::red.shade}, {'L', h.line},        {'h', h.hi},
       {'H', h.base},         {'S', h.shade},
   };
-  paintGrid(img, x, y, kHead, legend, "head16");
-  if (style.cut == HeadHair::spiky) paintGrid(img, x, y, kSpikes, legend, "head16 spikes");
+  if (style.cut == HeadHair::spiky)
+    paintGrid(img, x, y, kSpikyHead, legend, "head16 spiky");
+  else
+    paintGrid(img, x, y, kHead, legend, "head16");
   if (style.trim == HeadTrim::none || !style.trimRamp) return;
   const pal::Ramp& t = *style.trimRamp;
   // Two tones only: the trim's shade is the mouth's colour as well, which

@@ -5,7 +5,8 @@
 // A head in profile looking left, with a short neck: the small picture of a
 // person (a contact, an identity).  Hair colour and a few trimmings tell the
 // people apart.  The head stands in a 16x16 box at (x, y) and keeps the
-// box's first and last columns and first row empty.
+// box's first and last columns and first row empty (spiky hair stands up
+// into the first row and its nape points reach the last column).
 enum class HeadHair {
   smooth,  // hair combed back over the crown
   spiky,   // short hair standing up in points
