@@ -44,12 +44,15 @@ const Grid kOpen = {
     "................",
 };
 
-// The stand: a plank on two splayed legs, drawn over the book's foot.
+// The stand: a lectern seen from the front, a lip that holds the book's
+// foot on a single post and a spreading foot.  One post in the middle, not
+// a leg at each end, keeps it from reading as a bench.
 const Grid kStand = {
-    ".oooooooooooooo.",
+    "..oooooooooooo..",
     ".ohhhhhhhhhhhso.",
-    ".oooooooooooooo.",
-    "..oso......oso..",
+    ".oooooohsoooooo.",
+    "......ohso......",
+    "....oohhssoo....",
 };
 
 }  // namespace
@@ -75,6 +78,6 @@ void paintBook16(Image& img, int x, int y, const pal::Ramp& coverRamp, bool open
     paintGrid(img, x, y + lift, kClosed, legend, "book16 closed");
   if (onStand) {
     const Legend wood = {{'o', pal::brown.line}, {'h', pal::brown.hi}, {'s', pal::brown.shade}};
-    paintGrid(img, x, y + 12, kStand, wood, "book16 stand");
+    paintGrid(img, x, y + 11, kStand, wood, "book16 stand");
   }
 }
