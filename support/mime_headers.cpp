@@ -1,4 +1,3 @@
-// Contributors: read CONTRIBUTING.md at the top of the tree first.
 // Reading and editing a part's own header lines.
 #include <cstdlib>
 #include <cstring>
@@ -9,26 +8,15 @@
 
 namespace {
 
-// asciiLower: folds A-Z only; bytes above 127 of the ANSI code page must
-// never compare equal to a different byte.
-unsigned char asciiLower(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-}
-
 // valueAfterName: when line (not null) is a header named name (not null,
 // nameLength bytes), that is its first nameLength bytes equal the name
 // without regard to ASCII case and a colon follows at once, returns the
 // position behind the colon; null otherwise.  Nothing may stand between the
 // name and its colon, so "Subject :" and "Subjects:" are not "Subject".
 const char* valueAfterName(const char* line, const char* name, size_t nameLength) {
-  for (size_t i = 0; i < nameLength; ++i) {
-    // The line's terminator never equals a name byte, so a shorter line
-    // fails here before it is overrun.
-    if (asciiLower(static_cast<unsigned char>(line[i])) !=
-        asciiLower(static_cast<unsigned char>(name[i]))) {
-      return nullptr;
-    }
-  }
+  // A shorter line differs from the name at its terminator, so it is never
+  // read past.
+  if (!startsWithNoCase(line, name)) return nullptr;
   return line[nameLength] == ':' ? line + nameLength + 1 : nullptr;
 }
 

@@ -1,29 +1,12 @@
-// Contributors: read CONTRIBUTING.md at the top of the tree first.
 // Finding a part by its media type.
 #include <cstdlib>
 
 #include "alloc.h"
 #include "heap_resize.h"
 #include "mime_part.h"
+#include "text.h"
 
 namespace {
-
-// asciiLower: folds A-Z only, so that bytes of the ANSI code page above 127
-// never compare equal to a different byte, whatever the C locale says.
-unsigned char asciiLower(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-}
-
-// sameNoCase: both texts NUL-terminated and not null; true when they are
-// equal with ASCII letters compared without regard to case.
-bool sameNoCase(const char* a, const char* b) {
-  for (;; ++a, ++b) {
-    unsigned char x = asciiLower(static_cast<unsigned char>(*a));
-    unsigned char y = asciiLower(static_cast<unsigned char>(*b));
-    if (x != y) return false;
-    if (x == 0) return true;
-  }
-}
 
 // matches: a null wanted field matches anything.
 bool matches(const MimePart* part, const char* wantedType, const char* wantedSubType) {

@@ -1,4 +1,3 @@
-// Contributors: read CONTRIBUTING.md at the top of the tree first.
 // Writing a part tree back to one message text.
 #include <cstdint>
 #include <cstdlib>

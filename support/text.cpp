@@ -30,6 +30,8 @@ char* findNoCase(const char* text, const char* pattern) {
 
 bool startsWithNoCase(const char* text, const char* prefix) { return matchesNoCase(text, prefix); }
 
+bool sameNoCase(const char* a, const char* b) { return matchesNoCase(a, b) && a[std::strlen(b)] == '\0'; }
+
 int readLine(const char** cursor, char* buffer, int size) {
   const char* at = *cursor;
   if (*at == '\0' || size < 1) return 0;

@@ -15,6 +15,11 @@ char* findNoCase(const char* text, const char* pattern);
 // way everywhere; it never reads past the terminator of either text.
 bool startsWithNoCase(const char* text, const char* prefix);
 
+// sameNoCase: true when a and b (both not null) are equal with ASCII letters
+// compared without regard to case; bytes above 127 only ever equal
+// themselves, whatever the C locale says.
+bool sameNoCase(const char* a, const char* b);
+
 // readLine: reads one line from *cursor into buffer (size bytes, terminator
 // included) and moves *cursor past what it consumed, never past the text's
 // terminator.  A line end (LF, CR or CR LF) is stored as one LF.  Returns the

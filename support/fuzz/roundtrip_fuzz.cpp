@@ -1,4 +1,3 @@
-// Contributors: read CONTRIBUTING.md at the top of the tree first.
 // Round trips under fuzzing.  Every input is used twice:
 //  - as message text as it stands: the serializer must write exactly what a
 //    plain recursive writer makes of the tree, and whenever the output is

@@ -1,4 +1,3 @@
-// Contributors: read CONTRIBUTING.md at the top of the tree first.
 // Helpers shared by the lookup, header, serializer and round-trip tests and
 // the round-trip fuzzer: trees built by hand, torn down without recursion,
 // compared and printed.

@@ -1,4 +1,3 @@
-// Contributors: read CONTRIBUTING.md at the top of the tree first.
 // Parse then serialize gives the text back, line ends normalised, up to
 // where parsing stopped; parsing that output again gives the same tree.
 #include <gtest/gtest.h>

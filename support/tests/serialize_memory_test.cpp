@@ -1,4 +1,3 @@
-// Contributors: read CONTRIBUTING.md at the top of the tree first.
 // What lookup, header editing and the serializer do when the heap refuses a
 // request: every request is refused in turn, from the first on, until the
 // operation gets through with all it asked for.
