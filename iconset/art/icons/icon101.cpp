@@ -5,41 +5,45 @@
 
 namespace {
 
-// A gilded figure in a long robe, arms at its sides, with two grey wings
-// raised behind its shoulders.  The About box shows it on the dialog face,
-// which is the standard light grey itself, so the wings are white feathers
-// edged in the darker grey and the figure carries a black outline.
+// A gilded figure in a robe that flares to its hem, hands folded at the
+// breast, with two grey wings raised behind its shoulders.  The About box
+// shows it on the dialog face, which is the standard light grey itself, so
+// every part carries a black outline; the wings' feathers hang in layers,
+// each lit on its left edge and shaded on its right, their tips stepping
+// down towards the figure so that they read as separate primaries.  The
+// face is only two olive eyes: at this size a mouth or nose turns it into
+// a mask.
 const Grid kWingedFigure = {
     "................................",
-    ".g............................g.",
-    "gwg...........KKKK...........gwg",
-    "gwwg.........KhhYsK.........gwwg",
-    "gwwwg........KhYYsK........gwwwg",
-    "ggwwwg.......KYYYsK.......gwwwgg",
-    "glgwwwg......KYYYsK......gwwwglg",
-    "glggwwwg.....KYYYsK.....gwwwgglg",
-    "glglgwwwg.....KKKK.....gwwwglglg",
-    "glgllgwwwg....KYsK....gwwwgllglg",
-    ".ggllggwwwgKKKKYYKKKKgwwwggllgg.",
-    ".ggllglgwwKhhYYYYsYYsKwwglgllgg.",
-    "..gllgllgwKhYKYYYsKYsKwgllgllg..",
-    "...glgllggKhYKYYYsKYsKggllglg...",
-    "...glgllglKhYKYYYsKYsKlgllglg...",
-    "....ggllglKhYKYYYsKYsKlgllgg....",
-    ".....gllglKhYKYYYsKYsKlgllg.....",
-    "......glglKhYKYYYsKYsKlglg......",
-    "......glglKhYKYYYsKYsKlglg......",
-    ".......gglKhYKYYYsKYsKlgg.......",
-    "........glKKKKYYYsKKKKlg........",
-    ".........gllKhYYsYsKllg.........",
-    "..........ggKhYYsYsKgg..........",
-    "...........KhYYYsYYsK...........",
-    "...........KhYYYsYYsK...........",
-    "..........KhYYYYsYYYsK..........",
-    "..........KhYYYYsYYYsK..........",
-    ".........KhYYYYYsYYYYsK.........",
-    ".........KhYYYYYsYYYYsK.........",
-    ".........KKKKKKKKKKKKKK.........",
+    "................................",
+    "..KKK.........KKKK.........KKK..",
+    ".KWWWK.......KWWYYK.......KWWWK.",
+    "KWlllWK.....KWYYYYoK.....KWlllWK",
+    "KlllllWK....KYoYYoYK....KWlllllK",
+    "KlglWllWK...KYYYYYoK...KWllWlglK",
+    "KWlgWgllWK...KYYYoK...KWllgWglWK",
+    "KWlgWllllWK...KWoK...KWllllWglWK",
+    "KWlgWlgWllKKKKWYYoKKKKllWglWglWK",
+    "KWlgWlgWglKWWYYYYYYooKlgWglWglWK",
+    "KWlgWlgWllKWYYYYYYYYoKllWglWglWK",
+    "KKlgWlgWlgKWoYYYYYYooKglWglWglKK",
+    "..KKWlgWlgKWYoYYYYoYoKglWglWKK..",
+    "...KWlgWlgKWYYoWYoYYoKglWglWK...",
+    "...KKlgWlgKWYYYooYYYoKglWglKK...",
+    ".....KKWlgWKWoYYYYooKWglWKK.....",
+    "......KWlgWKWoYYYYooKWglWK......",
+    "......KKlgWKWoYYYYooKWglKK......",
+    "........KKKWoYYYYYYooKKK........",
+    ".........KKWoYYYoYYooKK.........",
+    ".........KKWoYYYoYYooKK.........",
+    ".........KWoYYYYoYYYooK.........",
+    ".........KWoYYYYoYYYooK.........",
+    "........KWYoYYYYoYYYoYoK........",
+    "........KWoYYYYYoYYYYooK........",
+    ".......KWYoYYYYYoYYYYoYoK.......",
+    "......KWYYoYYYYYoYYYYoYYoK......",
+    ".....KWYYoYYYYYYoYYYYYoYYoK.....",
+    ".....KKKKKKKKKKKKKKKKKKKKKK.....",
     "................................",
     "................................",
 };
@@ -48,11 +52,10 @@ const Grid kWingedFigure = {
 
 void drawIcon101(IconGroup& group) {
   // Standard colours only: gold is yellow lit with white and shaded in
-  // olive; grey is the two standard greys.
+  // olive; the wings are white, light grey and grey.
   const Legend legend = {
-      {'K', pal::standard16[0]},  {'Y', pal::standard16[11]}, {'h', pal::standard16[15]},
-      {'s', pal::standard16[3]},  {'g', pal::standard16[7]},  {'w', pal::standard16[15]},
-      {'l', pal::standard16[8]},
+      {'K', pal::standard16[0]}, {'Y', pal::standard16[11]}, {'o', pal::standard16[3]},
+      {'W', pal::standard16[15]}, {'l', pal::standard16[8]},  {'g', pal::standard16[7]},
   };
   paintGrid(group.images[0].pixels, 0, 0, kWingedFigure, legend, "icon101 winged figure");
 }
