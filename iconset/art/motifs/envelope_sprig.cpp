@@ -52,11 +52,53 @@ void paintLeaves(Image& img, int x, int y, int w, int h, const std::vector<Leaf>
     }
 }
 
-}  // namespace
+// Where the sprig lies: its stem from (sx, sy) to the tip (ex, ey), in the
+// picture's own pixels, and the size of its leaves.
+struct SprigPlace {
+  int envelopeTop;
+  double sx, sy, ex, ey, leafLength, leafWidth;
+};
 
-void paintEnvelopeSprig30(Image& img, int x, int y) {
+// paintEnvelopeAndSprig: the 30x30 envelope with the sprig laid in front of
+// it at place.
+void paintEnvelopeAndSprigOn(Image& img, int x, int y, const SprigPlace& place);
+
+// A sprig crossing the envelope's edge can close off a notch of ground
+// between stem, leaves and edge: a hole in the picture on a keyed ground.
+// So the picture is drawn on scratch first and every notch the outside
+// cannot reach is filled with the leaves' rim, as if the leaves touched.
+void paintEnvelopeAndSprig(Image& img, int x, int y, const SprigPlace& place) {
+  const int size = 30;
+  const Rgb unpainted = rgb(1, 2, 3);  // in no ramp, so never drawn
+  Image scratch = makeImage(size, size, unpainted);
+  paintEnvelopeAndSprigOn(scratch, 0, 0, place);
+  std::vector<char> outside(size_t(size * size), 0);
+  std::vector<int> todo;
+  auto visit = [&](int i, int j) {
+    if (i < 0 || j < 0 || i >= size || j >= size) return;
+    const size_t k = size_t(j * size + i);
+    if (outside[k] || scratch.at(i, j) != unpainted) return;
+    outside[k] = 1;
+    todo.push_back(int(k));
+  };
+  for (int k = 0; k < size; ++k) visit(k, 0), visit(k, size - 1), visit(0, k), visit(size - 1, k);
+  while (!todo.empty()) {
+    const int k = todo.back();
+    todo.pop_back();
+    const int i = k % size, j = k / size;
+    visit(i + 1, j), visit(i - 1, j), visit(i, j + 1), visit(i, j - 1);
+  }
+  for (int j = 0; j < size; ++j)
+    for (int i = 0; i < size; ++i) {
+      if (outside[size_t(j * size + i)]) continue;
+      const Rgb c = scratch.at(i, j);
+      img.set(x + i, y + j, c == unpainted ? pal::green.shade : c);
+    }
+}
+
+void paintEnvelopeAndSprigOn(Image& img, int x, int y, const SprigPlace& place) {
   // The envelope: a light rim outside, a shallow V flap in 2:1 steps.
-  const int bx = x + 1, by = y + 9, bw = 28, bh = 18;
+  const int bx = x + 1, by = y + place.envelopeTop, bw = 28, bh = 18;
   fillRect(img, bx, by, bw, bh, pal::paper.base);
   hline(img, bx + 1, by + bh - 2, bw - 2, pal::paper.shade);
   vline(img, bx + bw - 2, by + 1, bh - 2, pal::paper.shade);
@@ -69,26 +111,36 @@ void paintEnvelopeSprig30(Image& img, int x, int y) {
     img.set(bx + 1 + i, row, pal::paper.line);
     img.set(bx + bw - 2 - i, row, pal::paper.line);
   }
-  // The sprig, in front: a brown stem climbing from the flap's tip past the
-  // envelope's top edge, leaves in pairs pointing forward and one at the
-  // tip, like a sprig pinned to the letter.
-  const double sx = 13.1, sy = 23.1, ex = 22.1, ey = 6.1;
+  // The sprig, in front: a brown stem, leaves in pairs pointing forward and
+  // one at the tip, like a sprig pinned to the letter.
+  const double sx = place.sx, sy = place.sy, ex = place.ex, ey = place.ey;
   line(img, x + int(sx), y + int(sy), x + int(ex), y + int(ey), pal::brown.base);
   const double len = std::hypot(ex - sx, ey - sy);
   const double dx = (ex - sx) / len, dy = (ey - sy) / len;
   const double stemAngle = std::atan2(-dy, dx) * 180.0 / 3.14159265358979;
   std::vector<Leaf> leaves;
   const double at[] = {0.35, 0.7};
+  const double reach = place.leafWidth * 0.85;
   for (int k = 0; k < 2; ++k)
     for (int side = -1; side <= 1; side += 2) {
       const double px = sx + (ex - sx) * at[k], py = sy + (ey - sy) * at[k];
       // The normal (-dy, dx) turned to this side, plus a step forward.
-      const double cx = px + dx * 1.5 + side * -dy * 3.4, cy = py + dy * 1.5 + side * dx * 3.4;
-      leaves.push_back({cx, cy, stemAngle - side * 55.0, 7.5, 4.0});
+      const double cx = px + dx * 1.5 + side * -dy * reach, cy = py + dy * 1.5 + side * dx * reach;
+      leaves.push_back({cx, cy, stemAngle - side * 55.0, place.leafLength, place.leafWidth});
     }
-  leaves.push_back({ex + dx * 2.5, ey + dy * 2.5, stemAngle, 7.5, 4.0});
+  leaves.push_back({ex + dx * 2.5, ey + dy * 2.5, stemAngle, place.leafLength, place.leafWidth});
   // Each leaf edged on its own, so that overlapping leaves stay apart.
   for (const Leaf& l : leaves) paintLeaves(img, x, y, 30, 30, {l}, pal::green, pal::green.shade);
+}
+
+}  // namespace
+
+void paintEnvelopeSprig30(Image& img, int x, int y) {
+  paintEnvelopeAndSprig(img, x, y, {9, 13.1, 23.1, 22.1, 6.1, 7.5, 4.0});
+}
+
+void paintEnvelopeSprigClear30(Image& img, int x, int y) {
+  paintEnvelopeAndSprig(img, x, y, {3, 12.1, 26.1, 24.1, 15.1, 7.5, 4.0});
 }
 
 void paintEnvelopeSprig16(Image& img, int x, int y) {

@@ -12,5 +12,9 @@
 // first and last columns free (it also fits a 32x32 icon image at (x+1, y+1)).
 void paintEnvelopeSprig30(Image& img, int x, int y);
 
+// paintEnvelopeSprigClear30: the same envelope with the sprig across its
+// lower right corner instead, leaving the whole V of the flap in sight.
+void paintEnvelopeSprigClear30(Image& img, int x, int y);
+
 // paintEnvelopeSprig16: the same picture, drawn again for 16x16, at (x, y).
 void paintEnvelopeSprig16(Image& img, int x, int y);

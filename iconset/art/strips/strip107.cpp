@@ -39,7 +39,7 @@ void fillPockets(Image& strip, int left, int size) {
 // band stops one column short of each side so that frames never touch.
 void drawStrip107(Image& strip) {
   const int frames = 13, size = 30;
-  for (int f = 0; f < frames; ++f) paintEnvelopeSprig30(strip, f * size, 0);
+  for (int f = 0; f < frames; ++f) paintEnvelopeSprigClear30(strip, f * size, 0);
   for (int f = 1; f < frames; ++f) {
     // Spread the eleven steps evenly over rows 0..29, so frame 12 lands on
     // the bottom row exactly.
