@@ -182,11 +182,27 @@ void paintCrossedCard(Image& img, int x, int y) {
   }
 }
 
-// The small card standing in a black holder, a grey bevel along its top.
+// The card leaning back in a black holder: a block narrower than the card
+// with the card's foot sunk into its slot.  Upright over a box the card
+// reads as a printer's sheet or a screen; leaning, it is a card on a stand.
 void paintCardOnBase(Image& img, int x, int y) {
-  paintSmallCard16(img, x + 2, y + 2);
-  fillRect(img, x + 1, y + 9, 14, 4, pal::black);
-  hline(img, x + 2, y + 10, 12, pal::paper.line);
+  Image tile = makeImage(16, 16, pal::magentaKey);
+  paintCard16(tile, 0, 0, false);
+  // Shear the card's rows 3 to 12 one pixel right for every four rows up.
+  for (int j = 3; j <= 12; ++j) {
+    const int shift = (12 - j) / 4;
+    for (int i = 0; i < 16; ++i) {
+      const Rgb c = tile.at(i, j);
+      if (c != pal::magentaKey) img.set(x + i + shift - 1, y + j - 2, c);
+    }
+  }
+  const Grid kHolder = {
+      "...kkkkkkkk.....",
+      "..khhhhhhhhk....",
+      "..khkkkkkkkk....",
+      "..kkkkkkkkkk....",
+  };
+  paintGrid(img, x, y + 10, kHolder, {{'k', pal::black}, {'h', pal::metal.shade}}, "strip111 card holder");
 }
 
 // The delete X washed out: the red X's shape in pale reds, for a deletion
