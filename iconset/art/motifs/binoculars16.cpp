@@ -36,5 +36,21 @@ void paintBinoculars16(Image& img, int x, int y, bool lit) {
       {'C', lit ? pal::gold.base : pal::cyan.shade},
       {'W', pal::white},
   };
-  paintGrid(img, x, y, kBinoculars, legend, "binoculars16");
+  if (!lit) {
+    paintGrid(img, x, y, kBinoculars, legend, "binoculars16");
+    return;
+  }
+  // Lenses of the same colour as the star would leave the pair told apart
+  // only by their glass; a star over the bridge, with the binoculars set two
+  // rows lower to make room, shows the change at a glance.
+  paintGrid(img, x, y + 2, kBinoculars, legend, "binoculars16 lit");
+  const Grid kStar = {
+      "..G..",
+      "..Y..",
+      "GYWYG",
+      "..Y..",
+      "..G..",
+  };
+  paintGrid(img, x + 5, y, kStar, {{'G', pal::gold.shade}, {'Y', pal::sparkle}, {'W', pal::white}},
+            "binoculars16 star");
 }

@@ -2,10 +2,11 @@
 #include "../image.h"
 
 // Small navy binoculars in the toolbar's style: narrow eyepieces over wide
-// barrels joined by a bridge, the lenses at the bottom.  14 x 12 in a 16x16
-// box at (x, y), rows 2 to 13, first and last columns empty.
+// barrels joined by a bridge, the lenses at the bottom.  14 x 11 in a 16x16
+// box at (x, y), rows 2 to 12 (rows 0 to 14 when lit), first and last
+// columns empty.
 
 // paintBinoculars16: lit picks the variant whose lenses catch the light
-// (pale gold with a white glint) instead of plain cyan glass: the same
-// binoculars in use.
+// (pale gold with a white glint) instead of plain cyan glass, with a star
+// over the bridge: the same binoculars in use.
 void paintBinoculars16(Image& img, int x, int y, bool lit);
