@@ -51,14 +51,16 @@ const Grid kBold = {
     "................",
 };
 
+// The slant steps one column every two rows, evenly, with the serifs
+// centred on where the stem would run on.
 const Grid kItalic = {
     "................",
     "................",
-    "......kkkkk.....",
+    ".......kkkkk....",
+    "........kk......",
+    "........kk......",
     ".......kk.......",
     ".......kk.......",
-    ".......kk.......",
-    "......kk........",
     "......kk........",
     "......kk........",
     ".....kk.........",
@@ -240,14 +242,16 @@ const Grid kAnchor = {
 };
 const Legend kAnchorInks = {{'N', pal::navy.base}, {'b', pal::navy.hi}, {'o', pal::metal.hi}};
 
+// A claw hooked down at the back of the head and a deeper striking face at
+// the front tell a hammer from a mallet or a pick.
 const Grid kHammer = {
     "................",
-    "....LLLLLLLLL...",
-    "...LhhhhhhhhmL..",
-    "..LhmmmmmmmmsL..",
-    ".L.LLLLLLLLLLL..",
-    "......NnN.......",
-    "......NnN.......",
+    "....LLLLLLLLLL..",
+    "..LLhhhhhhhhhmL.",
+    ".LhmmmmmmmmmmsL.",
+    ".LmLLLLNnNLLmsL.",
+    "LmL...NnN..LLLL.",
+    "LL....NnN.......",
     "......NnN.......",
     "......NnN.......",
     "......NnN.......",
