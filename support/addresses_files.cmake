@@ -15,13 +15,13 @@ endif()
 # address_test and file_utils_test run against the library as shipped;
 # file_load_test builds loadFile on a scripted stand-in of the file services,
 # to reach sizes and failures no real file gives.
-add_executable(address_test tests/address_test.cpp)
+add_executable(address_test tests/address_test.cpp tests/printable.cpp)
 target_link_libraries(address_test PRIVATE support GTest::gtest_main)
 
-add_executable(file_utils_test tests/file_utils_test.cpp tests/temp_folder.cpp)
+add_executable(file_utils_test tests/file_utils_test.cpp tests/temp_folder.cpp tests/printable.cpp)
 target_link_libraries(file_utils_test PRIVATE support GTest::gtest_main)
 
-add_executable(file_load_test tests/file_load_test.cpp tests/file_services_script.cpp file_utils.cpp
+add_executable(file_load_test tests/file_load_test.cpp tests/file_services_script.cpp tests/printable.cpp file_utils.cpp
                               ${pellamor_codepage_source})
 target_include_directories(file_load_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(file_load_test PRIVATE GTest::gtest_main)

@@ -26,7 +26,7 @@ target_compile_definitions(support_serialize_tests PRIVATE
   ROUNDTRIP_FIXTURE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures/roundtrip")
 
 if(PELLAMOR_ROLE STREQUAL "sanitize" AND NOT TARGET mime_roundtrip_fuzz)
-  add_executable(mime_roundtrip_fuzz fuzz/roundtrip_fuzz.cpp tests/tree_check.cpp)
+  add_executable(mime_roundtrip_fuzz fuzz/roundtrip_fuzz.cpp tests/tree_check.cpp tests/printable.cpp)
   target_compile_options(mime_roundtrip_fuzz PRIVATE -fsanitize=fuzzer)
   target_link_options(mime_roundtrip_fuzz PRIVATE -fsanitize=fuzzer)
   target_link_libraries(mime_roundtrip_fuzz PRIVATE support)

@@ -26,7 +26,7 @@ namespace {
 [[noreturn]] void fail(const char* what, const std::string& input, const std::string& got,
                        const std::string& expected) {
   std::fprintf(stderr, "%s\ninput:    %s\ngot:      %s\nexpected: %s\n", what,
-               mt::shown(input).c_str(), mt::shown(got).c_str(), mt::shown(expected).c_str());
+               printable(input).c_str(), printable(got).c_str(), printable(expected).c_str());
   std::abort();
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shown_bytes.h"
+#include "printable.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ struct ListCase {
 
 std::string joined(const std::vector<std::string>& items) {
   std::string out = "{";
-  for (const std::string& item : items) out += (out.size() > 1 ? ", " : "") + shown(item);
+  for (const std::string& item : items) out += (out.size() > 1 ? ", " : "") + printable(item);
   return out + "}";
 }
 
@@ -88,9 +88,9 @@ TEST(NextAddress, CutsListsIntoAddresses) {
     buffer.push_back('\0');
     bool stayedEnded = false;
     const std::vector<std::string> got = walk(buffer, &stayedEnded);
-    EXPECT_EQ(got, c.addresses) << "list " << shown(c.list) << " gave " << joined(got) << ", expected "
+    EXPECT_EQ(got, c.addresses) << "list " << printable(c.list) << " gave " << joined(got) << ", expected "
                                 << joined(c.addresses);
-    EXPECT_TRUE(stayedEnded) << "list " << shown(c.list) << ": a call after the end did not give null";
+    EXPECT_TRUE(stayedEnded) << "list " << printable(c.list) << ": a call after the end did not give null";
   }
 }
 
@@ -137,12 +137,12 @@ struct SplitCase {
 void expectBuffer(const std::vector<char>& buffer, int size, const std::string& expected, const char* which,
                   const SplitCase& c) {
   const std::string got(buffer.data());
-  EXPECT_EQ(got, expected) << "text " << shown(c.text) << " gave " << which << " " << shown(got) << ", expected "
-                           << shown(expected);
+  EXPECT_EQ(got, expected) << "text " << printable(c.text) << " gave " << which << " " << printable(got) << ", expected "
+                           << printable(expected);
   for (int i = static_cast<int>(got.size()); i < size; ++i)
-    EXPECT_EQ(buffer[i], '\0') << "text " << shown(c.text) << ": " << which << " byte " << i << " is not NUL";
+    EXPECT_EQ(buffer[i], '\0') << "text " << printable(c.text) << ": " << which << " byte " << i << " is not NUL";
   for (size_t i = static_cast<size_t>(size); i < buffer.size(); ++i)
-    EXPECT_EQ(buffer[i], '#') << "text " << shown(c.text) << ": " << which << " written past its size at " << i;
+    EXPECT_EQ(buffer[i], '#') << "text " << printable(c.text) << ": " << which << " written past its size at " << i;
 }
 
 TEST(SplitAddress, SplitsNameAndAddress) {
@@ -195,7 +195,7 @@ TEST(SplitAddress, SplitsNameAndAddress) {
     // The text is handed in from a copy that must come back unchanged.
     const std::string before = c.text;
     splitAddress(name.data(), c.nameSize, address.data(), c.addressSize, c.text.c_str());
-    EXPECT_EQ(c.text, before) << "text " << shown(before) << " was changed";
+    EXPECT_EQ(c.text, before) << "text " << printable(before) << " was changed";
     expectBuffer(name, c.nameSize, c.name, "name", c);
     expectBuffer(address, c.addressSize, c.address, "address", c);
   }

@@ -8,7 +8,7 @@
 #include "file_services_script.h"
 #include "file_utils.h"
 #include "heap_block_size.h"
-#include "shown_bytes.h"
+#include "printable.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST(LoadFile, ClosesOnEveryExitAndNeverReadsPastTheBlock) {
       std::free(block);
       continue;
     }
-    ASSERT_NE(block, nullptr) << c.what << ": gave null, expected " << shown(c.bytes);
+    ASSERT_NE(block, nullptr) << c.what << ": gave null, expected " << printable(c.bytes);
     EXPECT_EQ(fileServicesScript.readCount, c.low) << c.what << ": bytes asked of the read";
     EXPECT_EQ(std::string(block, c.bytes.size()), c.bytes) << c.what;
     EXPECT_EQ(block[c.bytes.size()], '\0') << c.what << ": no NUL right behind the bytes read";

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "heap_block_size.h"
-#include "shown_bytes.h"
+#include "printable.h"
 #include "temp_folder.h"
 
 namespace {
@@ -92,12 +92,12 @@ TEST(MakeFileName, MakesNamesTheFileSystemAccepts) {
     std::fill(buffer.begin(), buffer.begin() + c.size, 'x');
     makeFileName(c.text.c_str(), buffer.data(), c.size);
     const std::string got(buffer.data());
-    EXPECT_EQ(got, c.name) << "text " << shown(c.text) << " with size " << c.size << " gave " << shown(got)
-                           << ", expected " << shown(c.name);
+    EXPECT_EQ(got, c.name) << "text " << printable(c.text) << " with size " << c.size << " gave " << printable(got)
+                           << ", expected " << printable(c.name);
     for (int i = static_cast<int>(got.size()); i < c.size; ++i)
-      EXPECT_EQ(buffer[i], '\0') << "text " << shown(c.text) << ": byte " << i << " is not NUL";
+      EXPECT_EQ(buffer[i], '\0') << "text " << printable(c.text) << ": byte " << i << " is not NUL";
     for (size_t i = static_cast<size_t>(c.size); i < buffer.size(); ++i)
-      EXPECT_EQ(buffer[i], '#') << "text " << shown(c.text) << ": written past the buffer at " << i;
+      EXPECT_EQ(buffer[i], '#') << "text " << printable(c.text) << ": written past the buffer at " << i;
   }
 }
 
@@ -182,7 +182,7 @@ TEST(FileExists, TellsFilesFromFoldersAndMissingPaths) {
       {inFolder(p.onlyFolders, "x*"), 0},
   };
   for (const ExistsCase& c : cases)
-    EXPECT_EQ(fileExists(c.path.c_str()), c.expected) << "path " << shown(c.path);
+    EXPECT_EQ(fileExists(c.path.c_str()), c.expected) << "path " << printable(c.path);
   EXPECT_EQ(fileExists(nullptr), 0);
 }
 
@@ -195,18 +195,18 @@ struct LoadCase {
 // A loaded block: the file's bytes, a NUL behind them, size + 10 bytes long.
 void expectBlock(char* block, const LoadCase& c) {
   if (!c.loads) {
-    EXPECT_EQ(block, nullptr) << "path " << shown(c.path) << " gave a block, expected null";
+    EXPECT_EQ(block, nullptr) << "path " << printable(c.path) << " gave a block, expected null";
     std::free(block);
     return;
   }
-  ASSERT_NE(block, nullptr) << "path " << shown(c.path) << " gave null, expected " << shown(c.bytes);
+  ASSERT_NE(block, nullptr) << "path " << printable(c.path) << " gave null, expected " << printable(c.bytes);
   const std::string got(block, c.bytes.size());
-  EXPECT_EQ(got, c.bytes) << "path " << shown(c.path);
-  EXPECT_EQ(block[c.bytes.size()], '\0') << "path " << shown(c.path) << ": no NUL behind the bytes";
+  EXPECT_EQ(got, c.bytes) << "path " << printable(c.path);
+  EXPECT_EQ(block[c.bytes.size()], '\0') << "path " << printable(c.path) << ": no NUL behind the bytes";
   if (heapBlockSizeIsExact)
-    EXPECT_EQ(heapBlockSize(block), c.bytes.size() + 10) << "path " << shown(c.path);
+    EXPECT_EQ(heapBlockSize(block), c.bytes.size() + 10) << "path " << printable(c.path);
   else
-    EXPECT_GE(heapBlockSize(block), c.bytes.size() + 10) << "path " << shown(c.path);
+    EXPECT_GE(heapBlockSize(block), c.bytes.size() + 10) << "path " << printable(c.path);
   std::free(block);
 }
 

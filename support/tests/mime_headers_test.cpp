@@ -80,9 +80,9 @@ TEST(GetHeader, TableOfLookups) {
     part.getHeader(c.name, buffer.data(), c.valueSize);
     std::string got(buffer.data(), static_cast<size_t>(c.valueSize));
     std::string guard(buffer.data() + c.valueSize, 8);
-    EXPECT_EQ(shown(got), shown(c.expected))
-        << "getHeader(\"" << shown(c.name) << "\", size " << c.valueSize << ")";
-    EXPECT_EQ(guard, std::string(8, '#')) << "wrote past the buffer for " << shown(c.name);
+    EXPECT_EQ(printable(got), printable(c.expected))
+        << "getHeader(\"" << printable(c.name) << "\", size " << c.valueSize << ")";
+    EXPECT_EQ(guard, std::string(8, '#')) << "wrote past the buffer for " << printable(c.name);
   }
 }
 
@@ -161,9 +161,9 @@ TEST(SetHeader, TableOfEdits) {
     MimePart part;
     fillList(part.headers, c.before);
     part.setHeader(c.name, c.value);
-    EXPECT_EQ(shown(linesOf(part.headers)), shown(c.after))
-        << c.what << ": setHeader(\"" << c.name << "\", \"" << shown(c.value) << "\") on "
-        << shown(c.before);
+    EXPECT_EQ(printable(linesOf(part.headers)), printable(c.after))
+        << c.what << ": setHeader(\"" << c.name << "\", \"" << printable(c.value) << "\") on "
+        << printable(c.before);
     EXPECT_EQ(listProblems(part.headers), "") << c.what;
   }
 }
@@ -186,7 +186,7 @@ TEST(SetHeader, ValueFromGetHeaderRoundTrips) {
     char value[64];
     part.getHeader(name, value, sizeof value);
     part.setHeader(name, value);
-    EXPECT_EQ(shown(linesOf(part.headers)), shown(lines)) << "get then set of " << name;
+    EXPECT_EQ(printable(linesOf(part.headers)), printable(lines)) << "get then set of " << name;
   }
   // A stored line without an end comes back with one: it no longer runs
   // into the next line when written out.
@@ -195,7 +195,7 @@ TEST(SetHeader, ValueFromGetHeaderRoundTrips) {
   char value[64];
   part.getHeader("NoEnd", value, sizeof value);
   part.setHeader("NoEnd", value);
-  EXPECT_EQ(shown(linesOf(part.headers)[2]), shown("NoEnd: bare\r\n"));
+  EXPECT_EQ(printable(linesOf(part.headers)[2]), printable("NoEnd: bare\r\n"));
 }
 
 TEST(SetHeader, OnlyTheOwnHeadersChange) {

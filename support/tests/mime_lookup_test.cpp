@@ -110,8 +110,8 @@ TEST(FindByType, TableOfSearches) {
     ASSERT_NE(start, nullptr) << c.start;
     MimePart* found = start->findByType(c.type, c.subType);
     EXPECT_STREQ(sample.nameOf(found), c.expected)
-        << "findByType(" << (c.type ? shown(c.type) : "null") << ", "
-        << (c.subType ? shown(c.subType) : "null") << ") from " << c.start;
+        << "findByType(" << (c.type ? printable(c.type) : "null") << ", "
+        << (c.subType ? printable(c.subType) : "null") << ") from " << c.start;
   }
 }
 

@@ -87,8 +87,8 @@ TEST(Serialize, TableOfTrees) {
     MimePart part;
     c.build(part);
     std::string got = takeText(part.serialize());
-    EXPECT_EQ(shown(got), shown(c.expected)) << c.what << "\n" << describeTree(part);
-    EXPECT_EQ(shown(got), shown(referenceText(part))) << c.what << " (recursive reference)";
+    EXPECT_EQ(printable(got), printable(c.expected)) << c.what << "\n" << describeTree(part);
+    EXPECT_EQ(printable(got), printable(referenceText(part))) << c.what << " (recursive reference)";
     releaseChildren(part);
   }
 }
@@ -100,7 +100,7 @@ TEST(Serialize, StartingAtAChildLeavesItsSiblingsOut) {
   MimePart* first = addChild(root, newPart({"multipart", "mixed", "c", {"\r\n"}}));
   addChild(*first, newPart({"text", "plain", nullptr, {"\r\n"}, {"in\r\n"}}));
   addChild(root, newPart({"text", "plain", nullptr, {"\r\n"}, {"sibling\r\n"}}));
-  EXPECT_EQ(shown(takeText(first->serialize())), shown("\r\n--c\r\n\r\nin\r\n--c--\r\n"));
+  EXPECT_EQ(printable(takeText(first->serialize())), printable("\r\n--c\r\n\r\nin\r\n--c--\r\n"));
   releaseChildren(root);
 }
 

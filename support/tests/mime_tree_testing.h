@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mime_part.h"
+#include "printable.h"
 
 namespace mimetesting {
 
@@ -140,27 +141,6 @@ inline std::string normaliseLineEnds(const std::string& text) {
   return out;
 }
 
-// shown: text with CR, LF, TAB and other control bytes made visible, for
-// failure messages.
-inline std::string shown(const std::string& text) {
-  static const char hex[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : text) {
-    if (c == '\r') out += "\\r";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\t') out += "\\t";
-    else if (c < 32 || c == 127) { out += "\\x"; out += hex[c >> 4]; out += hex[c & 15]; }
-    else out += static_cast<char>(c);
-  }
-  return out;
-}
-
-inline std::string shown(const Lines& lines) {
-  std::string out = "[";
-  for (size_t i = 0; i < lines.size(); ++i) out += (i ? ", \"" : "\"") + shown(lines[i]) + "\"";
-  return out + "]";
-}
-
 // Flat: one part of a tree in walk order, with its depth, for comparing and
 // printing trees without recursion.
 struct Flat {
@@ -188,10 +168,10 @@ inline std::string describeTree(const MimePart& root) {
   for (const Flat& f : flatten(root)) {
     std::string pad(f.depth * 2, ' ');
     out += pad + "part " + f.part->type + "/" + f.part->subType + " boundary=" +
-           (f.part->boundary ? shown(f.part->boundary) : "(none)") + "\n";
-    out += pad + "  headers " + shown(linesOf(f.part->headers)) + "\n";
-    out += pad + "  body " + shown(linesOf(f.part->body)) + "\n";
-    out += pad + "  trailer " + shown(linesOf(f.part->trailer)) + "\n";
+           (f.part->boundary ? printable(f.part->boundary) : "(none)") + "\n";
+    out += pad + "  headers " + printable(linesOf(f.part->headers)) + "\n";
+    out += pad + "  body " + printable(linesOf(f.part->body)) + "\n";
+    out += pad + "  trailer " + printable(linesOf(f.part->trailer)) + "\n";
   }
   return out;
 }

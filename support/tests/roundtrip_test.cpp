@@ -34,8 +34,8 @@ std::string firstDifference(const std::string& got, const std::string& expected)
   size_t from = i > 40 ? i - 40 : 0;
   return "they differ at byte " + std::to_string(i) + " of " + std::to_string(got.size()) +
          " (expected " + std::to_string(expected.size()) + "): got \"" +
-         mt::shown(got.substr(from, 80)) + "\", expected \"" +
-         mt::shown(expected.substr(from, 80)) + "\"";
+         printable(got.substr(from, 80)) + "\", expected \"" +
+         printable(expected.substr(from, 80)) + "\"";
 }
 
 // RoundTrip: what one parse and serialize gave.
@@ -102,7 +102,7 @@ TEST(RoundTrip, MessageFixtures) {
     }
     RoundTrip r = roundTrip(input);
     if (c.expectedFile == nullptr) expected = mt::normaliseLineEnds(input.substr(0, r.consumed));
-    EXPECT_EQ(mt::shown(input.substr(r.consumed)), mt::shown(c.unread)) << c.file << ": unread rest";
+    EXPECT_EQ(printable(input.substr(r.consumed)), printable(c.unread)) << c.file << ": unread rest";
     EXPECT_TRUE(r.text == expected) << c.file << ": " << firstDifference(r.text, expected);
     EXPECT_EQ(r.treeProblems, "") << c.file;
     EXPECT_EQ(r.shape.parts, c.parts) << c.file << ": parts";

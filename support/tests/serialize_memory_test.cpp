@@ -47,7 +47,7 @@ TEST(MemoryRunsOut, SetHeaderLeavesTheHeadersAsTheyWere) {
       }
       EXPECT_EQ(listProblems(part.headers), "") << c.what << " with " << granted << " granted";
       Lines expected = refused == 0 ? c.after : c.before;
-      EXPECT_EQ(shown(linesOf(part.headers)), shown(expected))
+      EXPECT_EQ(printable(linesOf(part.headers)), printable(expected))
           << c.what << " with " << granted << " requests granted, " << refused << " refused";
       done = refused == 0;
     }
