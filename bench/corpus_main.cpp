@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   char stamp[256];
   std::string depthList;
   for (uint32_t d : o.depths) depthList += std::to_string(d) + ",";
-  snprintf(stamp, sizeof stamp, "v1 corpus=%g attachment=%g siblings=%u depths=%s line=%g\n",
+  snprintf(stamp, sizeof stamp, "v3 corpus=%g attachment=%g siblings=%u depths=%s line=%g\n",
            o.corpusMegabytes, o.attachmentMegabytes, o.siblings, depthList.c_str(), o.lineMegabytes);
   std::string stampPath = o.out + "/stamp";
   if (readSmallFile(stampPath) == stamp) return 0;

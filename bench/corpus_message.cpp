@@ -71,7 +71,7 @@ void Builder::envelopeHeaders(bool multipart) {
   for (uint32_t hops = rng.between(2, 5); hops > 0; --hops) {
     printf("Received: from mx%u.%s (mx%u.%s [10.%u.%u.%u])\r\n", rng.below(9), pick(rng, kDomains),
            rng.below(9), pick(rng, kDomains), rng.below(256), rng.below(256), rng.below(256));
-    out += "\tby smtp.example.org (Postfix) with ESMTPS id ";
+    out += "\tby smtp.example.org (mail relay) with ESMTPS id ";
     appendHex(rng, out, 12);
     out += "\r\n\tfor <";
     address(false);

@@ -77,9 +77,10 @@ void appendHtml(CorpusRng& rng, std::string& out, size_t bytes) {
   size_t start = out.size();
   out += "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></head>\r\n<body>\r\n";
   while (out.size() - start < bytes) {
-    out += rng.chance(20) ? "<div style=\"font-family: Arial, sans-serif; font-size: 11pt\">\r\n" : "<p>\r\n";
+    bool div = rng.chance(20);
+    out += div ? "<div style=\"font-family: sans-serif; font-size: 11pt\">\r\n" : "<p>\r\n";
     appendWrapped(rng, out, rng.between(120, 700), "");
-    out += rng.chance(20) ? "</div>\r\n" : "</p>\r\n";
+    out += div ? "</div>\r\n" : "</p>\r\n";
   }
   out += "</body></html>\r\n";
 }

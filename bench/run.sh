@@ -71,7 +71,7 @@ done
   echo "### Run"
   echo
   echo "- date: $(date -u '+%Y-%m-%d %H:%M UTC'); commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown)"
-  echo "- machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores," \
+  echo "- machine: $(uname -m), $(nproc) cores at $(awk -F: '/cpu MHz/ {printf "%.1f GHz", $2 / 1000; exit}' /proc/cpuinfo)," \
        "$(free -g | awk '/^Mem:/ {print $2}') GB; load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
   echo "- command: bench/run.sh $*"
   python3 bench/report.py "$results" "${sets[@]}"
