@@ -22,6 +22,6 @@ void drawIcon115(IconGroup& group) {
                       {pal::brown.base, pal::standard16[3]},
                   },
                   "icon115 16x16 4-bit");
-  paintEnvelopeSprig30(group.images[1].pixels, 1, 1);
+  paintEnvelopeSprigClear30(group.images[1].pixels, 1, 1);
   paintEnvelopeSprig16(group.images[2].pixels, 0, 0);
 }

@@ -135,31 +135,29 @@ void paintEnvelopeAndSprigOn(Image& img, int x, int y, const SprigPlace& place) 
 
 }  // namespace
 
-void paintEnvelopeSprig30(Image& img, int x, int y) {
-  paintEnvelopeAndSprig(img, x, y, {9, 13.1, 23.1, 22.1, 6.1, 7.5, 4.0});
-}
-
 void paintEnvelopeSprigClear30(Image& img, int x, int y) {
   paintEnvelopeAndSprig(img, x, y, {3, 12.1, 26.1, 24.1, 15.1, 7.5, 4.0});
 }
 
 void paintEnvelopeSprig16(Image& img, int x, int y) {
+  // The sprig lies across the lower right corner, as in the 30-pixel
+  // picture, so the whole V of the flap stays in sight.
   const Grid kPicture = {
-      "...........gg...",
-      "..........gGGg..",
-      "..........gGg...",
-      ".......gg.l.....",
-      "......gGGgl.gg..",
-      ".......ggl.gGGg.",
-      ".oooooooolooggo.",
-      ".oLwwwwwlwwwwLo.",
-      ".ohLwwwwlwwwLpo.",
-      ".ohpLwwlwwwLppo.",
-      ".ohppLwlwwLpppo.",
-      ".ohpppLLLLppppo.",
-      ".ohppppppppppso.",
-      ".osssssssssssso.",
+      "................",
       ".oooooooooooooo.",
+      ".oLwwwwwwwwwwLo.",
+      ".ohLwwwwwwwwLpo.",
+      ".ohpLwwwwwwLppo.",
+      ".ohppLwwwwLpppo.",
+      ".ohpppLwwLppppo.",
+      ".ohppppLLppppgg.",
+      ".ohppppppppgGGg.",
+      ".ohpppppppppgGgl",
+      ".ossssssggssggl.",
+      ".ooooooogGGgol..",
+      ".........gGglg..",
+      "..........gl.gGg",
+      "..........l...g.",
       "................",
   };
   const Legend legend = {

@@ -8,12 +8,10 @@
 // the outer rim is a light grey and the leaves are edged in mid green, never
 // in a shade that would sink into black.
 
-// paintEnvelopeSprig30: the 30x30 picture at (x, y), keeping row 0 and the
-// first and last columns free (it also fits a 32x32 icon image at (x+1, y+1)).
-void paintEnvelopeSprig30(Image& img, int x, int y);
-
-// paintEnvelopeSprigClear30: the same envelope with the sprig across its
-// lower right corner instead, leaving the whole V of the flap in sight.
+// paintEnvelopeSprigClear30: the 30x30 picture at (x, y), the sprig across
+// the envelope's lower right corner so that the whole V of the flap stays in
+// sight; row 0 and the first and last columns stay free, so it also fits a
+// 32x32 icon image at (x+1, y+1).
 void paintEnvelopeSprigClear30(Image& img, int x, int y);
 
 // paintEnvelopeSprig16: the same picture, drawn again for 16x16, at (x, y).
