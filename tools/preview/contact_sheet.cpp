@@ -9,7 +9,7 @@
 
 namespace {
 
-const int kSheetWidth = 1400, kMargin = 12, kZoom = 8;
+const int kSheetWidth = 1440, kMargin = 12, kZoom = 8;
 const Rgb kPaper = rgb(250, 250, 250), kText = rgb(24, 24, 40), kGrid = rgb(150, 150, 170),
           kCellLine = rgb(220, 40, 40), kLight = rgb(240, 240, 240), kDark = rgb(24, 32, 64),
           kSeeThroughMark = rgb(1, 254, 3);
