@@ -121,7 +121,7 @@ void addIconGroup(Sheet& sheet, const std::vector<PeResource>& all, const PeReso
   auto u16 = [&](size_t at) { return uint32_t(g[at]) | uint32_t(g[at + 1]) << 8; };
   if (g.size() < 6) return sheet.heading("ICON GROUP " + std::to_string(group.id) + ": DAMAGED");
   uint32_t count = u16(4);
-  sheet.heading("ICON GROUP " + std::to_string(group.id) + "  " + std::to_string(count) + " IMAGES");
+  sheet.heading("ICON GROUP " + std::to_string(group.id) + "  " + std::to_string(count) + (count == 1 ? " IMAGE" : " IMAGES"));
   for (uint32_t i = 0; i < count && 6 + 14 * (i + 1) <= g.size(); ++i) {
     size_t e = 6 + 14 * i;
     uint32_t bits = u16(e + 6), id = u16(e + 12), colours = g[e + 2];
