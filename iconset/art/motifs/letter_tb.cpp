@@ -19,12 +19,14 @@ const Grid kLetter = {
     "KKKKKKKKKKKK",
 };
 
+// At this size the V must run from the top corners to the bottom edge, or
+// the letter reads as a plain box.
 const Grid kSmallLetter = {
-    "KKKKKKK",
-    "KLwwwLK",
-    "KpLwLpK",
-    "KppLppK",
-    "KKKKKKK",
+    "KKKKKKKK",
+    "KLwwwwLK",
+    "KpLwwLpK",
+    "KppLLppK",
+    "KKKKKKKK",
 };
 
 const Legend& letterLegend() {
