@@ -40,7 +40,14 @@ def collect(results, sets):
     for s in sets:
         for side in ("ours", "peer", "process"):
             for run in load_runs(os.path.join(results, f"{s}-{side}.json")):
-                by_name[run["name"].replace("/manual_time", "")] = run
+                # With repetitions the median stands for the case; a case
+                # that failed has no aggregates, only its failed run.
+                if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
+                    continue
+                name = run.get("run_name", run["name"]).replace("/manual_time", "")
+                if run.get("run_type") != "aggregate" and by_name.get(name, {}).get("run_type") == "aggregate":
+                    continue
+                by_name[name] = run
             marker = os.path.join(results, f"{s}-{side}.failed")
             if os.path.exists(marker):
                 failed[(s, side)] = open(marker).read().strip()

@@ -4,19 +4,22 @@
 # the same files in one go and prints the tables of bench/README.md.
 #   bench/run.sh            full run (about 100 MB corpus plus stress inputs)
 #   bench/run.sh --quick    a small corpus, to try the script out
-# BENCH_BUILD_DIR (default build/native) and BENCH_MIN_TIME (seconds per
-# benchmark, default 0.5) may be set.
+# BENCH_BUILD_DIR (default build/native), BENCH_MIN_TIME (seconds per
+# benchmark, default 0.5) and BENCH_REPETITIONS (default 3; the tables show
+# the median) may be set.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 
 build=${BENCH_BUILD_DIR:-build/native}
 min_time=${BENCH_MIN_TIME:-0.5}
+repetitions=${BENCH_REPETITIONS:-3}
 if [ "${1:-}" = "--quick" ]; then
   cache=build/bench-cache-quick
   corpus_args=(--corpus-mb 5 --attachment-mb 5 --siblings 10000 --depths 10000,20000 --line-mb 1)
   sets=(corpus attachment-5mb siblings-10000 nesting-10000 nesting-20000 line-1mb)
   min_time=${BENCH_MIN_TIME:-0.2}
+  repetitions=${BENCH_REPETITIONS:-1}
 else
   cache=build/bench-cache
   corpus_args=(--corpus-mb 100 --attachment-mb 50 --siblings 100000 --depths 10000,100000 --line-mb 10)
@@ -56,6 +59,7 @@ for set in "${sets[@]}"; do
     rc=0
     "$bench" --cache "$cache" --set "$set" --mimetree "$mimetree" \
       --benchmark_filter="$filter" --benchmark_min_time="$min_time" \
+      --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
       --benchmark_out="$results/$set-$side.json" --benchmark_out_format=json \
       >/dev/null 2>"$results/$set-$side.err" || rc=$?
     if [ $rc -ne 0 ]; then
