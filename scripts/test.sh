@@ -19,6 +19,10 @@ cmake --build build/sanitize -j "$jobs"
 # A persistent wineserver saves seconds on every Wine process.
 export WINEPREFIX=$here/.wine WINEARCH=win32 WINEDEBUG=-all
 wineserver -p 2>/dev/null || true  # already running is fine
+# Start Wine's own services now, detached from every pipe: started by the
+# first test instead, they would inherit CTest's output pipe and keep it
+# open, and CTest would wait for them until the test's timeout.
+wine wineboot </dev/null >/dev/null 2>&1 || true
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
 status=0
