@@ -9,78 +9,54 @@
 
 namespace {
 
-// The first block is as large as most messages need; it shrinks at the end.
-const size_t kFirstCapacity = 65536;
-
-// Output: one growing heap block for the whole tree.  Children are written
-// straight into it, never into blocks of their own that an ancestor would
-// copy again, and it doubles when full, so every byte is copied a bounded
-// number of times however deep the tree and however long the text.
-struct Output {
-  char* block = nullptr;
+// Two sinks for one walk of the tree: the first pass only counts, so that
+// the second writes into a block of exactly the text's size.  Every byte is
+// copied once, straight into its place, however deep the tree; no block is
+// grown, copied or left half used.
+struct Counter {
   size_t used = 0;
-  size_t capacity = 0;
-  bool failed = false;
+  bool overflow = false;
+  void put(const char*, size_t n) {
+    if (n > SIZE_MAX - 2 - used) overflow = true;
+    else used += n;
+  }
 };
 
-// reserve: makes room for n more bytes plus the terminator and the spare
-// byte that the final block carries.  On failure the old block stays valid
-// (the caller frees it) and failed is set.
-bool reserve(Output& out, size_t n) {
-  if (out.failed) return false;
-  if (n > SIZE_MAX - 2 - out.used) {
-    out.failed = true;
-    return false;
+struct Writer {
+  char* block;
+  size_t used = 0;
+  void put(const char* bytes, size_t n) {
+    if (n == 0) return;
+    memcpy(block + used, bytes, n);
+    used += n;
   }
-  size_t needed = out.used + n + 2;
-  if (needed <= out.capacity) return true;
-  size_t grown = out.capacity;
-  while (grown < needed) {
-    if (grown > SIZE_MAX / 2) {
-      grown = needed;
-      break;
-    }
-    grown *= 2;
-  }
-  char* bigger = static_cast<char*>(supportResize(out.block, grown));
-  if (bigger == nullptr) {
-    out.failed = true;
-    return false;
-  }
-  out.block = bigger;
-  out.capacity = grown;
-  return true;
-}
-
-// put: appends n bytes from bytes (not null when n > 0).
-void put(Output& out, const char* bytes, size_t n) {
-  if (n == 0 || !reserve(out, n)) return;
-  memcpy(out.block + out.used, bytes, n);
-  out.used += n;
-}
+};
 
 // putLines: appends every stored line of list in order.  A node of length 0
 // adds nothing; it is stepped over rather than taken for the end of the
 // list, so that the lines behind it are not lost.
-void putLines(Output& out, const StringList& list) {
+template <class Sink>
+void putLines(Sink& out, const StringList& list) {
   for (const StringListNode* node = list.head; node != nullptr; node = node->next) {
-    if (node->length != 0 && node->text != nullptr) put(out, node->text, node->length);
+    if (node->length != 0 && node->text != nullptr) out.put(node->text, node->length);
   }
 }
 
 // putDelimiter: "--" boundary, then "--" too for the closing line, then
 // CR LF.  A part that has children but no boundary (only a tree built by
 // hand can be like that) is given the empty boundary.
-void putDelimiter(Output& out, const MimePart* parent, bool closing) {
+template <class Sink>
+void putDelimiter(Sink& out, const MimePart* parent, bool closing) {
   const char* boundary = parent->boundary != nullptr ? parent->boundary : "";
-  put(out, "--", 2);
-  put(out, boundary, strlen(boundary));
-  if (closing) put(out, "--", 2);
-  put(out, "\r\n", 2);
+  out.put("--", 2);
+  out.put(boundary, strlen(boundary));
+  if (closing) out.put("--", 2);
+  out.put("\r\n", 2);
 }
 
 // putPart: a part's own leading lines, those that come before its children.
-void putPart(Output& out, const MimePart* part) {
+template <class Sink>
+void putPart(Sink& out, const MimePart* part) {
   putLines(out, part->headers);
   putLines(out, part->body);
 }
@@ -107,31 +83,19 @@ bool push(Ancestors& stack, const MimePart* part) {
   return true;
 }
 
-}  // namespace
 
-// The text reads: header lines, body lines, then for each child a line
-// "--" boundary CR LF and the child's own text, then "--" boundary "--"
-// CR LF and the trailer lines.  A part without children writes neither
-// delimiter lines nor its trailer.  The walk is iterative, so that neither
-// nesting depth nor sibling count is bounded by the machine stack.  The
-// result is a block of exactly the text's length + 2 bytes (the text, its
-// terminator and a spare NUL) that the caller frees with free(); null, with
-// everything freed, when memory runs out.
-char* MimePart::serialize() const {
-  Output out;
-  out.block = static_cast<char*>(supportAllocate(kFirstCapacity));
-  if (out.block == nullptr) return nullptr;
-  out.capacity = kFirstCapacity;
-  Ancestors open;
-
-  const MimePart* part = this;
+// writeTree: the text of root and everything below it, into out.  The
+// walk is iterative, so that neither nesting depth nor sibling count is
+// bounded by the machine stack.  False when the stack of open parts cannot
+// grow.
+template <class Sink>
+bool writeTree(const MimePart* root, Sink& out, Ancestors& open) {
+  open.count = 0;
+  const MimePart* part = root;
   putPart(out, part);
-  while (!out.failed) {
+  for (;;) {
     if (part->firstChild != nullptr) {
-      if (!push(open, part)) {
-        out.failed = true;
-        break;
-      }
+      if (!push(open, part)) return false;
       putDelimiter(out, part, false);
       part = part->firstChild;
       putPart(out, part);
@@ -153,21 +117,34 @@ char* MimePart::serialize() const {
       --open.count;
       part = parent;
     }
-    if (open.count == 0) break;  // back at the starting part: all written
+    if (open.count == 0) return true;  // back at the starting part
   }
-  free(open.parts);
-  if (out.failed) {
-    free(out.block);
+}
+
+}  // namespace
+
+// The text reads: header lines, body lines, then for each child a line
+// "--" boundary CR LF and the child's own text, then "--" boundary "--"
+// CR LF and the trailer lines.  A part without children writes neither
+// delimiter lines nor its trailer.  The result is a block of exactly the
+// text's length + 2 bytes (the text, its terminator and a spare NUL) that
+// the caller frees with free(); null, with everything freed, when memory
+// runs out.
+char* MimePart::serialize() const {
+  Ancestors open;
+  Counter size;
+  if (!writeTree(this, size, open) || size.overflow) {
+    free(open.parts);
     return nullptr;
   }
-
+  Writer out{static_cast<char*>(supportAllocate(size.used + 2))};
+  if (out.block == nullptr) {
+    free(open.parts);
+    return nullptr;
+  }
+  writeTree(this, out, open);  // the stack already holds the deepest level
+  free(open.parts);
   out.block[out.used] = '\0';
   out.block[out.used + 1] = '\0';
-  if (out.capacity == out.used + 2) return out.block;
-  char* exact = static_cast<char*>(supportResize(out.block, out.used + 2));
-  if (exact == nullptr) {
-    free(out.block);
-    return nullptr;
-  }
-  return exact;
+  return out.block;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "alloc.h"
 
@@ -17,16 +18,18 @@ char* copyBytes(const char* bytes, std::size_t n) {
 }
 
 // A node already holding its copy, so that a list is only touched once
-// both allocations have succeeded.
+// the allocation has succeeded.  Node and text share one block: one
+// allocation per stored line instead of two, which is most of what storing
+// a message costs.
 StringListNode* newNode(const char* bytes, std::size_t n) {
-  char* copy = copyBytes(bytes, n);
-  if (!copy) return nullptr;
-  StringListNode* node = new StringListNode;
-  if (!node) {
-    std::free(copy);
-    return nullptr;
-  }
+  void* block = supportAllocate(sizeof(StringListNode) + n + 1);
+  if (!block) return nullptr;
+  StringListNode* node = new (block) StringListNode;
+  char* copy = reinterpret_cast<char*>(node + 1);
+  std::memcpy(copy, bytes, n);
+  copy[n] = '\0';
   node->text = copy;
+  node->textInline = true;
   node->length = static_cast<uint32_t>(n);
   return node;
 }
@@ -37,14 +40,19 @@ void* StringListNode::operator new(std::size_t size) noexcept { return supportAl
 
 void StringListNode::operator delete(void* block) noexcept { std::free(block); }
 
-StringListNode::~StringListNode() { std::free(text); }
+StringListNode::~StringListNode() {
+  if (!textInline) std::free(text);
+}
 
 bool StringListNode::setText(const char* newText) {
   std::size_t n = std::strlen(newText);
   char* copy = copyBytes(newText, n);
   if (!copy) return false;
-  std::free(text);
+  if (!textInline) std::free(text);
+  // A replaced inline text keeps its room in the node's block until the
+  // node goes; setText is rare next to append.
   text = copy;
+  textInline = false;
   length = static_cast<uint32_t>(n);
   return true;
 }

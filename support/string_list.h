@@ -3,12 +3,15 @@
 #include <cstdint>
 
 // One owned line of a StringList.  The node owns text (a heap copy, freed
-// with free()); length is text's byte count, set together with text.
+// with free()); length is text's byte count, set together with text.  A
+// node made by a list carries its first text in the same block as itself
+// (textInline), so that storing a line costs one allocation.
 struct StringListNode {
   char* text = nullptr;
   StringListNode* next = nullptr;
   StringListNode* prev = nullptr;
   uint32_t length = 0;
+  bool textInline = false;
 
   StringListNode() = default;
   ~StringListNode();
@@ -21,6 +24,9 @@ struct StringListNode {
   // out.
   static void* operator new(std::size_t size) noexcept;
   static void operator delete(void* block) noexcept;
+  // Placement, for the lists' nodes that share a block with their text.
+  static void* operator new(std::size_t, void* where) noexcept { return where; }
+  static void operator delete(void*, void*) noexcept {}
 
   // setText: stores a fresh copy of newText (not null).  The copy is made
   // before the old text is freed, so newText may point into the node's own

@@ -32,35 +32,66 @@ bool startsWithNoCase(const char* text, const char* prefix) { return matchesNoCa
 
 bool sameNoCase(const char* a, const char* b) { return matchesNoCase(a, b) && a[std::strlen(b)] == '\0'; }
 
+namespace {
+
+// The bytes that end a run of line text: the terminator, CR and LF.
+struct LineStops {
+  bool stop[256] = {};
+  LineStops() { stop[0] = stop[int('\r')] = stop[int('\n')] = true; }
+};
+const LineStops kLineStops;
+
+// runLength: how many bytes from at come before the first terminator, CR or
+// LF, looking at no more than limit bytes (so a very long line costs each
+// read only what fits the buffer, and reading a text stays linear).
+std::size_t runLength(const char* at, std::size_t limit) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(at);
+  std::size_t i = 0;
+  while (i + 4 <= limit) {
+    if (kLineStops.stop[p[i]]) return i;
+    if (kLineStops.stop[p[i + 1]]) return i + 1;
+    if (kLineStops.stop[p[i + 2]]) return i + 2;
+    if (kLineStops.stop[p[i + 3]]) return i + 3;
+    i += 4;
+  }
+  while (i < limit && !kLineStops.stop[p[i]]) ++i;
+  return i;
+}
+
+}  // namespace
+
 int readLine(const char** cursor, char* buffer, int size) {
   const char* at = *cursor;
   if (*at == '\0' || size < 1) return 0;
-  int stored = 0;
-  for (;;) {
-    char c = *at;
-    if (c == '\0') break;
-    if (stored == size - 1) {
-      // Taking a line end that did not fit along with the line keeps the
-      // reader from inventing an empty line behind a line that exactly fills
-      // the buffer; any other byte is left for the next call so that nothing
-      // is lost.  With no room at all (size 1) nothing is taken.
-      if (stored > 0) {
-        if (c == '\n') {
-          ++at;
-        } else if (c == '\r') {
-          ++at;
-          if (*at == '\n') ++at;
-        }
+  const std::size_t room = static_cast<std::size_t>(size - 1);
+  // One byte beyond the room tells a line that exactly fills the buffer
+  // from one that runs on.
+  std::size_t run = runLength(at, room + 1);
+  if (run >= room) {
+    std::memcpy(buffer, at, room);
+    buffer[room] = '\0';
+    at += room;
+    // Taking a line end that did not fit along with the line keeps the
+    // reader from inventing an empty line behind a line that exactly fills
+    // the buffer; any other byte is left for the next call so that nothing
+    // is lost.  With no room at all (size 1) nothing is taken.
+    if (room > 0) {
+      if (*at == '\n') {
+        ++at;
+      } else if (*at == '\r') {
+        ++at;
+        if (*at == '\n') ++at;
       }
-      break;
     }
-    ++at;
-    if (c == '\n' || c == '\r') {
-      if (c == '\r' && *at == '\n') ++at;
-      buffer[stored++] = '\n';
-      break;
-    }
-    buffer[stored++] = c;
+    *cursor = at;
+    return static_cast<int>(room);
+  }
+  std::memcpy(buffer, at, run);
+  at += run;
+  int stored = static_cast<int>(run);
+  if (*at == '\n' || *at == '\r') {
+    if (*at++ == '\r' && *at == '\n') ++at;
+    buffer[stored++] = '\n';
   }
   buffer[stored] = '\0';
   *cursor = at;

@@ -79,7 +79,7 @@ TEST(MimeMemory, FailedContentTypeEntryLeavesThePartAsItWas) {
     EXPECT_STREQ(root.subType, "mixed") << n << " allocations";
     EXPECT_EQ(linesOf(root.headers), std::vector<std::string>{"Subject: x\r\n"}) << n << " allocations";
   }
-  EXPECT_EQ(stoppedAtEntry, 3) << "runs that stopped at the entry: one each for its text, its node and the boundary";
+  EXPECT_EQ(stoppedAtEntry, 2) << "runs that stopped at the entry: one for its node (text included), one for the boundary";
 }
 
 TEST(MimeMemory, NoLineBufferNoParse) {

@@ -229,10 +229,10 @@ TEST(StringList, ClearsALongListWithoutRecursion) {
 }
 
 // When memory runs out an operation gives null and leaves the list as it was
-// (the sanitizer build also shows that nothing leaks): the text copy, then
-// the node, are refused in turn.
+// (the sanitizer build also shows that nothing leaks).  A node and its text
+// come in one block, so one refused allocation is the only way to fail.
 TEST(StringList, OutOfMemoryLeavesTheListAlone) {
-  for (long succeeding : {0L, 1L}) {
+  for (long succeeding : {0L}) {
     StringList list;
     fill(list, {"a", "b"});
     StringListNode* head = list.head;
