@@ -7,6 +7,12 @@
 
 Input::~Input() { std::free(bytes); }
 
+void Input::release() {
+  std::free(bytes);
+  bytes = nullptr;
+  length = 0;
+}
+
 namespace {
 
 // Room for at least `more` bytes and the terminator behind the length,
@@ -34,18 +40,41 @@ bool readInput(const char* path, Input* input, std::string* error) {
     *error = std::string("cannot read ") + path + ": " + std::strerror(errno);
     return false;
   }
+  // A file whose size is known is read into a block of just that size; a
+  // pipe, or a file that grows while it is read, grows by doubling.
   std::size_t capacity = 0;
+  if (!fromStdin && std::fseek(file, 0, SEEK_END) == 0) {
+    long size = std::ftell(file);
+    std::rewind(file);
+    if (size > 0 && static_cast<unsigned long>(size) < static_cast<std::size_t>(-1) / 2) {
+      input->bytes = static_cast<char*>(std::malloc(static_cast<std::size_t>(size) + 1));
+      if (input->bytes) capacity = static_cast<std::size_t>(size) + 1;
+    }
+  }
   constexpr std::size_t kChunk = 1 << 16;
   bool ok = true;
   for (;;) {
-    if (!makeRoom(input, &capacity, kChunk)) {
-      *error = std::string("cannot read ") + path + ": not enough memory";
-      ok = false;
-      break;
+    if (input->length + 1 >= capacity) {
+      // Full: grow only if there really is more to read.
+      int next = capacity ? std::fgetc(file) : 0;
+      if (next == EOF) {
+        if (std::ferror(file)) {
+          *error = std::string("cannot read ") + path + ": " + std::strerror(errno);
+          ok = false;
+        }
+        break;
+      }
+      if (capacity) std::ungetc(next, file);
+      if (!makeRoom(input, &capacity, kChunk)) {
+        *error = std::string("cannot read ") + path + ": not enough memory";
+        ok = false;
+        break;
+      }
     }
-    std::size_t n = std::fread(input->bytes + input->length, 1, kChunk, file);
+    std::size_t want = capacity - 1 - input->length;
+    std::size_t n = std::fread(input->bytes + input->length, 1, want, file);
     input->length += n;
-    if (n < kChunk) {
+    if (n < want) {
       if (std::ferror(file)) {
         *error = std::string("cannot read ") + path + ": " + std::strerror(errno);
         ok = false;

@@ -9,6 +9,8 @@ struct Input {
   std::size_t length = 0;
   Input() = default;
   ~Input();
+  // release: frees the bytes early, once nothing points into them.
+  void release();
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 };

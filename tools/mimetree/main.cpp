@@ -1,5 +1,6 @@
 // mimetree: shows how the support library reads a message.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -52,6 +53,9 @@ int runOnFile(Mode mode, const char* path, const char* argument) {
   const char* cursor = input.bytes;
   root.parse(&cursor, nullptr);
   std::size_t parsed = static_cast<std::size_t>(cursor - input.bytes);
+  // The tree holds copies of every line: the input can go before the
+  // answer is written, so a large message is not held twice.
+  input.release();
 
   Output out;
   int status = 0;

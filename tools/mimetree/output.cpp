@@ -6,6 +6,13 @@
 void Output::put(const char* text) { add(text, std::strlen(text)); }
 
 void Output::add(const char* bytes, std::size_t n) {
+  // A large piece (a serialized message) goes out as it stands rather than
+  // through a second copy of itself.
+  if (n >= (1u << 16)) {
+    flush();
+    if (std::fwrite(bytes, 1, n, stdout) != n) failed_ = true;
+    return;
+  }
   pending_.append(bytes, n);
   if (pending_.size() >= (1u << 16)) flush();
 }
