@@ -152,16 +152,29 @@ void paintComputerWindow(Image& img, int x, int y) {
   shadedBox(img, x + 3, y + 13, 10, 3, pal::metal);
 }
 
-void paintWindow(Image& img, int x, int y, int w, int h) {
-  fillRect(img, x, y, w, h, pal::white);
-  fillRect(img, x + 1, y + 1, w - 2, 3, pal::navy.base);
-  hline(img, x + 1, y + 1, w - 2, pal::navy.hi);
-  img.set(x + w - 3, y + 2, pal::white);  // the close box
-  hline(img, x, y + 4, w, pal::navy.line);
-  vline(img, x + w - 2, y + 5, h - 6, pal::paper.shade);
-  hline(img, x + 1, y + h - 2, w - 2, pal::paper.shade);
-  frameRect(img, x, y, w, h, pal::navy.line);
-}
+// The window's tell-tale parts are its caption (icon, text, buttons) and the
+// frame; the arrow is bold enough to stay an arrow at 1x and stops one
+// pixel short of the client corner so that it points into it rather than
+// merging with the frame.
+const Grid kWindowCornerArrow = {
+    "KKKKKKKKKKKKKKKKKK",
+    "KNNNNNNNNNNNNNNNNK",
+    "KnynNNNNNnnmmnmmnK",
+    "KnynnnnnnnnmdnmdnK",
+    "KKKKKKKKKKKKKKKKKK",
+    "KwwwwwwwwwwwwwwwpK",
+    "KwBBBBBBBwwwwwwwpK",
+    "KwBhhhhBwwwwwwwwpK",
+    "KwBhbbBwwwwwwwwwpK",
+    "KwBhbbsBwwwwwwwwpK",
+    "KwBhBbbsBwwwwwwwpK",
+    "KwBBwBbbsBwwwwwwpK",
+    "KwBwwwBbbsBwwwwwpK",
+    "KwwwwwwBbbsBwwwwpK",
+    "KwwwwwwwBBBBwwwwpK",
+    "KppppppppppppppppK",
+    "KKKKKKKKKKKKKKKKKK",
+};
 
 void paintKeypad(Image& img, int x, int y) {
   shadedBox(img, x, y, 13, 17, pal::yellow);
@@ -234,8 +247,11 @@ void drawStrip101(Image& strip) {
   paintFoldersTb(strip, 17 * c + 2, 1, pal::yellow);
   paintTrayTb(strip, 17 * c + 1, 11, 18, pal::blue);
   // 18: window, arrow to its top left corner
-  paintWindow(strip, 18 * c + 2, 2, 16, 15);
-  paintCornerArrowTb(strip, 18 * c + 6, 7, pal::blue);
+  paintGrid(strip, 18 * c + 1, 1, kWindowCornerArrow,
+            Legend{{'K', pal::navy.line}, {'N', pal::navy.hi}, {'n', pal::navy.base}, {'y', pal::yellow.base},
+                   {'m', pal::metal.hi}, {'d', pal::metal.shade}, {'w', pal::white}, {'p', pal::paper.shade},
+                   {'B', pal::blue.line}, {'h', pal::blue.hi}, {'b', pal::blue.base}, {'s', pal::blue.shade}},
+            "window with corner arrow");
   // 19: printer with a sheet coming out
   paintGrid(strip, 19 * c + 2, 2, kPrinter,
             Legend{{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base}, {'s', pal::metal.shade},
