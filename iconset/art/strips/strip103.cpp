@@ -8,6 +8,7 @@
 #include "../motifs/dropdown_tb.h"
 #include "../motifs/letter_arrows_tb.h"
 #include "../motifs/letter_tb.h"
+#include "../motifs/material_legend.h"
 #include "../motifs/page_pen_fmt.h"
 #include "../motifs/scissors_tb.h"
 #include "../motifs/tray_tb.h"
@@ -67,30 +68,44 @@ const Legend kGridPenInks = {
     {'b', pal::red.base},   {'m', pal::metal.hi},  {'k', pal::black},
 };
 
-// A page holding two framed text boxes.
+// A page holding two text boxes that stand out past its right edge, so they
+// read as boxes laid on the page rather than its ruled text; the capital A
+// and the caret say that what they hold is text.
 const Grid kTextBoxes = {
     "....................",
-    "...LLLLLLLLLLL......",
-    "...LwwwwwwwwwLL.....",
-    "...LwwwwwwwwwLsL....",
-    "...LwUUUUUUUwLLLL...",
-    "...LwUwwwwwUwwwsL...",
-    "...LwUwiiiwUwwwsL...",
-    "...LwUUUUUUUwwwsL...",
-    "...LwwwwwwwwwwwsL...",
-    "...LwUUUUUUUUUwsL...",
-    "...LwUwwwwwwwUwsL...",
-    "...LwUwiiiiiwUwsL...",
-    "...LwUwiiiwwwUwsL...",
-    "...LwUwwwwwwwUwsL...",
-    "...LwUUUUUUUUUwsL...",
-    "...LwwwwwwwwwwwsL...",
-    "...LssssssssssssL...",
-    "...LLLLLLLLLLLLLL...",
+    ".LLLLLLLLLLLL.......",
+    ".LwwwwwwwwwwLL......",
+    ".LwwwwwwwwwwLsL.....",
+    ".LwwwwwwwwwwLLLL....",
+    ".LwUUUUUUUUUUUUUUU..",
+    ".LwUwwwwwwwwwwwwwU..",
+    ".LwUwwkwwiiiiiiwwU..",
+    ".LwUwkwkwwwwwwwwwU..",
+    ".LwUwkkkwiiiiiwwwU..",
+    ".LwUwkwkwwwwwwwwwU..",
+    ".LwUwwwwwwwwwwwwwU..",
+    ".LwUUUUUUUUUUUUUUU..",
+    ".LwwwwwwwwwwwwsL....",
+    ".LwUUUUUUUUUUUUUUU..",
+    ".LwUwiiiiiiiikwwwU..",
+    ".LwUUUUUUUUUUUUUUU..",
+    ".LLLLLLLLLLLLLLL....",
     "....................",
 };
 const Legend kTextBoxInks = {
-    {'L', pal::paper.line}, {'w', pal::white}, {'s', pal::paper.shade}, {'i', pal::ink}, {'U', pal::blue.base},
+    {'L', pal::paper.line}, {'w', pal::white}, {'s', pal::paper.shade}, {'i', pal::metal.shade},
+    {'k', pal::ink},        {'U', pal::blue.base},
+};
+
+// Two short arrows for the page sent on: smaller than the shared out arrow
+// so that both fit under the pen with a gap between them and keep off the
+// cell's edges.
+const Grid kShortOut = {
+    "..KK..",
+    "KKKhK.",
+    "KhhbbK",
+    "KKKsK.",
+    "..KK..",
 };
 
 // One bent wire: the outer loop, the inner loop and the free end on the
@@ -222,15 +237,15 @@ const Grid kSpelling = {
     "..k..k..kook.k......",
     "..k..k..kkk...kkk...",
     "....................",
-    "................RRRR",
-    "...............RRccR",
-    "..............RRcbRR",
-    ".......RRRR..RRcbRR.",
-    ".......RccRRRRcbRR..",
-    ".......RRccRRcbRR...",
-    "........RRcccbRR....",
-    ".........RRcbRR.....",
-    "..........RRRR......",
+    "...............RRRR.",
+    "..............RRccR.",
+    ".............RRcbRR.",
+    "......RRRR..RRcbRR..",
+    "......RccRRRRcbRR...",
+    "......RRccRRcbRR....",
+    ".......RRcccbRR.....",
+    "........RRcbRR......",
+    ".........RRRR.......",
     "....................",
     "....................",
 };
@@ -317,7 +332,7 @@ void drawStrip103(Image& strip) {
   paintDropDown(strip, at(1) + 14, 14);
 
   paintLetterTb(strip, at(2) + 1, 9);
-  paintGrid(strip, at(2) + 13, 2, kHourglass, kHourglassInks, "strip103 hourglass");
+  paintGrid(strip, at(2) + 12, 2, kHourglass, kHourglassInks, "strip103 hourglass");
 
   paintGrid(strip, at(3), 0, kGridPen, kGridPenInks, "strip103 grid with pen");
   paintGrid(strip, at(4), 0, kTextBoxes, kTextBoxInks, "strip103 text boxes");
@@ -335,8 +350,8 @@ void drawStrip103(Image& strip) {
   paintGrid(strip, at(16), 0, kHand, kSkinInks, "strip103 hand");
   paintGrid(strip, at(17), 0, kSpelling, kSpellingInks, "strip103 spelling");
   paintPagePen(strip, at(18), 0);
-  paintOutArrowTb(strip, at(18) + 12, 7, pal::blue);
-  paintOutArrowTb(strip, at(18) + 12, 12, pal::blue);
+  paintGrid(strip, at(18) + 13, 5, kShortOut, materialLegend(pal::blue), "strip103 upper out arrow");
+  paintGrid(strip, at(18) + 13, 12, kShortOut, materialLegend(pal::blue), "strip103 lower out arrow");
   paintGrid(strip, at(19), 0, kPageDisk, kPageDiskInks, "strip103 page with disk");
   paintGrid(strip, at(20), 0, kHtml, {{'k', pal::navy.base}}, "strip103 html");
   paintGrid(strip, at(21) + 1, 9, kFace, faceInks(pal::brown), "strip103 face left");
