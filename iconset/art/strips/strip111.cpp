@@ -182,27 +182,19 @@ void paintCrossedCard(Image& img, int x, int y) {
   }
 }
 
-// The card leaning back in a black holder: a block narrower than the card
-// with the card's foot sunk into its slot.  Upright over a box the card
-// reads as a printer's sheet or a screen; leaning, it is a card on a stand.
+// The card standing upright in a low black holder.  The holder is a flat
+// slab with a lip at each end gripping the card's lower corners: a tall box
+// under the card reads as a printer with a sheet coming out, a narrow foot
+// as a screen on its stand and a plain wide slab as an open laptop.
 void paintCardOnBase(Image& img, int x, int y) {
-  Image tile = makeImage(16, 16, pal::magentaKey);
-  paintCard16(tile, 0, 0, false);
-  // Shear the card's rows 3 to 12 one pixel right for every four rows up.
-  for (int j = 3; j <= 12; ++j) {
-    const int shift = (12 - j) / 4;
-    for (int i = 0; i < 16; ++i) {
-      const Rgb c = tile.at(i, j);
-      if (c != pal::magentaKey) img.set(x + i + shift - 1, y + j - 2, c);
-    }
-  }
+  paintSmallCard16(img, x + 2, y + 3);
   const Grid kHolder = {
-      "...kkkkkkkk.....",
-      "..khhhhhhhhk....",
-      "..khkkkkkkkk....",
-      "..kkkkkkkkkk....",
+      ".kk..........kk.",
+      ".khkkkkkkkkkkhk.",
+      ".khhhhhhhhhhhhk.",
+      ".kkkkkkkkkkkkkk.",
   };
-  paintGrid(img, x, y + 10, kHolder, {{'k', pal::black}, {'h', pal::metal.shade}}, "strip111 card holder");
+  paintGrid(img, x, y + 9, kHolder, {{'k', pal::black}, {'h', pal::metal.shade}}, "strip111 card holder");
 }
 
 // The delete X washed out: the red X's shape in pale reds, for a deletion
