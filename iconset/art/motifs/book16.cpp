@@ -4,22 +4,25 @@
 
 namespace {
 
-// S is the rounded spine, o next to it the groove where the cover bends.
+// S is the spine with two lighter bands; the title is two light lines on
+// the cover, not a white label, which at this size reads as a screen.  The
+// page block shows one pixel down and to the right of the cover, the book's
+// thickness, and stays in sight above the stand's lip.
 const Grid kClosed = {
     "................",
-    "..oooooooooooo..",
-    "..oSohhhhhhhho..",
-    "..oSohbbbbbbso..",
-    "..oSohbwwwwbso..",
-    "..oSohbwwwwbso..",
-    "..oSohbbbbbbso..",
-    "..oSohbbbbbbso..",
-    "..oSohbbbbbbso..",
-    "..oSosssssssso..",
-    "..oooooooooooo..",
-    "..oSwwwwwwwwwo..",
-    "..oSqqqqqqqqqo..",
-    "..oooooooooooo..",
+    "..ooooooooooo...",
+    "..oShhhhhhhhoo..",
+    "..oShbbbbbbsowo.",
+    "..ohhbhhhhbsowo.",
+    "..oShbbbbbbsowo.",
+    "..oShbhhhbbsowo.",
+    "..oShbbbbbbsowo.",
+    "..ohhbbbbbbsowo.",
+    "..oSssssssssowo.",
+    "..ooooooooooowo.",
+    "...owwwwwwwwwwo.",
+    "....ooooooooooo.",
+    "................",
     "................",
     "................",
 };
