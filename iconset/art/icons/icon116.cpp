@@ -1,6 +1,7 @@
 // How to draw, review and write an icon: iconset/art/README.md.
 #include "../icons.h"
 #include "../motifs/address_cards_tb.h"
+#include "../grid.h"
 #include "../motifs/card_stack32.h"
 #include "../palette.h"
 #include "../primitives.h"
@@ -23,6 +24,25 @@ const std::vector<ColourSwap> kSwaps = {
     {pal::metal.shade, pal::standard16[7]},
 };
 
+// The large portrait redrawn for 16 colours: mapped from the 256-colour one
+// its white face and dark eyes read as a mask.  Here the face is light grey
+// inside dark hair that frames it down to the cheeks, ringed below in the
+// darker grey, with a mouth, over blue shoulders: a bust, dark round a
+// lighter face, which reads as a person.
+const Grid kPortrait4 = {
+    "..HHHH..",
+    ".HHHHHH.",
+    "HHffffHH",
+    "HfkffkfH",
+    "HffffffH",
+    ".offmfo.",
+    "..offo..",
+    ".BBooBB.",
+    "BbbbbbbB",
+    "BbbbbbbB",
+    "BbbbbbbB",
+};
+
 }  // namespace
 
 void drawIcon116(IconGroup& group) {
@@ -34,5 +54,10 @@ void drawIcon116(IconGroup& group) {
   paintCardStack32(group.images[2].pixels, 0, 0);
   mapToStandard16(group.images[2].pixels, kSwaps, "icon116 32x32 4-bit");
   shadowOuterEdge(group.images[2].pixels, pal::standard16[7], pal::standard16[0]);
+  paintGrid(group.images[2].pixels, 2, 15, kPortrait4,
+            Legend{{'H', pal::standard16[1]}, {'f', pal::standard16[8]}, {'k', pal::standard16[0]},
+                   {'o', pal::standard16[7]}, {'m', pal::standard16[1]}, {'B', pal::standard16[4]},
+                   {'b', pal::standard16[12]}},
+            "icon116 32x32 4-bit portrait");
   paintCardStack32(group.images[3].pixels, 0, 0);
 }
