@@ -173,29 +173,26 @@ void alignedLines(Image& img, int cellX, Align how) {
   }
 }
 
-// Rows of dots, like a leader or a ruled form: every row starts in the same
-// column, since dots staggered from row to row read as a grey dither.
+// Rows of dots, like a leader or a ruled form: square two-pixel dots, set
+// closer along a row than between rows so that they read as rows and not as
+// a grid or a grey dither, every row starting in the same column.
 void rowsOfDots(Image& img, int cellX) {
-  for (int row = 0; row < 5; ++row)
-    for (int col = 0; col < 7; ++col) {
-      const int x = cellX + 3 + 2 * col, y = 4 + 3 * row;
-      img.set(x, y, pal::ink);
-    }
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 5; ++col) fillRect(img, cellX + 3 + 3 * col, 4 + 5 * row, 2, 2, pal::ink);
 }
 
-// Pink dotted lines marked here and there in blue: the marks are shaded
-// bars three pixels wide that stand over their line, so that they read as
-// marks set on the lines and not as part of them.
+// Pink dotted lines marked here and there in blue: each mark is a short
+// shaded bar standing one pixel above and below its line, so that it reads
+// as a mark set on the line and not as part of it.
 void markedDottedLines(Image& img, int cellX) {
   for (int row = 0; row < 4; ++row) {
-    int y = 4 + 4 * row;
+    int y = 3 + 4 * row;
     for (int x = 2; x < 18; x += 2) img.set(cellX + x, y, pal::pink.shade);
   }
-  const int marks[][2] = {{5, 2}, {12, 6}, {8, 10}, {14, 14}};
+  const int marks[][2] = {{5, 3}, {12, 7}, {8, 11}, {14, 15}};
   for (const auto& m : marks) {
-    vline(img, cellX + m[0], m[1], 5, pal::blue.hi);
-    vline(img, cellX + m[0] + 1, m[1], 5, pal::blue.base);
-    vline(img, cellX + m[0] + 2, m[1], 5, pal::blue.line);
+    vline(img, cellX + m[0], m[1] - 1, 3, pal::blue.base);
+    vline(img, cellX + m[0] + 1, m[1] - 1, 3, pal::blue.line);
   }
 }
 
