@@ -63,16 +63,6 @@ const Grid kCurved = {
     "...........KK...",
 };
 
-const Grid kCorner = {
-    "KKKKKK...",
-    "KhhhK....",
-    "KhbsK....",
-    "KhKbsK...",
-    "KK.KbsK..",
-    "K...KbsK.",
-    ".....KbsK",
-    "......KKK",
-};
 
 const Grid kBothWays = {
     "..K........K..",
@@ -116,8 +106,4 @@ void paintCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
 
 void paintBothWaysArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kBothWays, materialLegend(ramp), "both ways arrow");
-}
-
-void paintCornerArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kCorner, materialLegend(ramp), "corner arrow");
 }

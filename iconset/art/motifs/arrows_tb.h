@@ -36,11 +36,6 @@ constexpr int kCurvedArrowTbWidth = 16;
 constexpr int kCurvedArrowTbHeight = 8;
 void paintCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// A diagonal arrow pointing to the top left, 9x8.
-constexpr int kCornerArrowTbWidth = 9;
-constexpr int kCornerArrowTbHeight = 8;
-void paintCornerArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);
-
 // A double-headed arrow, left and right: two things joined.  14x5.
 constexpr int kBothWaysArrowTbWidth = 14;
 constexpr int kBothWaysArrowTbHeight = 5;
