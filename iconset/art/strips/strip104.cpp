@@ -242,17 +242,17 @@ const Grid kAnchor = {
 };
 const Legend kAnchorInks = {{'N', pal::navy.base}, {'b', pal::navy.hi}, {'o', pal::metal.hi}};
 
-// A claw hooked down at the back of the head and a deeper striking face at
-// the front tell a hammer from a mallet or a pick.
+// A short block of a striking face at the front and a claw split in two
+// and curling down at the back tell a hammer from a mallet, a T or a pick.
 const Grid kHammer = {
     "................",
-    "....LLLLLLLLLL..",
-    "..LLhhhhhhhhhmL.",
-    ".LhmmmmmmmmmmsL.",
-    ".LmLLLLNnNLLmsL.",
-    "LmL...NnN..LLLL.",
-    "LL....NnN.......",
-    "......NnN.......",
+    "...........LLL..",
+    ".LL.LLLLLLLLhmL.",
+    "LmhLhhhhhhhLmmsL",
+    "LhmmmmmmmmmLmmsL",
+    ".LLLLLNnNLLLmmsL",
+    "LmL...NnN..LmssL",
+    "LL....NnN...LLL.",
     "......NnN.......",
     "......NnN.......",
     "......NnN.......",
