@@ -1,0 +1,40 @@
+# Fuzz targets for the entry points that take outside text beside parsing:
+# address lists, file names, and lookups and edits on parsed trees.  Each
+# runs for a bounded time as a test of the sanitizer build; the corpus it
+# grows stays in the build tree, where scripts/fuzz.sh carries on with it.
+if(NOT PELLAMOR_ROLE STREQUAL "sanitize")
+  return()
+endif()
+
+# support_fuzzer(NAME SOURCES... SEEDS dirs... [DICTIONARY file] [EXTRA sources...])
+function(support_fuzzer name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "DICTIONARY" "SOURCES;SEEDS")
+  add_executable(${name} ${arg_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE support)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR}/fuzz)
+  pellamor_warnings(${name})
+  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
+  file(MAKE_DIRECTORY ${corpus})
+  set(dictionary)
+  if(arg_DICTIONARY)
+    set(dictionary -dict=${arg_DICTIONARY})
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${name} -max_total_time=20 -timeout=10 -rss_limit_mb=2048 ${dictionary} ${corpus} ${arg_SEEDS})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+endfunction()
+
+support_fuzzer(address_fuzz
+  SOURCES fuzz/address_fuzz.cpp tests/printable.cpp
+  SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/seeds/address)
+support_fuzzer(filename_fuzz
+  SOURCES fuzz/filename_fuzz.cpp tests/printable.cpp
+  SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/seeds/filename)
+# The heap seam of the tests goes in front of the library's, so that edits
+# can be made to run out of memory.
+support_fuzzer(mime_edit_fuzz
+  SOURCES fuzz/edit_fuzz.cpp tests/heap_failure.cpp tests/printable.cpp
+  SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures
+  DICTIONARY ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/mime.dict)
