@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the plug-in (dist/_r2orud_Pellamor.DLL), the stand-in mail client,
-# mimetree and the icon set preview (dist/iconset-preview.png), then shows
-# what the host sees.  Sets the machine up first when it needs it.
+# Builds the plug-in (dist/_r2orud_Pellamor.DLL) and its release archive
+# (dist/Pellamor-<version>.zip), the stand-in mail client, mimetree and the
+# icon set preview (dist/iconset-preview.png), then shows what the host sees.
+# Sets the machine up first when it needs it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
@@ -15,6 +16,8 @@ configure() { # dir, extra cmake args...
 
 configure product -DCMAKE_TOOLCHAIN_FILE=cmake/i686-mingw-win32.cmake -DPELLAMOR_ROLE=product
 cmake --build build/product -j "$jobs"
+# The release archive for users: the module, its read-me and licence, checksums.
+/usr/bin/python3 release/make_archive.py dist/_r2orud_Pellamor.DLL LICENSE release/README.txt.in dist >/dev/null
 configure native
 cmake --build build/native -j "$jobs"
 
