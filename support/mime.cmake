@@ -31,7 +31,7 @@ function(support_test_program name)
   endif()
 endfunction()
 
-target_sources(support PRIVATE alloc.cpp text.cpp string_list.cpp mime_parse.cpp)
+target_sources(support PRIVATE alloc.cpp block_pool.cpp text.cpp string_list.cpp mime_parse.cpp)
 foreach(source mime_lookup.cpp mime_headers.cpp mime_serialize.cpp)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${source})
     target_sources(support PRIVATE ${source})
@@ -45,6 +45,7 @@ endif()
 
 set(mime_test_sources
   tests/alloc_failure.cpp
+  tests/block_pool_test.cpp
   tests/text_find_test.cpp
   tests/text_read_line_test.cpp
   tests/text_parameter_test.cpp

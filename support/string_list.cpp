@@ -22,7 +22,7 @@ char* copyBytes(const char* bytes, std::size_t n) {
 // allocation per stored line instead of two, which is most of what storing
 // a message costs.
 StringListNode* newNode(const char* bytes, std::size_t n) {
-  void* block = supportAllocate(sizeof(StringListNode) + n + 1);
+  void* block = supportTakeBlock(sizeof(StringListNode) + n + 1);
   if (!block) return nullptr;
   StringListNode* node = new (block) StringListNode;
   char* copy = reinterpret_cast<char*>(node + 1);
@@ -36,9 +36,9 @@ StringListNode* newNode(const char* bytes, std::size_t n) {
 
 }  // namespace
 
-void* StringListNode::operator new(std::size_t size) noexcept { return supportAllocate(size); }
+void* StringListNode::operator new(std::size_t size) noexcept { return supportTakeBlock(size); }
 
-void StringListNode::operator delete(void* block) noexcept { std::free(block); }
+void StringListNode::operator delete(void* block) noexcept { supportGiveBlock(block); }
 
 StringListNode::~StringListNode() {
   if (!textInline) std::free(text);

@@ -2,8 +2,9 @@
 
 // Makes the library's allocations fail on purpose while it is alive: the
 // first `succeeding` allocations from now on go through, every later one
-// fails.  The test program links its own supportAllocate in front of the
-// library's, so the shipped code carries no hook.
+// fails, heap blocks and pool blocks alike.  The test program links its own
+// allocator seam (alloc.h) in front of the library's, so the shipped code
+// carries no hook.
 class AllocationFailure {
  public:
   explicit AllocationFailure(long succeeding);

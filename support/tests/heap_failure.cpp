@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "alloc.h"
+#include "block_pool.h"
 #include "heap_resize.h"
 
 namespace {
@@ -20,6 +21,12 @@ bool grant() {
 }  // namespace
 
 void* supportAllocate(std::size_t size) { return grant() ? std::malloc(size) : nullptr; }
+
+// Granted blocks come from the pool itself, so every test of this program
+// runs on the allocator the library ships with.
+void* supportTakeBlock(std::size_t size) { return grant() ? blockPoolTake(size) : nullptr; }
+
+void supportGiveBlock(void* block) { blockPoolGive(block); }
 
 void* supportResize(void* block, std::size_t size) {
   return grant() ? std::realloc(block, size) : nullptr;

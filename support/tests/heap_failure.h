@@ -2,9 +2,9 @@
 
 // Makes the library's heap requests fail on purpose while it is alive:
 // allocations and resizes alike, the first `succeeding` of them from now on
-// go through and every later one fails.  The test program links its own
-// supportAllocate and supportResize in front of the library's, so the
-// shipped code carries no hook.  Plain globals: the tests that arm it run
+// go through and every later one fails, pool blocks included.  The test
+// program links its own allocator seam (alloc.h) and supportResize in front
+// of the library's, so the shipped code carries no hook.  Plain globals: the tests that arm it run
 // their work on one thread at a time.
 struct HeapFailure {
   explicit HeapFailure(long succeeding);

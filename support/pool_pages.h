@@ -1,0 +1,23 @@
+#pragma once
+#include <cstddef>
+
+// Where the block pool gets its chunks: whole runs of pages from the system,
+// one file per platform.  Nothing is reserved ahead of use.
+
+// poolChunkSizes: the size of the first chunk and the most any chunk grows
+// to (both multiples of the page size); later chunks double up to the most.
+// A 64-bit build takes large chunks that huge pages can back; a 32-bit one
+// (2 GiB of address space shared with the host) takes small ones.
+void poolChunkSizes(std::size_t* first, std::size_t* most);
+
+// poolPagesMap: size bytes (a multiple of the page size) of zeroed memory,
+// aligned to at least 16 bytes, or null when the system has none.  Where
+// the system offers transparent huge pages, the run asks for them; where it
+// does not, ordinary pages serve the same way.
+void* poolPagesMap(std::size_t size);
+
+// poolPagesUnmap: gives back a run from poolPagesMap, with its size.
+void poolPagesUnmap(void* pages, std::size_t size);
+
+// poolPause: lets another thread run while this one waits for the pool.
+void poolPause();

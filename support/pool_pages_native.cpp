@@ -1,0 +1,48 @@
+#include "pool_pages.h"
+
+#include <sched.h>
+#include <sys/mman.h>
+
+#include <cstdint>
+
+namespace {
+// Huge pages on x86-64 and most 64-bit systems are 2 MiB: a chunk aligned
+// to that and a multiple of it can be backed by them whole.
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+constexpr bool kWide = sizeof(void*) >= 8;
+}  // namespace
+
+void poolChunkSizes(std::size_t* first, std::size_t* most) {
+  *first = kWide ? kHugePage : std::size_t(64) << 10;
+  *most = kWide ? std::size_t(64) << 20 : std::size_t(1) << 20;
+}
+
+void* poolPagesMap(std::size_t size) {
+  if (!kWide) {
+    void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return pages == MAP_FAILED ? nullptr : pages;
+  }
+  // Map one huge page more than needed and cut the run down to an aligned
+  // one, so that every 2 MiB of it can be one page: one fault instead of
+  // 512 on first touch.
+  std::size_t padded = size + kHugePage;
+  if (padded < size) return nullptr;
+  void* raw = mmap(nullptr, padded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) return nullptr;
+  std::uintptr_t start = reinterpret_cast<std::uintptr_t>(raw);
+  std::uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
+  if (aligned > start) munmap(raw, aligned - start);
+  std::uintptr_t end = start + padded;
+  if (end > aligned + size) munmap(reinterpret_cast<void*>(aligned + size), end - (aligned + size));
+  void* pages = reinterpret_cast<void*>(aligned);
+#ifdef MADV_HUGEPAGE
+  // Only advice: a system without huge pages, or with them switched off,
+  // refuses it and the run stays on ordinary pages.
+  madvise(pages, size, MADV_HUGEPAGE);
+#endif
+  return pages;
+}
+
+void poolPagesUnmap(void* pages, std::size_t size) { munmap(pages, size); }
+
+void poolPause() { sched_yield(); }
