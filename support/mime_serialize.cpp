@@ -6,6 +6,7 @@
 #include "alloc.h"
 #include "heap_resize.h"
 #include "mime_part.h"
+#include "mime_write.h"
 
 namespace {
 
@@ -28,6 +29,34 @@ struct Writer {
   void put(const char* bytes, size_t n) {
     if (n == 0) return;
     memcpy(block + used, bytes, n);
+    used += n;
+  }
+};
+
+// A third sink for the same walk: gathers the pieces in a buffer and hands
+// it on whenever the next piece would not fit; a piece as large as the
+// buffer goes on alone rather than being copied.
+struct Streamer {
+  static const size_t kBuffer = 65536;
+  char* buffer;
+  MimeTextSink sink;
+  void* context;
+  size_t used = 0;
+  bool refused = false;
+  void flush() {
+    if (used != 0 && !refused && !sink(context, buffer, used)) refused = true;
+    used = 0;
+  }
+  void put(const char* bytes, size_t n) {
+    if (n == 0 || refused) return;
+    if (n > kBuffer - used) {
+      flush();
+      if (n >= kBuffer) {
+        if (!refused && !sink(context, bytes, n)) refused = true;
+        return;
+      }
+    }
+    memcpy(buffer + used, bytes, n);
     used += n;
   }
 };
@@ -147,4 +176,15 @@ char* MimePart::serialize() const {
   out.block[out.used] = '\0';
   out.block[out.used + 1] = '\0';
   return out.block;
+}
+
+bool writePartText(const MimePart* part, MimeTextSink sink, void* context) {
+  Streamer out{static_cast<char*>(supportAllocate(Streamer::kBuffer)), sink, context};
+  if (out.buffer == nullptr) return false;
+  Ancestors open;
+  bool walked = writeTree(part, out, open);
+  if (walked) out.flush();
+  free(open.parts);
+  free(out.buffer);
+  return walked && !out.refused;
 }

@@ -89,6 +89,7 @@ TEST(Serialize, TableOfTrees) {
     std::string got = takeText(part.serialize());
     EXPECT_EQ(printable(got), printable(c.expected)) << c.what << "\n" << describeTree(part);
     EXPECT_EQ(printable(got), printable(referenceText(part))) << c.what << " (recursive reference)";
+    EXPECT_EQ(printable(streamedText(part)), printable(got)) << c.what << " (written in pieces)";
     releaseChildren(part);
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mime_part.h"
+#include "mime_write.h"
 #include "printable.h"
 
 namespace mimetesting {
@@ -119,6 +120,17 @@ inline std::string takeText(char* block) {
   std::string text(block);
   free(block);
   return text;
+}
+
+// streamedText: what writePartText gives its sink, gathered into one
+// string; "<failed>" when it reports a failure.
+inline std::string streamedText(const MimePart& part) {
+  std::string text;
+  auto gather = [](void* context, const char* bytes, size_t n) {
+    static_cast<std::string*>(context)->append(bytes, n);
+    return true;
+  };
+  return writePartText(&part, gather, &text) ? text : "<failed>";
 }
 
 // normaliseLineEnds: every line end (CR LF, lone CR, lone LF) as CR LF, and a

@@ -44,6 +44,7 @@ struct RoundTrip {
   std::string text;
   bool sameTreeAgain = false;
   bool fixpoint = false;
+  bool streamedSame = false;  // the writer in pieces gave the same bytes
   std::string treeProblems;
   TreeShape shape;
 };
@@ -59,6 +60,7 @@ RoundTrip roundTrip(const std::string& input) {
   r.treeProblems = checkTree(tree);
   r.shape = shapeOf(tree);
   r.text = mt::takeText(tree.serialize());
+  r.streamedSame = mt::streamedText(tree) == r.text;
   MimePart again;
   const char* second = r.text.c_str();
   again.parse(&second, nullptr);
@@ -108,6 +110,7 @@ TEST(RoundTrip, MessageFixtures) {
     EXPECT_EQ(r.shape.parts, c.parts) << c.file << ": parts";
     EXPECT_EQ(r.shape.depth, c.depth) << c.file << ": depth";
     EXPECT_TRUE(r.sameTreeAgain) << c.file << ": parsing the output gives another tree";
+    EXPECT_TRUE(r.streamedSame) << c.file << ": written in pieces, the text differs";
     EXPECT_TRUE(r.fixpoint) << c.file << ": a second round trip changes the text";
   }
 }
@@ -179,6 +182,7 @@ TEST(RoundTrip, HugeInputsOnSmallStack) {
     EXPECT_EQ(r.shape.parts, c.parts) << c.what;
     EXPECT_EQ(r.shape.depth, c.depth) << c.what;
     EXPECT_TRUE(r.sameTreeAgain) << c.what;
+    EXPECT_TRUE(r.streamedSame) << c.what << ": written in pieces, the text differs";
     EXPECT_TRUE(r.fixpoint) << c.what;
   }
 }
