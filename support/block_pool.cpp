@@ -59,23 +59,33 @@ std::size_t classSize(uint32_t sizeClass) {
   return std::size_t(9 + k % 8) << (6 + k / 8);
 }
 
-// A block on a free list: the links live in its payload, so the smallest
-// class (24 bytes) has room for them behind its header.
+// A block on a free list: the link lives in its payload.
 struct FreeBlock {
-  FreeBlock* prev;
   FreeBlock* next;
 };
 constexpr std::size_t kSmallest = sizeof(Header) + sizeof(FreeBlock);
 
+struct Chunk;
+
+// For each class, the chunks that have a free block of it, so that a block
+// given back anywhere is found again without a search.
+struct ChunkLinks {
+  Chunk* prev;
+  Chunk* next;
+};
+
 // A chunk's record stands at its start; its blocks follow, cut off in order
-// from bump, so walking from the first block to bump visits every block it
-// ever handed out.
+// from bump.  Each chunk keeps its own free lists, so that a chunk whose
+// blocks have all come back is dropped or cut from afresh at once, whatever
+// lists its blocks were on.
 struct Chunk {
   char* bump;
   char* end;
   std::size_t size;  // bytes from the system, this record included
   std::size_t live;  // blocks handed out and not given back
   uint32_t index;    // its slot in Pool::chunks
+  FreeBlock* free[kClassCount];
+  ChunkLinks withFree[kClassCount];
 };
 constexpr std::size_t kRecord = (sizeof(Chunk) + 15) & ~std::size_t(15);
 
@@ -90,7 +100,7 @@ constexpr uint32_t kChunkSlots = 4096;
 // before any other constructor runs) and guarded by busy.
 struct Pool {
   std::atomic<bool> busy{false};
-  FreeBlock* free[kClassCount]{};
+  Chunk* withFree[kClassCount]{};  // first chunk with a free block of the class
   Chunk* chunks[kChunkSlots]{};
   uint32_t slotsUsed = 0;      // slots below this have been handed out at least once
   Chunk* current = nullptr;    // the chunk new blocks are cut from
@@ -120,17 +130,27 @@ void* fromHeap(std::size_t size) {
   return header + 1;
 }
 
-void unlinkFree(FreeBlock* block, uint32_t sizeClass) {
-  if (block->prev) block->prev->next = block->next;
-  else pool.free[sizeClass] = block->next;
-  if (block->next) block->next->prev = block->prev;
+void linkWithFree(Chunk* chunk, uint32_t sizeClass) {
+  Chunk* first = pool.withFree[sizeClass];
+  chunk->withFree[sizeClass] = ChunkLinks{nullptr, first};
+  if (first) first->withFree[sizeClass].prev = chunk;
+  pool.withFree[sizeClass] = chunk;
 }
 
-void pushFree(FreeBlock* block, uint32_t sizeClass) {
-  block->prev = nullptr;
-  block->next = pool.free[sizeClass];
-  if (block->next) block->next->prev = block;
-  pool.free[sizeClass] = block;
+void unlinkWithFree(Chunk* chunk, uint32_t sizeClass) {
+  ChunkLinks links = chunk->withFree[sizeClass];
+  if (links.prev) links.prev->withFree[sizeClass].next = links.next;
+  else pool.withFree[sizeClass] = links.next;
+  if (links.next) links.next->withFree[sizeClass].prev = links.prev;
+}
+
+// takeFree: a free block of the class from chunk (which has one).
+void* takeFree(Chunk* chunk, uint32_t sizeClass) {
+  FreeBlock* block = chunk->free[sizeClass];
+  chunk->free[sizeClass] = block->next;
+  if (!block->next) unlinkWithFree(chunk, sizeClass);
+  ++chunk->live;
+  return block;
 }
 
 // takeSlot: a free slot of Pool::chunks, or kChunkSlots when none is left.
@@ -142,12 +162,11 @@ uint32_t takeSlot() {
   return kChunkSlots;
 }
 
-// newChunk: makes a spare or a fresh chunk the current one; false when
+// newChunk: makes the spare or a fresh chunk the current one; false when
 // neither can be had.
 bool newChunk() {
-  Chunk* chunk = nullptr;
-  if (pool.spare) {
-    chunk = pool.spare;
+  Chunk* chunk = pool.spare;
+  if (chunk) {
     pool.spare = nullptr;
   } else {
     std::size_t first, most;
@@ -157,6 +176,7 @@ bool newChunk() {
     if (slot == kChunkSlots) return false;
     chunk = static_cast<Chunk*>(poolPagesMap(size));
     if (!chunk) return false;
+    // Fresh pages are zero: no free lists yet.
     chunk->size = size;
     chunk->end = reinterpret_cast<char*>(chunk) + size;
     chunk->index = slot;
@@ -177,18 +197,16 @@ void release(Chunk* chunk) {
   poolPagesUnmap(chunk, chunk->size);
 }
 
-// emptied: chunk's last block (given) has come back.  Its other blocks are
-// all on free lists; they leave them, and the chunk is cut from afresh if it
-// is the current one.  Otherwise the larger of it and the spare is kept
-// for the next message, so that one parsed after another does not pay for
-// fresh pages again, and the other goes back to the system.
-void emptied(Chunk* chunk, char* given) {
-  for (char* at = firstBlock(chunk); at < chunk->bump;) {
-    Header* header = reinterpret_cast<Header*>(at);
-    if (reinterpret_cast<char*>(header + 1) != given) {
-      unlinkFree(reinterpret_cast<FreeBlock*>(header + 1), header->sizeClass);
-    }
-    at += classSize(header->sizeClass);
+// emptied: chunk's last block has come back.  Its free lists are dropped
+// whole, and the chunk is cut from afresh if it is the current one.
+// Otherwise the larger of it and the spare is kept for the next message,
+// so that one parsed after another does not pay for fresh pages again, and
+// the other goes back to the system.
+void emptied(Chunk* chunk) {
+  for (uint32_t sizeClass = 0; sizeClass < kClassCount; ++sizeClass) {
+    if (!chunk->free[sizeClass]) continue;
+    unlinkWithFree(chunk, sizeClass);
+    chunk->free[sizeClass] = nullptr;
   }
   chunk->bump = firstBlock(chunk);
   if (chunk == pool.current) return;
@@ -208,13 +226,12 @@ void* blockPoolTake(std::size_t size) {
   uint32_t sizeClass = classOf(total);
   {
     Lock lock;
-    if (FreeBlock* block = pool.free[sizeClass]) {
-      unlinkFree(block, sizeClass);
-      ++pool.chunks[reinterpret_cast<Header*>(block)[-1].chunk]->live;
-      return block;
-    }
-    std::size_t cut = classSize(sizeClass);
+    // A block given back is taken again first, from the current chunk if
+    // it has one, so that memory is reused before more is cut.
     Chunk* chunk = pool.current;
+    if (chunk && chunk->free[sizeClass]) return takeFree(chunk, sizeClass);
+    if (Chunk* other = pool.withFree[sizeClass]) return takeFree(other, sizeClass);
+    std::size_t cut = classSize(sizeClass);
     if ((chunk && std::size_t(chunk->end - chunk->bump) >= cut) || newChunk()) {
       chunk = pool.current;
       Header* header = reinterpret_cast<Header*>(chunk->bump);
@@ -240,10 +257,13 @@ void blockPoolGive(void* block) {
   Lock lock;
   Chunk* chunk = pool.chunks[header->chunk];
   if (--chunk->live == 0) {
-    emptied(chunk, static_cast<char*>(block));
-  } else {
-    pushFree(static_cast<FreeBlock*>(block), header->sizeClass);
+    emptied(chunk);
+    return;
   }
+  FreeBlock* freed = static_cast<FreeBlock*>(block);
+  freed->next = chunk->free[header->sizeClass];
+  if (!freed->next) linkWithFree(chunk, header->sizeClass);
+  chunk->free[header->sizeClass] = freed;
 }
 
 std::size_t blockPoolHeldBytes() {

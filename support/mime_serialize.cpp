@@ -7,6 +7,7 @@
 #include "heap_resize.h"
 #include "mime_part.h"
 #include "mime_write.h"
+#include "pool_pages.h"
 
 namespace {
 
@@ -171,6 +172,7 @@ char* MimePart::serialize() const {
     free(open.parts);
     return nullptr;
   }
+  pagesPreferHuge(out.block, size.used + 2);
   writeTree(this, out, open);  // the stack already holds the deepest level
   free(open.parts);
   out.block[out.used] = '\0';

@@ -21,3 +21,10 @@ void poolPagesUnmap(void* pages, std::size_t size);
 
 // poolPause: lets another thread run while this one waits for the pool.
 void poolPause();
+
+// pagesPreferHuge: asks that the whole huge pages inside a large block of
+// the general heap (one the caller owns, about to be written from start to
+// end) be backed by huge pages where the system has them: a block of
+// 100 MB then costs 50 page faults instead of 25,000.  Advice only; where
+// it is not to be had, nothing changes.
+void pagesPreferHuge(void* block, std::size_t size);

@@ -43,6 +43,15 @@ void* poolPagesMap(std::size_t size) {
   return pages;
 }
 
+void pagesPreferHuge(void* block, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+  if (!kWide || size < 2 * kHugePage) return;
+  std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
+  std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(block) + size) & ~(kHugePage - 1);
+  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#endif
+}
+
 void poolPagesUnmap(void* pages, std::size_t size) { munmap(pages, size); }
 
 void poolPause() { sched_yield(); }

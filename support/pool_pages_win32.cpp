@@ -14,6 +14,8 @@ void* poolPagesMap(std::size_t size) {
   return VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
 }
 
+void pagesPreferHuge(void*, std::size_t) {}
+
 void poolPagesUnmap(void* pages, std::size_t) { VirtualFree(pages, 0, MEM_RELEASE); }
 
 void poolPause() { Sleep(0); }
