@@ -91,35 +91,57 @@ constexpr std::size_t kRecord = (sizeof(Chunk) + 15) & ~std::size_t(15);
 
 char* firstBlock(Chunk* chunk) { return reinterpret_cast<char*>(chunk) + kRecord; }
 
-// Enough slots for all of a 32-bit address space in the smallest chunks'
-// worth of growth, and for far more than any message on a 64-bit one.  When
-// they are all taken, blocks come from the general heap.
+// Chunk slots: half for the first thread's pool, half for the shared one.
+// Enough for all of a 32-bit address space in the smallest chunks' worth of
+// growth, and for far more than any message on a 64-bit one.  When a pool's
+// slots are all taken, its blocks come from the general heap.
 constexpr uint32_t kChunkSlots = 4096;
+constexpr uint32_t kPoolSlots = kChunkSlots / 2;
+Chunk* chunks[kChunkSlots];
 
-// The whole state: zero at start-up (constant initialised, so it is ready
-// before any other constructor runs) and guarded by busy.
+// One pool: its chunks and free lists.  Zero at start-up (constant
+// initialised, so it is ready before any other constructor runs).
 struct Pool {
-  std::atomic<bool> busy{false};
-  Chunk* withFree[kClassCount]{};  // first chunk with a free block of the class
-  Chunk* chunks[kChunkSlots]{};
-  uint32_t slotsUsed = 0;      // slots below this have been handed out at least once
-  Chunk* current = nullptr;    // the chunk new blocks are cut from
-  Chunk* spare = nullptr;      // an emptied chunk kept for the next message
-  std::size_t nextSize = 0;
-  std::size_t held = 0;
+  uint32_t firstSlot;
+  uint32_t slotsUsed;          // of its slots, those handed out at least once
+  Chunk* withFree[kClassCount];  // first chunk with a free block of the class
+  Chunk* current;              // the chunk new blocks are cut from
+  Chunk* spare;                // an emptied chunk kept for the next message
+  std::size_t nextSize;
+  std::size_t held;
 };
-Pool pool;
 
-struct Lock {
-  Lock() {
-    while (pool.busy.exchange(true, std::memory_order_acquire)) {
-      while (pool.busy.load(std::memory_order_relaxed)) poolPause();
+// The first thread that takes a block owns the first pool and uses it
+// without any lock: a program that parses on one thread pays for no atomic
+// operation per line.  Every other thread shares the second pool under a
+// lock.  A block of the first pool given back by another thread waits on
+// the returned stack until the owner takes a block again.
+Pool ownPool = {0, 0, {}, nullptr, nullptr, 0, 0};
+Pool sharedPool = {kPoolSlots, 0, {}, nullptr, nullptr, 0, 0};
+std::atomic<std::uintptr_t> owner{0};
+std::atomic<bool> sharedBusy{false};
+std::atomic<void*> returned{nullptr};
+
+struct SharedLock {
+  SharedLock() {
+    while (sharedBusy.exchange(true, std::memory_order_acquire)) {
+      while (sharedBusy.load(std::memory_order_relaxed)) poolPause();
     }
   }
-  ~Lock() { pool.busy.store(false, std::memory_order_release); }
-  Lock(const Lock&) = delete;
-  Lock& operator=(const Lock&) = delete;
+  ~SharedLock() { sharedBusy.store(false, std::memory_order_release); }
+  SharedLock(const SharedLock&) = delete;
+  SharedLock& operator=(const SharedLock&) = delete;
 };
+
+bool onOwnerThread() {
+  std::uintptr_t me = poolThreadId();
+  std::uintptr_t first = owner.load(std::memory_order_relaxed);
+  if (first == 0) {
+    owner.compare_exchange_strong(first, me, std::memory_order_acq_rel);
+    first = owner.load(std::memory_order_acquire);
+  }
+  return first == me;
+}
 
 void* fromHeap(std::size_t size) {
   if (size > SIZE_MAX - sizeof(Header)) return nullptr;
@@ -130,14 +152,14 @@ void* fromHeap(std::size_t size) {
   return header + 1;
 }
 
-void linkWithFree(Chunk* chunk, uint32_t sizeClass) {
+void linkWithFree(Pool& pool, Chunk* chunk, uint32_t sizeClass) {
   Chunk* first = pool.withFree[sizeClass];
   chunk->withFree[sizeClass] = ChunkLinks{nullptr, first};
   if (first) first->withFree[sizeClass].prev = chunk;
   pool.withFree[sizeClass] = chunk;
 }
 
-void unlinkWithFree(Chunk* chunk, uint32_t sizeClass) {
+void unlinkWithFree(Pool& pool, Chunk* chunk, uint32_t sizeClass) {
   ChunkLinks links = chunk->withFree[sizeClass];
   if (links.prev) links.prev->withFree[sizeClass].next = links.next;
   else pool.withFree[sizeClass] = links.next;
@@ -145,26 +167,26 @@ void unlinkWithFree(Chunk* chunk, uint32_t sizeClass) {
 }
 
 // takeFree: a free block of the class from chunk (which has one).
-void* takeFree(Chunk* chunk, uint32_t sizeClass) {
+void* takeFree(Pool& pool, Chunk* chunk, uint32_t sizeClass) {
   FreeBlock* block = chunk->free[sizeClass];
   chunk->free[sizeClass] = block->next;
-  if (!block->next) unlinkWithFree(chunk, sizeClass);
+  if (!block->next) unlinkWithFree(pool, chunk, sizeClass);
   ++chunk->live;
   return block;
 }
 
-// takeSlot: a free slot of Pool::chunks, or kChunkSlots when none is left.
-uint32_t takeSlot() {
-  if (pool.slotsUsed < kChunkSlots) return pool.slotsUsed++;
-  for (uint32_t i = 0; i < kChunkSlots; ++i) {
-    if (!pool.chunks[i]) return i;
+// takeSlot: a free slot of the pool's, or kChunkSlots when none is left.
+uint32_t takeSlot(Pool& pool) {
+  if (pool.slotsUsed < kPoolSlots) return pool.firstSlot + pool.slotsUsed++;
+  for (uint32_t i = pool.firstSlot; i < pool.firstSlot + kPoolSlots; ++i) {
+    if (!chunks[i]) return i;
   }
   return kChunkSlots;
 }
 
 // newChunk: makes the spare or a fresh chunk the current one; false when
 // neither can be had.
-bool newChunk() {
+bool newChunk(Pool& pool) {
   Chunk* chunk = pool.spare;
   if (chunk) {
     pool.spare = nullptr;
@@ -172,7 +194,7 @@ bool newChunk() {
     std::size_t first, most;
     poolChunkSizes(&first, &most);
     std::size_t size = pool.nextSize < first ? first : pool.nextSize;
-    uint32_t slot = takeSlot();
+    uint32_t slot = takeSlot(pool);
     if (slot == kChunkSlots) return false;
     chunk = static_cast<Chunk*>(poolPagesMap(size));
     if (!chunk) return false;
@@ -180,7 +202,7 @@ bool newChunk() {
     chunk->size = size;
     chunk->end = reinterpret_cast<char*>(chunk) + size;
     chunk->index = slot;
-    pool.chunks[slot] = chunk;
+    chunks[slot] = chunk;
     pool.held += size;
     pool.nextSize = size < most / 2 ? size * 2 : most;
   }
@@ -191,8 +213,8 @@ bool newChunk() {
 }
 
 // release: gives a chunk that holds no block back to the system.
-void release(Chunk* chunk) {
-  pool.chunks[chunk->index] = nullptr;
+void release(Pool& pool, Chunk* chunk) {
+  chunks[chunk->index] = nullptr;
   pool.held -= chunk->size;
   poolPagesUnmap(chunk, chunk->size);
 }
@@ -202,20 +224,62 @@ void release(Chunk* chunk) {
 // Otherwise the larger of it and the spare is kept for the next message,
 // so that one parsed after another does not pay for fresh pages again, and
 // the other goes back to the system.
-void emptied(Chunk* chunk) {
+void emptied(Pool& pool, Chunk* chunk) {
   for (uint32_t sizeClass = 0; sizeClass < kClassCount; ++sizeClass) {
     if (!chunk->free[sizeClass]) continue;
-    unlinkWithFree(chunk, sizeClass);
+    unlinkWithFree(pool, chunk, sizeClass);
     chunk->free[sizeClass] = nullptr;
   }
   chunk->bump = firstBlock(chunk);
   if (chunk == pool.current) return;
   if (pool.spare && pool.spare->size >= chunk->size) {
-    release(chunk);
+    release(pool, chunk);
     return;
   }
-  if (pool.spare) release(pool.spare);
+  if (pool.spare) release(pool, pool.spare);
   pool.spare = chunk;
+}
+
+void give(Pool& pool, Header* header) {
+  Chunk* chunk = chunks[header->chunk];
+  if (--chunk->live == 0) {
+    emptied(pool, chunk);
+    return;
+  }
+  FreeBlock* freed = reinterpret_cast<FreeBlock*>(header + 1);
+  freed->next = chunk->free[header->sizeClass];
+  if (!freed->next) linkWithFree(pool, chunk, header->sizeClass);
+  chunk->free[header->sizeClass] = freed;
+}
+
+// takeReturned: the owner's blocks that other threads gave back, back on
+// the owner's free lists.
+void takeReturned() {
+  void* block = returned.exchange(nullptr, std::memory_order_acquire);
+  while (block) {
+    void* following = static_cast<FreeBlock*>(block)->next;
+    give(ownPool, static_cast<Header*>(block) - 1);
+    block = following;
+  }
+}
+
+void* take(Pool& pool, uint32_t sizeClass) {
+  // A block given back is taken again first, from the current chunk if it
+  // has one, so that memory is reused before more is cut.
+  Chunk* chunk = pool.current;
+  if (chunk && chunk->free[sizeClass]) return takeFree(pool, chunk, sizeClass);
+  if (Chunk* other = pool.withFree[sizeClass]) return takeFree(pool, other, sizeClass);
+  std::size_t cut = classSize(sizeClass);
+  if ((chunk && std::size_t(chunk->end - chunk->bump) >= cut) || newChunk(pool)) {
+    chunk = pool.current;
+    Header* header = reinterpret_cast<Header*>(chunk->bump);
+    chunk->bump += cut;
+    ++chunk->live;
+    header->chunk = chunk->index;
+    header->sizeClass = sizeClass;
+    return header + 1;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -224,27 +288,17 @@ void* blockPoolTake(std::size_t size) {
   if (BLOCK_POOL_HEAP_ONLY || size > kLargest - sizeof(Header)) return fromHeap(size);
   std::size_t total = size + sizeof(Header) < kSmallest ? kSmallest : size + sizeof(Header);
   uint32_t sizeClass = classOf(total);
-  {
-    Lock lock;
-    // A block given back is taken again first, from the current chunk if
-    // it has one, so that memory is reused before more is cut.
-    Chunk* chunk = pool.current;
-    if (chunk && chunk->free[sizeClass]) return takeFree(chunk, sizeClass);
-    if (Chunk* other = pool.withFree[sizeClass]) return takeFree(other, sizeClass);
-    std::size_t cut = classSize(sizeClass);
-    if ((chunk && std::size_t(chunk->end - chunk->bump) >= cut) || newChunk()) {
-      chunk = pool.current;
-      Header* header = reinterpret_cast<Header*>(chunk->bump);
-      chunk->bump += cut;
-      ++chunk->live;
-      header->chunk = chunk->index;
-      header->sizeClass = sizeClass;
-      return header + 1;
-    }
+  void* block;
+  if (onOwnerThread()) {
+    if (returned.load(std::memory_order_relaxed)) takeReturned();
+    block = take(ownPool, sizeClass);
+  } else {
+    SharedLock lock;
+    block = take(sharedPool, sizeClass);
   }
   // No chunk to be had (out of slots or of pages): the general heap may
   // still have room for one block.
-  return fromHeap(size);
+  return block ? block : fromHeap(size);
 }
 
 void blockPoolGive(void* block) {
@@ -254,19 +308,23 @@ void blockPoolGive(void* block) {
     std::free(header);
     return;
   }
-  Lock lock;
-  Chunk* chunk = pool.chunks[header->chunk];
-  if (--chunk->live == 0) {
-    emptied(chunk);
-    return;
+  if (header->chunk >= kPoolSlots) {
+    SharedLock lock;
+    give(sharedPool, header);
+  } else if (onOwnerThread()) {
+    give(ownPool, header);
+  } else {
+    FreeBlock* freed = static_cast<FreeBlock*>(block);
+    void* first = returned.load(std::memory_order_relaxed);
+    do {
+      freed->next = static_cast<FreeBlock*>(first);
+    } while (!returned.compare_exchange_weak(first, block, std::memory_order_release, std::memory_order_relaxed));
   }
-  FreeBlock* freed = static_cast<FreeBlock*>(block);
-  freed->next = chunk->free[header->sizeClass];
-  if (!freed->next) linkWithFree(chunk, header->sizeClass);
-  chunk->free[header->sizeClass] = freed;
 }
 
 std::size_t blockPoolHeldBytes() {
-  Lock lock;
-  return pool.held;
+  std::size_t own = 0;
+  if (onOwnerThread()) own = ownPool.held;
+  SharedLock lock;
+  return own + sharedPool.held;
 }

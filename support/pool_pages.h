@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 // Where the block pool gets its chunks: whole runs of pages from the system,
 // one file per platform.  Nothing is reserved ahead of use.
@@ -21,6 +22,9 @@ void poolPagesUnmap(void* pages, std::size_t size);
 
 // poolPause: lets another thread run while this one waits for the pool.
 void poolPause();
+
+// poolThreadId: a number, never 0, that no other running thread has.
+std::uintptr_t poolThreadId();
 
 // pagesPreferHuge: asks that the whole huge pages inside a large block of
 // the general heap (one the caller owns, about to be written from start to

@@ -1,5 +1,6 @@
 #include "pool_pages.h"
 
+#include <pthread.h>
 #include <sched.h>
 #include <sys/mman.h>
 
@@ -55,3 +56,5 @@ void pagesPreferHuge(void* block, std::size_t size) {
 void poolPagesUnmap(void* pages, std::size_t size) { munmap(pages, size); }
 
 void poolPause() { sched_yield(); }
+
+std::uintptr_t poolThreadId() { return std::uintptr_t(pthread_self()); }

@@ -19,3 +19,5 @@ void pagesPreferHuge(void*, std::size_t) {}
 void poolPagesUnmap(void* pages, std::size_t) { VirtualFree(pages, 0, MEM_RELEASE); }
 
 void poolPause() { Sleep(0); }
+
+std::uintptr_t poolThreadId() { return GetCurrentThreadId(); }

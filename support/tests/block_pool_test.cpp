@@ -127,7 +127,7 @@ TEST(BlockPool, MemoryOfAllBlocksGoesBackAndIsReused) {
   EXPECT_LT(after, peak) << "chunks held once every block came back";
 }
 
-TEST(BlockPool, TwoThreadsAtOnce) {
+TEST(BlockPool, ThreeThreadsAtOnce) {
   auto work = [](unsigned char mark, std::string* fault) {
     std::vector<Taken> blocks;
     for (int i = 0; i < 30000; ++i) {
@@ -142,13 +142,39 @@ TEST(BlockPool, TwoThreadsAtOnce) {
       blockPoolGive(t.bytes);
     }
   };
-  std::string faultA, faultB;
+  // This thread (the pool's first) and two more, all at once.
+  std::string faultA, faultB, faultHere;
   std::thread a(work, 0xA1, &faultA);
   std::thread b(work, 0xB2, &faultB);
+  work(0xC3, &faultHere);
   a.join();
   b.join();
   EXPECT_EQ(faultA, "");
   EXPECT_EQ(faultB, "");
+  EXPECT_EQ(faultHere, "");
+}
+
+// Blocks taken on one thread and given back on another are reused by the
+// thread that took them: the same work again takes no more memory.
+TEST(BlockPool, BlocksGivenBackOnAnotherThreadAreReused) {
+  if (!kPooled) GTEST_SKIP() << "blocks come from the general heap in this build";
+  const std::size_t kCount = 100000, kSize = 60;
+  std::size_t held = 0;
+  for (int round = 0; round < 3; ++round) {
+    std::vector<Taken> blocks;
+    for (std::size_t i = 0; i < kCount; ++i) blocks.push_back(take(kSize, static_cast<unsigned char>(i)));
+    std::string fault;
+    for (const Taken& t : blocks) {
+      if (fault.empty()) fault = intact(t);
+    }
+    EXPECT_EQ(fault, "") << "round " << round;
+    std::thread other([&blocks] {
+      for (const Taken& t : blocks) blockPoolGive(t.bytes);
+    });
+    other.join();
+    if (round == 0) held = blockPoolHeldBytes();
+    else EXPECT_LE(blockPoolHeldBytes(), held) << "chunks held after round " << round;
+  }
 }
 
 }  // namespace
