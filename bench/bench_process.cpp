@@ -37,6 +37,7 @@ void processBench(benchmark::State& state, ProcessCase c, const InputSet* set) {
   long base = baselineKb(c);
   long peakKb = 0;
   double wallTotal = 0;
+  double faults = 0;
   for (auto _ : state) {
     double seconds = 0;
     std::vector<std::vector<std::string>> runs;
@@ -60,6 +61,7 @@ void processBench(benchmark::State& state, ProcessCase c, const InputSet* set) {
       // wall time but not this.  Wall time is reported beside it.
       seconds += cost.cpuSeconds;
       wallTotal += cost.wallSeconds;
+      faults += double(cost.pageFaults);
       if (cost.peakRssKb > peakKb) peakKb = cost.peakRssKb;
     }
     state.SetIterationTime(seconds);
@@ -69,8 +71,58 @@ void processBench(benchmark::State& state, ProcessCase c, const InputSet* set) {
   state.counters["input_MB"] = double(set->totalBytes) / 1e6;
   state.counters["wall_MBps"] = wallTotal > 0 ? double(state.iterations()) * double(set->totalBytes) / wallTotal / 1e6 : 0;
   state.counters["peak_MB"] = growth / 1e6;
+  state.counters["page_faults"] = state.iterations() ? faults / double(state.iterations()) : 0;
+  state.counters["files"] = double(set->texts.size());
   // Against the largest file: the drivers hold one message at a time.
   state.counters["peak_per_input"] = growth / double(set->largest);
+}
+
+// The whole-process comparison on one file: GMime's program, mimetree
+// --serialize and the floor program run one after another in every
+// iteration, in an order that turns each time, so that a change in the
+// machine's load falls on all three alike.  The time is mimetree's; the
+// counters are ratios of the sums, peak memory (the whole high-water mark,
+// not growth) per input byte and page faults per run.
+struct Versus {
+  std::vector<std::string> gmime, mimetree, floor;
+};
+
+void versusBench(benchmark::State& state, Versus v, const InputSet* set) {
+  const std::vector<std::string>* commands[3] = {&v.gmime, &v.mimetree, &v.floor};
+  double cpu[3] = {}, wall[3] = {}, faults[3] = {};
+  long peakKb[3] = {};
+  int turn = 0;
+  for (auto _ : state) {
+    for (int k = 0; k < 3; ++k) {
+      int which = (turn + k) % 3;
+      ProcessCost cost = runProcess(*commands[which]);
+      if (!cost.ok) {
+        state.SkipWithError(((*commands[which])[0] + ": " + cost.failure).c_str());
+        noteFailure();
+        return;
+      }
+      cpu[which] += cost.cpuSeconds;
+      wall[which] += cost.wallSeconds;
+      faults[which] += double(cost.pageFaults);
+      if (cost.peakRssKb > peakKb[which]) peakKb[which] = cost.peakRssKb;
+      if (which == 1) state.SetIterationTime(cost.cpuSeconds);
+    }
+    ++turn;
+  }
+  double runs = double(state.iterations());
+  double input = double(set->totalBytes);
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(set->totalBytes));
+  state.counters["input_MB"] = input / 1e6;
+  state.counters["mimetree_per_gmime"] = cpu[0] > 0 ? cpu[1] / cpu[0] : 0;
+  state.counters["mimetree_per_gmime_wall"] = wall[0] > 0 ? wall[1] / wall[0] : 0;
+  state.counters["floor_per_gmime"] = cpu[0] > 0 ? cpu[2] / cpu[0] : 0;
+  state.counters["floor_per_gmime_wall"] = wall[0] > 0 ? wall[2] / wall[0] : 0;
+  state.counters["peak_gmime_per_input"] = double(peakKb[0]) * 1024.0 / input;
+  state.counters["peak_mimetree_per_input"] = double(peakKb[1]) * 1024.0 / input;
+  state.counters["peak_floor_per_input"] = double(peakKb[2]) * 1024.0 / input;
+  state.counters["faults_gmime"] = faults[0] / runs;
+  state.counters["faults_mimetree"] = faults[1] / runs;
+  state.counters["faults_floor"] = faults[2] / runs;
 }
 
 void add(const std::string& name, const ProcessCase& c, const InputSet& set) {
@@ -94,6 +146,9 @@ void registerProcessBenchmarks(const BenchConfig& config, const InputSet& set) {
 #ifdef BENCH_DRIVER_MEMCHR
   drivers.emplace_back("memchr", BENCH_DRIVER_MEMCHR);
 #endif
+#ifdef BENCH_DRIVER_FLOOR
+  drivers.emplace_back("floor", BENCH_DRIVER_FLOOR);
+#endif
   for (const auto& driver : drivers) {
     ProcessCase c;
     c.prefix = {driver.second};
@@ -112,4 +167,14 @@ void registerProcessBenchmarks(const BenchConfig& config, const InputSet& set) {
     c.perFile = true;
     add("process/mimetree/" + set.name, c, set);
   }
+#if defined(BENCH_DRIVER_GMIME) && defined(BENCH_DRIVER_FLOOR)
+  // Only for a set of one file: mimetree takes one file per run.
+  if (!config.mimetree.empty() && set.texts.size() == 1) {
+    const std::string& path = set.texts[0].path;
+    Versus v{{BENCH_DRIVER_GMIME, path}, {config.mimetree, "--serialize", path}, {BENCH_DRIVER_FLOOR, path}};
+    benchmark::RegisterBenchmark(("process/versus/" + set.name).c_str(), versusBench, v, &set)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+#endif
 }

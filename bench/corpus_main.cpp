@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   char stamp[256];
   std::string depthList;
   for (uint32_t d : o.depths) depthList += std::to_string(d) + ",";
-  snprintf(stamp, sizeof stamp, "v3 corpus=%g attachment=%g siblings=%u depths=%s line=%g\n",
+  snprintf(stamp, sizeof stamp, "v4 corpus=%g attachment=%g siblings=%u depths=%s line=%g\n",
            o.corpusMegabytes, o.attachmentMegabytes, o.siblings, depthList.c_str(), o.lineMegabytes);
   std::string stampPath = o.out + "/stamp";
   if (readSmallFile(stampPath) == stamp) return 0;
@@ -105,6 +105,9 @@ int main(int argc, char** argv) {
   const uint64_t target = uint64_t(o.corpusMegabytes * 1e6);
   CorpusRng rng(0x5EED2026);
   uint64_t total = 0;
+  // The same messages again as the parts of one multipart: one message as
+  // large as the whole corpus.
+  std::string one = oneMessageHead();
   for (uint32_t index = 0; total < target; ++index) {
     std::string message;
     appendMessage(rng, message, index);
@@ -112,8 +115,13 @@ int main(int argc, char** argv) {
     snprintf(name, sizeof name, "/corpus/m%06u.eml", index);
     if (!writeFile(o.out + name, message)) return 1;
     total += message.size();
+    appendOneMessagePart(one, message);
   }
+  endOneMessage(one);
   char name[96];
+  snprintf(name, sizeof name, "/stress/message-%gmb.eml", o.corpusMegabytes);
+  if (!writeFile(o.out + name, one)) return 1;
+  one = std::string();
   snprintf(name, sizeof name, "/stress/attachment-%gmb.eml", o.attachmentMegabytes);
   if (!writeFile(o.out + name, bigAttachment(size_t(o.attachmentMegabytes * 1e6)))) return 1;
   snprintf(name, sizeof name, "/stress/siblings-%u.eml", o.siblings);

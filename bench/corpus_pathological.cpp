@@ -84,3 +84,16 @@ std::string longLine(size_t bytes) {
   out += "\r\n";
   return out;
 }
+
+// The boundary is one no generated message uses, so every part ends only at
+// the outer delimiter lines.
+std::string oneMessageHead() {
+  return std::string(kHead) + "Content-Type: multipart/mixed; boundary=\"=_one_message\"\r\n\r\n";
+}
+
+void appendOneMessagePart(std::string& out, const std::string& message) {
+  out += "--=_one_message\r\n";
+  out += message;
+}
+
+void endOneMessage(std::string& out) { out += "--=_one_message--\r\n"; }

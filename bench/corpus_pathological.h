@@ -15,3 +15,10 @@ std::string manySiblings(uint32_t count);
 std::string deepNesting(uint32_t levels);
 // longLine: a single-part message whose body is one line of `bytes` bytes.
 std::string longLine(size_t bytes);
+
+// oneMessageHead, appendOneMessagePart, endOneMessage: one multipart/mixed
+// message built from other messages, each a part of it as it stands (its
+// own headers the part's headers).
+std::string oneMessageHead();
+void appendOneMessagePart(std::string& out, const std::string& message);
+void endOneMessage(std::string& out);

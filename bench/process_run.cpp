@@ -44,6 +44,7 @@ struct Answer {
   double wallSeconds;
   double cpuSeconds;
   long peakRssKb;
+  long pageFaults;
   int how;   // 0 exited, 1 killed, 2 could not start
   int code;  // exit status, signal or errno
 };
@@ -80,6 +81,7 @@ Answer runHere(const std::vector<std::string>& argv) {
   answer.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                       double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   answer.peakRssKb = usage.ru_maxrss;
+  answer.pageFaults = usage.ru_minflt + usage.ru_majflt;
   answer.how = WIFSIGNALED(status) ? 1 : 0;
   answer.code = WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status);
   return answer;
@@ -151,6 +153,7 @@ ProcessCost runProcess(const std::vector<std::string>& argv) {
   cost.wallSeconds = answer.wallSeconds;
   cost.cpuSeconds = answer.cpuSeconds;
   cost.peakRssKb = answer.peakRssKb;
+  cost.pageFaults = answer.pageFaults;
   if (answer.how == 2) cost.failure = std::string("cannot start: ") + strerror(answer.code);
   else if (answer.how == 1) cost.failure = std::string("killed by signal ") + strsignal(answer.code);
   else if (answer.code != 0) cost.failure = "exit status " + std::to_string(answer.code);

@@ -7,6 +7,7 @@ struct ProcessCost {
   double wallSeconds = 0;
   double cpuSeconds = 0;  // user + system time of the child
   long peakRssKb = 0;     // the child's own high-water mark
+  long pageFaults = 0;    // minor and major page faults of the child
   bool ok = false;        // exited with status 0
   std::string failure;    // why not, for the benchmark's error line
 };

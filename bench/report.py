@@ -68,6 +68,12 @@ def ratio(a, b):
     return a / b if a is not None and b else None
 
 
+def len_of(run):
+    """Files in the set of a per-file run: its input over the largest file
+    is not it, so the count comes with the run."""
+    return run.get("files", 1) or 1
+
+
 def main():
     results, sets = sys.argv[1], sys.argv[2:]
     runs, failed = collect(results, sets)
@@ -95,11 +101,11 @@ def main():
 
     print("\n### Whole processes: round trip MB/s (children's CPU time; wall time in brackets) "
           "and peak memory growth / input\n")
-    print("| input | ours | GMime | ours / GMime | mimetree | memchr | ours / memchr "
+    print("| input | ours | GMime | ours / GMime | mimetree | memchr | floor | ours / memchr "
           "| peak ours | peak GMime | peak mimetree |")
-    print("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
+    print("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
     for s in sets:
-        p = {k: get(f"process/{k}/{s}") for k in ("ours", "gmime", "mimetree", "memchr")}
+        p = {k: get(f"process/{k}/{s}") for k in ("ours", "gmime", "mimetree", "memchr", "floor")}
         speed = {k: mbps(v) for k, v in p.items()}
 
         def both(k):
@@ -116,8 +122,42 @@ def main():
 
         print(f"| {s}{missing_note(s, 'process')} | {both('ours')} | {both('gmime')} | "
               f"{cell(ratio(speed['ours'], speed['gmime']), '{:.2f}x')} | {both('mimetree')} | "
-              f"{both('memchr')} | {cell(ratio(speed['ours'], speed['memchr']), '{:.2f}')} | "
+              f"{both('memchr')} | {both('floor')} | {cell(ratio(speed['ours'], speed['memchr']), '{:.2f}')} | "
               f"{peak('ours')} | {peak('gmime')} | {peak('mimetree')} |")
+
+    print("\n### Page faults per run (whole processes; mimetree: per file)\n")
+    print("| input | ours | GMime | mimetree | memchr | floor |")
+    print("|---|---:|---:|---:|---:|---:|")
+    for s in sets:
+        row = []
+        for k in ("ours", "gmime", "mimetree", "memchr", "floor"):
+            v = get(f"process/{k}/{s}")
+            ok = v and not v.get("error_occurred") and "page_faults" in v
+            faults = v["page_faults"] / (len_of(v) if k == "mimetree" else 1) if ok else None
+            row.append(cell(faults, "{:,.0f}"))
+        print(f"| {s} | " + " | ".join(row) + " |")
+
+    print("\n### mimetree --serialize FILE beside GMime's program, one process per file, interleaved\n")
+    print("Times are ratios of children's CPU time (wall time in brackets); peak is the whole "
+          "high-water mark per input byte; page faults per run.\n")
+    print("| input | MB | mimetree / GMime | floor / GMime | peak mimetree | peak GMime | peak floor "
+          "| faults mimetree | faults GMime | faults floor |")
+    print("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
+    versus = {}
+    for s in sets:
+        v = get(f"process/versus/{s}")
+        if not v:
+            continue
+        if v.get("error_occurred"):
+            print(f"| {s} | failed: {v.get('error_message', '')} |")
+            continue
+        versus[s] = v
+        print(f"| {s} | {v['input_MB']:.1f} "
+              f"| {v['mimetree_per_gmime']:.2f}x ({v['mimetree_per_gmime_wall']:.2f}x) "
+              f"| {v['floor_per_gmime']:.2f}x ({v['floor_per_gmime_wall']:.2f}x) "
+              f"| {v['peak_mimetree_per_input']:.2f}x | {v['peak_gmime_per_input']:.2f}x "
+              f"| {v['peak_floor_per_input']:.2f}x | {v['faults_mimetree']:,.0f} "
+              f"| {v['faults_gmime']:,.0f} | {v['faults_floor']:,.0f} |")
 
     print("\n### Targets\n")
     corpus = "corpus"
@@ -141,6 +181,32 @@ def main():
                   ratio(mbps(get(f"ours/roundtrip/{s}")), mbps(get(f"gmime/roundtrip/{s}"))), 10)
             judge(f"{s}, whole processes, round trip ours / GMime",
                   ratio(mbps(get(f"process/ours/{s}")), mbps(get(f"process/gmime/{s}"))), 10)
+    def judge_at_most(label, value, goal, fmt="{:.2f}x"):
+        if value is None:
+            print(f"- {label}: not measured")
+        else:
+            verdict = "met" if value <= goal else "MISSED"
+            print(f"- {label}: {fmt.format(value)} (goal at most {fmt.format(goal)}) - {verdict}")
+
+    big_message = next((s for s in sets if s.startswith("message-")), None)
+    attachment = next((s for s in sets if s.startswith("attachment-")), None)
+    line = next((s for s in sets if s.startswith("line-")), None)
+    for s, goal in ((big_message, 0.40), (attachment, 0.60), (siblings, 0.10), (nesting, 0.10)):
+        if s:
+            v = versus.get(s)
+            judge_at_most(f"{s}, mimetree --serialize time / GMime's",
+                          v["mimetree_per_gmime"] if v else None, goal)
+    for s in (big_message, attachment):
+        if s:
+            v = versus.get(s)
+            judge_at_most(f"{s}, peak memory of mimetree / input",
+                          v["peak_mimetree_per_input"] if v else None, 1.8)
+    for s in (big_message, attachment, line):
+        if s:
+            judge(f"{s}, in one process, round trip ours / GMime",
+                  ratio(mbps(get(f"ours/roundtrip/{s}")), mbps(get(f"gmime/roundtrip/{s}"))), 1.0)
+    judge("corpus, in one process, round trip ours / GMime (kept)",
+          ratio(mbps(get(f"ours/roundtrip/{corpus}")), mbps(get(f"gmime/roundtrip/{corpus}"))), 1.9)
     for s in sets:
         v = get(f"process/ours/{s}")
         if not v or v.get("error_occurred"):

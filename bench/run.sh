@@ -17,13 +17,13 @@ repetitions=${BENCH_REPETITIONS:-3}
 if [ "${1:-}" = "--quick" ]; then
   cache=build/bench-cache-quick
   corpus_args=(--corpus-mb 5 --attachment-mb 5 --siblings 10000 --depths 10000,20000 --line-mb 1)
-  sets=(corpus attachment-5mb siblings-10000 nesting-10000 nesting-20000 line-1mb)
+  sets=(corpus message-5mb attachment-5mb siblings-10000 nesting-10000 nesting-20000 line-1mb)
   min_time=${BENCH_MIN_TIME:-0.2}
   repetitions=${BENCH_REPETITIONS:-1}
 else
   cache=build/bench-cache
   corpus_args=(--corpus-mb 100 --attachment-mb 50 --siblings 100000 --depths 10000,100000 --line-mb 10)
-  sets=(corpus attachment-50mb siblings-100000 nesting-10000 nesting-100000 line-10mb)
+  sets=(corpus message-100mb attachment-50mb siblings-100000 nesting-10000 nesting-100000 line-10mb)
 fi
 results=$cache/results
 mkdir -p "$results"
