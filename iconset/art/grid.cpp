@@ -59,6 +59,13 @@ bool paintGridMirrored(Image& img, int x, int y, const Grid& grid, const Legend&
   return paint(img, x, y, grid, legend, name, true);
 }
 
+Grid withoutRow(const Grid& grid, int row) {
+  Grid out;
+  for (int i = 0; i < int(grid.size()); ++i)
+    if (i != row) out.push_back(grid[size_t(i)]);
+  return out;
+}
+
 int gridWidth(const Grid& grid) { return grid.empty() ? 0 : int(std::strlen(grid[0])); }
 int gridHeight(const Grid& grid) { return int(grid.size()); }
 

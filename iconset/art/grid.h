@@ -27,6 +27,10 @@ bool paintGrid(Image& img, int x, int y, const Grid& grid, const Legend& legend,
 // arrows, heads facing the other way).
 bool paintGridMirrored(Image& img, int x, int y, const Grid& grid, const Legend& legend, const char* name);
 
+// withoutRow: the grid with one row left out, for a picture that must fit a
+// cell one row lower than the one it was drawn for.
+Grid withoutRow(const Grid& grid, int row);
+
 // gridWidth / gridHeight: the size of a grid (0 for an empty one).
 int gridWidth(const Grid& grid);
 int gridHeight(const Grid& grid);

@@ -1,5 +1,7 @@
 #include "icons.h"
 
+#include "palette.h"
+
 namespace {
 
 // Image identifiers follow the order of the groups in the resource script.
@@ -30,5 +32,9 @@ IconGroup drawIconGroup(const IconGroupSpec& spec) {
         IconImage{s.id, s.size, s.bitsPerPixel, s.colourCountField, makeImage(s.size, s.size, kSeeThrough)});
   }
   spec.draw(group);
+  // A hole that a shared motif marks is see-through in an icon as well.
+  for (IconImage& image : group.images)
+    for (Rgb& c : image.pixels.pixels)
+      if (c == pal::hole) c = kSeeThrough;
   return group;
 }

@@ -22,8 +22,11 @@ int looseColourCount() { return int(sizeof kLoose / sizeof kLoose[0]); }
 
 Rgb greyed(Rgb c) {
   int luma = (299 * c.r + 587 * c.g + 114 * c.b + 500) / 1000;
-  if (luma < 64) return rgb(128, 128, 128);  // outlines and dark strokes
-  int v = 136 + (luma * (224 - 136)) / 255;
+  // Dark colours (outlines, text lines, marks, seals) become the dark
+  // greys 96 to 128 and light ones (paper, bodies) 128 to 224, so that the
+  // inner detail of a greyed picture stays about 100 levels from the paper
+  // it sits on and still reads at 1x.
+  int v = luma < 128 ? 96 + luma / 4 : 128 + ((luma - 128) * 96) / 127;
   if (v == 192) v = 196;  // never the toolbar face
   return rgb(v, v, v);
 }

@@ -43,8 +43,16 @@ constexpr Rgb toolbarFace = rgb(192, 192, 192);
 constexpr Rgb magentaKey = rgb(255, 0, 255);
 constexpr Rgb nightKey = rgb(4, 4, 4);
 
+// hole: a deliberate see-through hole, closed all round by the picture (a
+// scissors finger ring, a key's bow, the counter of a letter, a clip's
+// loop).  A grid's legend marks such pixels with it; the finished strip
+// holds the strip's key colour there, so that a host which paints its own
+// background over the key shows it through the hole too.  It is never a
+// colour of a finished strip or icon image.
+constexpr Rgb hole = rgb(3, 250, 5);
+
 // Greyed variants: the colour twin's silhouette with each colour mapped to
-// grey by luminance, compressed into 128..224, outlines a plain 128 grey.
+// grey by luminance, dark colours to 96..128 and light ones to 128..224.
 Rgb greyed(Rgb c);
 
 // ramps / rampCount: every ramp above, for the checks that keep each

@@ -33,8 +33,15 @@ const StripSpec* findStrip(int id) {
   return nullptr;
 }
 
-Image drawStrip(const StripSpec& spec) {
+Image drawStripMarked(const StripSpec& spec) {
   Image img = makeImage(spec.width, spec.height, spec.background);
   spec.draw(img);
+  return img;
+}
+
+Image drawStrip(const StripSpec& spec) {
+  Image img = drawStripMarked(spec);
+  for (Rgb& c : img.pixels)
+    if (c == pal::hole) c = spec.background;
   return img;
 }

@@ -20,8 +20,13 @@ const StripSpec* stripSpecs();
 int stripSpecCount();
 // findStrip: the strip with that identifier, or null.
 const StripSpec* findStrip(int id);
-// drawStrip: the finished strip, background first, then the pictures.
+// drawStrip: the finished strip, background first, then the pictures, with
+// every marked hole turned into the key colour.
 Image drawStrip(const StripSpec& spec);
+// drawStripMarked: the same before that last step, marked holes still in
+// pal::hole, so that the checks can tell a hole meant to be see-through
+// from key colour left inside a picture by mistake.
+Image drawStripMarked(const StripSpec& spec);
 
 // cellLeft: the x of a cell's left column.
 inline int cellLeft(const StripSpec& spec, int cell) { return cell * spec.cellWidth; }

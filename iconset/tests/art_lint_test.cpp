@@ -120,34 +120,59 @@ TEST_P(StripLint, ColoursPerCellWithinBudget) {
   }
 }
 
-// A background pixel that cannot be reached from the cell's border through
-// other background pixels sits inside a picture: the host would punch a hole
-// there (or paint it in the face colour of the day).
-TEST_P(StripLint, NoKeyColourInsideAPicture) {
+// reachedFromBorder: which pixels of a cell the cell's border reaches
+// through pixels of the key colour alone.
+std::vector<char> reachedFromBorder(const Image& strip, const Cell& c) {
+  const int w = c.spec->cellWidth, h = c.spec->cellHeight;
+  std::vector<char> reached(size_t(w * h), 0);
+  std::vector<std::pair<int, int>> todo;
+  auto visit = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= w || y >= h || reached[size_t(y * w + x)]) return;
+    if (strip.at(c.left() + x, y) != c.spec->background) return;
+    reached[size_t(y * w + x)] = 1;
+    todo.push_back({x, y});
+  };
+  for (int x = 0; x < w; ++x) visit(x, 0), visit(x, h - 1);
+  for (int y = 0; y < h; ++y) visit(0, y), visit(w - 1, y);
+  while (!todo.empty()) {
+    auto [x, y] = todo.back();
+    todo.pop_back();
+    visit(x + 1, y), visit(x - 1, y), visit(x, y + 1), visit(x, y - 1);
+  }
+  return reached;
+}
+
+// A key-coloured pixel that cannot be reached from the cell's border through
+// other key-coloured pixels sits inside a picture: the host shows its own
+// background there.  That is right for a hole the grid marks as one (a
+// finger ring, a letter's counter) and a fault anywhere else.
+TEST_P(StripLint, KeyColourInsideAPictureOnlyInMarkedHoles) {
   if (!spec->keyed) return;
-  const int w = spec->cellWidth, h = spec->cellHeight;
+  Image marked = drawStripMarked(*spec);
   for (int i = 0; i < spec->cells; ++i) {
     Cell c{spec, i};
-    std::vector<char> reached(size_t(w * h), 0);
-    std::vector<std::pair<int, int>> todo;
-    auto visit = [&](int x, int y) {
-      if (x < 0 || y < 0 || x >= w || y >= h || reached[size_t(y * w + x)]) return;
-      if (strip.at(c.left() + x, y) != spec->background) return;
-      reached[size_t(y * w + x)] = 1;
-      todo.push_back({x, y});
-    };
-    for (int x = 0; x < w; ++x) visit(x, 0), visit(x, h - 1);
-    for (int y = 0; y < h; ++y) visit(0, y), visit(w - 1, y);
-    while (!todo.empty()) {
-      auto [x, y] = todo.back();
-      todo.pop_back();
-      visit(x + 1, y), visit(x - 1, y), visit(x, y + 1), visit(x, y - 1);
-    }
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        if (!reached[size_t(y * w + x)] && strip.at(c.left() + x, y) == spec->background)
+    std::vector<char> reached = reachedFromBorder(marked, c);
+    for (int y = 0; y < spec->cellHeight; ++y)
+      for (int x = 0; x < spec->cellWidth; ++x)
+        if (!reached[size_t(y * spec->cellWidth + x)] && marked.at(c.left() + x, y) == spec->background)
           ADD_FAILURE() << where(c) << ": key colour " << show(spec->background) << " enclosed at " << x << ","
-                        << y;
+                        << y << " where no hole is marked";
+  }
+}
+
+// A marked hole must be closed all round; one that opens to the border is
+// plain background under another name, and the picture's outline has a gap.
+TEST_P(StripLint, MarkedHolesAreClosed) {
+  if (!spec->keyed) return;
+  Image marked = drawStripMarked(*spec);
+  for (int i = 0; i < spec->cells; ++i) {
+    Cell c{spec, i};
+    std::vector<char> reached = reachedFromBorder(strip, c);
+    for (int y = 0; y < spec->cellHeight; ++y)
+      for (int x = 0; x < spec->cellWidth; ++x)
+        if (marked.at(c.left() + x, y) == pal::hole)
+          EXPECT_FALSE(reached[size_t(y * spec->cellWidth + x)])
+              << where(c) << ": the hole marked at " << x << "," << y << " opens to the cell's border";
   }
 }
 
@@ -168,7 +193,7 @@ TEST_P(StripLint, EncodesAtItsDepth) {
   EXPECT_EQ(file.size(), 14 + 40 + (spec->bitsPerPixel == 8 ? 1024u : 0u) + stride * uint32_t(spec->height));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllStrips, StripLint, ::testing::Range(0, 14), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(AllStrips, StripLint, ::testing::Range(0, stripSpecCount()), [](const auto& info) {
   return "bitmap" + std::to_string(stripSpecs()[info.param].id);
 });
 
@@ -271,7 +296,7 @@ TEST_P(IconLint, ImagesHaveTheirSizeDepthAndAnHonestMask) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllGroups, IconLint, ::testing::Range(0, 8), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(AllGroups, IconLint, ::testing::Range(0, iconGroupSpecCount()), [](const auto& info) {
   return "group" + std::to_string(iconGroupSpecs()[info.param].id);
 });
 

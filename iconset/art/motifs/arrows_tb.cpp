@@ -104,6 +104,10 @@ void paintCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kCurved, materialLegend(ramp), "curved arrow");
 }
 
+void paintCurvedArrowBackTb(Image& img, int x, int y, const pal::Ramp& ramp) {
+  paintGridMirrored(img, x, y, kCurved, materialLegend(ramp), "curved arrow back");
+}
+
 void paintBothWaysArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kBothWays, materialLegend(ramp), "both ways arrow");
 }

@@ -35,6 +35,8 @@ void paintBentDownArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);
 constexpr int kCurvedArrowTbWidth = 16;
 constexpr int kCurvedArrowTbHeight = 8;
 void paintCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);
+// paintCurvedArrowBackTb: the same arrow mirrored, curving to the left.
+void paintCurvedArrowBackTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
 // A double-headed arrow, left and right: two things joined.  14x5.
 constexpr int kBothWaysArrowTbWidth = 14;

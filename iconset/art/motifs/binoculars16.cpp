@@ -46,11 +46,9 @@ void paintBinoculars16(Image& img, int x, int y, bool lit) {
   paintGrid(img, x, y + 2, kBinoculars, legend, "binoculars16 lit");
   const Grid kStar = {
       "..G..",
-      "..Y..",
       "GYWYG",
-      "..Y..",
       "..G..",
   };
-  paintGrid(img, x + 5, y, kStar, {{'G', pal::gold.shade}, {'Y', pal::sparkle}, {'W', pal::white}},
+  paintGrid(img, x + 5, y + 1, kStar, {{'G', pal::gold.shade}, {'Y', pal::sparkle}, {'W', pal::white}},
             "binoculars16 star");
 }

@@ -33,6 +33,20 @@ const Grid kSmall = {
     ".KKK...KKK.",
 };
 
+// Eight columns: two barrels side by side under one bridge, for a picture
+// that shares the button with a second object.
+const Grid kNarrow = {
+    ".KKK.KKK",
+    ".KhK.KhK",
+    "KKKKKKKK",
+    "KhbKKhbK",
+    "KhbKKhbK",
+    "KhsKKhsK",
+    "KKKKKKKK",
+    "KWcKKWcK",
+    "KKKKKKKK",
+};
+
 const Legend& binocularsLegend() {
   static const Legend legend = {
       {'K', pal::navy.line}, {'h', pal::navy.hi}, {'b', pal::navy.base}, {'s', pal::navy.shade},
@@ -52,4 +66,8 @@ void paintSmallBinocularsTb(Image& img, int x, int y, bool upsideDown) {
     paintGrid(img, x, y, Grid(kSmall.rbegin(), kSmall.rend()), binocularsLegend(), "binoculars_tb small");
   else
     paintGrid(img, x, y, kSmall, binocularsLegend(), "binoculars_tb small");
+}
+
+void paintNarrowBinocularsTb(Image& img, int x, int y) {
+  paintGrid(img, x, y, kNarrow, binocularsLegend(), "binoculars_tb narrow");
 }

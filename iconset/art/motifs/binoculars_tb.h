@@ -15,3 +15,8 @@ void paintBinocularsTb(Image& img, int x, int y);
 constexpr int kSmallBinocularsTbWidth = 11;
 constexpr int kSmallBinocularsTbHeight = 9;
 void paintSmallBinocularsTb(Image& img, int x, int y, bool upsideDown);
+
+// paintNarrowBinocularsTb: 8x9 binoculars at (x, y), for a picture with a
+// second object beside them.
+constexpr int kNarrowBinocularsTbWidth = 8;
+void paintNarrowBinocularsTb(Image& img, int x, int y);

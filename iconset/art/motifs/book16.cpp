@@ -74,13 +74,18 @@ void paintBook16(Image& img, int x, int y, const pal::Ramp& coverRamp, bool open
       {'L', coverRamp.line},
       {'B', coverRamp.base},
   };
-  const int lift = onStand ? -1 : 0;
-  if (open)
-    paintGrid(img, x, y + lift, kOpen, legend, "book16 open");
-  else
-    paintGrid(img, x, y + lift, kClosed, legend, "book16 closed");
+  // On a stand the book gives up two of its repeated rows, so that book
+  // and stand together keep a pixel clear of the cell's top and bottom.
+  const Grid& full = open ? kOpen : kClosed;
+  Grid book;
+  for (int row = 0; row < int(full.size()); ++row) {
+    bool dropped = onStand && (open ? (row == 7 || row == 9 || row == 10) : (row == 4 || row == 8));
+    if (!dropped) book.push_back(full[size_t(row)]);
+  }
+  paintGrid(img, x, y, book, legend, open ? "book16 open" : "book16 closed");
   if (onStand) {
     const Legend wood = {{'o', pal::brown.line}, {'h', pal::brown.hi}, {'s', pal::brown.shade}};
-    paintGrid(img, x, y + 11, kStand, wood, "book16 stand");
+    paintGrid(img, x, y + 10, kStand, wood, "book16 stand");
   }
+
 }

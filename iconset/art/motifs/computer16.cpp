@@ -21,9 +21,9 @@ const Grid kComputer = {
     ".KhbbbbbbbbgbsK.",
     ".KssssssssssssK.",
     ".KKKKKKKKKKKKKK.",
-    "......KbsK......",
     "...KhhhhhhhhK...",
     "...KKKKKKKKKK...",
+    "................",
 };
 
 const Grid kSmallComputer = {
@@ -40,13 +40,24 @@ const Grid kSmallComputer = {
 
 }  // namespace
 
-void paintComputer16(Image& img, int x, int y, const pal::Ramp& screenRamp) {
-  const Legend legend = {
+namespace {
+
+Legend computerLegend(const pal::Ramp& screenRamp) {
+  return {
       {'K', pal::metal.line}, {'h', pal::metal.hi},   {'b', pal::metal.base},   {'s', pal::metal.shade},
       {'O', screenRamp.line}, {'w', screenRamp.hi},   {'c', screenRamp.base},   {'d', screenRamp.shade},
       {'g', pal::green.base},
   };
-  paintGrid(img, x, y, kComputer, legend, "computer16");
+}
+
+}  // namespace
+
+void paintComputer16(Image& img, int x, int y, const pal::Ramp& screenRamp) {
+  paintGrid(img, x, y, kComputer, computerLegend(screenRamp), "computer16");
+}
+
+void paintLowComputer16(Image& img, int x, int y, const pal::Ramp& screenRamp) {
+  paintGrid(img, x, y, withoutRow(kComputer, 7), computerLegend(screenRamp), "computer16 low");
 }
 
 void paintSmallComputer16(Image& img, int x, int y) {

@@ -4,12 +4,14 @@
 
 // The small computer of the mail lists: a grey monitor on a neck and foot,
 // its screen showing one colour (which account or state it stands for).
-// The picture stands in a 16x16 box at (x, y), keeps the box's first and
-// last columns and its top row empty, so neighbouring cells never touch and
-// it fits a 15-row cell painted one row higher.
+// The picture stands in a 16x16 box at (x, y) and keeps a pixel clear of
+// its edges.
 
 // paintComputer16: the monitor with its screen lit in screenRamp.
 void paintComputer16(Image& img, int x, int y, const pal::Ramp& screenRamp);
+// paintLowComputer16: the same with a screen one row lower, rows 1 to 13,
+// for the 15-row cells.
+void paintLowComputer16(Image& img, int x, int y, const pal::Ramp& screenRamp);
 
 // paintSmallComputer16: a 9x9 all-grey monitor, its top left corner at
 // (x, y): the machine itself as a small badge in a corner of a cell.

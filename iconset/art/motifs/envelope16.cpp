@@ -56,10 +56,19 @@ void paintEnvelope16Closed(Image& img, int x, int y, const pal::Ramp& sealRamp) 
   paintGrid(img, x, y, kClosed, legend, "envelope16 closed");
 }
 
-void paintEnvelope16Open(Image& img, int x, int y) {
-  const Legend legend = {
+namespace {
+
+Legend openLegend() {
+  return {
       {'o', pal::paper.line}, {'L', pal::paper.line},       {'w', pal::white},      {'h', pal::white},      {'p', pal::paper.base},
       {'s', pal::paper.shade}, {'k', pal::metal.shade}, {'q', pal::paper.line}, {'S', pal::paper.shade},
   };
-  paintGrid(img, x, y, kOpen, legend, "envelope16 open");
+}
+
+}  // namespace
+
+void paintEnvelope16Open(Image& img, int x, int y) { paintGrid(img, x, y, kOpen, openLegend(), "envelope16 open"); }
+
+void paintLowEnvelope16Open(Image& img, int x, int y) {
+  paintGrid(img, x, y, withoutRow(kOpen, 12), openLegend(), "envelope16 open low");
 }

@@ -5,7 +5,9 @@
 namespace {
 
 // Face on the left, nose one column out from the brow, the neck set back
-// under the nape as a profile's is; hair: L outline, h lit, H base, S shade.
+// under the nape as a profile's is and closed by the outline like every
+// other object, a pixel clear of the cell's edge; hair: L outline, h lit,
+// H base, S shade.
 const Grid kHead = {
     "................",
     "......LLLLL.....",
@@ -21,30 +23,30 @@ const Grid kHead = {
     "..ompppppssLL...",
     "...opppppso.....",
     "....oopppso.....",
-    "......oppso.....",
-    "......oppso.....",
+    "......oooo......",
+    "................",
 };
 
 // Tousled: points of uneven height swept back off the crown, a tuft
 // falling over the brow and two points sticking out at the nape, so that
 // the outline is ragged all round instead of a row of teeth on a smooth cap.
 const Grid kSpikyHead = {
+    "................",
     ".......L...L....",
-    "......LhL.LhL...",
-    "....L.LhHLhHL.L.",
-    "...LhLhHHHHHHLSL",
-    "..LhhHHHHHHHHHSL",
-    ".LhHHHHHHHHHHHSL",
+    "....L.LhL.LhL.L.",
+    "...LhLhHHLhHLLL.",
+    "..LhhHHHHHHHHSL.",
+    ".LhHHHHHHHHHHSL.",
     "..LLHHHHHHHHHSL.",
-    "..olpLHHHHHHHSLL",
-    ".olpeppsHHHHHHSL",
+    "..olpLHHHHHHHSL.",
+    ".olpeppsHHHHHSL.",
     ".oppppppsHHHSSL.",
     "..oppppppsHHSSL.",
     "..ompppppssLLL..",
     "...opppppso.....",
     "....oopppso.....",
-    "......oppso.....",
-    "......oppso.....",
+    "......oooo......",
+    "................",
 };
 
 }  // namespace

@@ -5,18 +5,17 @@
 namespace {
 
 // 'd' is the seam of the door at the front end; 'A' the flag's arm, pinned
-// to the box at 'P'.  The arm lifts the flag a row clear of the box so that
-// it still stands out from a red box.
+// to the box at 'P'.  The arm lifts the flag clear of the box so that it
+// still stands out from a red box; the whole keeps a pixel from every edge.
 const Grid kMailbox = {
-    ".........FFFFF..",
-    ".........FrrrF..",
-    ".........FrrSF..",
-    ".........FAFFF..",
-    "..........A.....",
+    "................",
+    "..........FFFF..",
+    "..........FrrF..",
+    "..........AFFF..",
     "...KKKKKKKAKK...",
     "..KhhhhhhhAhsK..",
-    ".KhdbbbbbbAbbsK.",
     ".KhdbbbbbbPbbsK.",
+    ".KhdbbbbbbbbbsK.",
     ".KhdbbbbbbbbbsK.",
     ".KhdbbbbbbbbbsK.",
     ".KssssssssssssK.",
@@ -24,6 +23,7 @@ const Grid kMailbox = {
     "......KhsK......",
     "......KhsK......",
     "....KKKKKKKK....",
+    "................",
 };
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 namespace {
 
-// 'd' is the door at the front end; 'A' the flag's arm, pinned at 'P'.
+// 'd' is the door at the front end; 'A' the flag's arm, pinned at 'P'
+// (the pin here, the flag's pole on the small mailbox).
 const Grid kMailbox = {
     "........KKKK",
     "........KrrK",
@@ -23,22 +24,21 @@ const Grid kMailbox = {
     "....KKKKK...",
 };
 
-// Too small for a door, so the front end is a dark edge; the flag is a
-// plain red block so that it still reads as red at this size.
+// Eight columns wide: the front end is a dark edge, and the flag stands
+// above the box's rounded top on a dark pole ('P'), so that it reads as a
+// flag and not as a lid.
 const Grid kSmallMailbox = {
-    "..rrrrA..",
-    "..rrrrA..",
-    "..AAAAA..",
-    ".KKKKKAK.",
-    "KhhhhhAhK",
-    "KdbbbbPsK",
-    "KdbbbbbsK",
-    "KdbbbbbsK",
-    "KsssssssK",
-    "KKKKKKKKK",
-    "...KhK...",
-    "...KhK...",
-    "..KKKKK..",
+    "...rrrP.",
+    "...AAAP.",
+    ".KKKKKP.",
+    "KhhhhhPK",
+    "KdbbbbsK",
+    "KdbbbbsK",
+    "KssssssK",
+    "KKKKKKKK",
+    "..KhK...",
+    "..KhK...",
+    ".KKKKK..",
 };
 
 Legend mailboxLegend(const pal::Ramp& ramp) {

@@ -3,8 +3,7 @@
 #include "../palette.h"
 
 // A sheet of paper with a folded top right corner, 12 pixels wide, standing
-// in a 16x16 box at (x, y) with row 0 empty (paint it one row higher in a
-// 15-row cell).  The sheet's colour comes from paperRamp (paper for white,
+// in a 16x16 box at (x, y) with rows 0 and 15 empty.  The sheet's colour comes from paperRamp (paper for white,
 // metal for grey, mint for pale green); what is printed on it from marks.
 enum class PageMarks {
   none,
@@ -18,3 +17,7 @@ enum class PageMarks {
 // count is the number of bars or lines (1 to 4), ignored for dots.
 void paintPage16(Image& img, int x, int y, const pal::Ramp& paperRamp, PageMarks marks, int count,
                  const pal::Ramp& markRamp);
+// paintLowPage16: the same sheet one row shorter, rows 1 to 13, for the
+// 15-row cells; at most 3 lines.
+void paintLowPage16(Image& img, int x, int y, const pal::Ramp& paperRamp, PageMarks marks, int count,
+                    const pal::Ramp& markRamp);

@@ -5,8 +5,7 @@
 
 namespace {
 
-// The finger holes ('o') are closed, so they take a light grey close to
-// the toolbar face instead of the face itself: they still read as holes.
+// The finger rings' holes ('o') are see-through: the face shows in them.
 const Grid kScissors = {
     "..K..........K..",
     "..KK........KK..",
@@ -33,7 +32,7 @@ void paintScissorsTb(Image& img, int x, int y) {
   const Legend legend = {
       {'K', pal::metal.line}, {'w', pal::metal.hi},   {'m', pal::metal.base}, {'P', pal::black},
       {'R', pal::red.line},   {'h', pal::red.hi},     {'b', pal::red.base},   {'s', pal::red.shade},
-      {'o', pal::greyed(pal::metal.base)},
+      {'o', pal::hole},
   };
   paintGrid(img, x, y, kScissors, legend, "scissors_tb");
 }

@@ -9,7 +9,7 @@ void paintTray16(Image& img, int x, int y, const pal::Ramp& ramp) {
 }
 
 void paintTraySheet16(Image& img, int x, int y) {
-  const int top = y + 3, w = 8, h = 9;
+  const int top = y + 2, w = 8, h = 9;
   fillRect(img, x, top, w, h, pal::white);
   frameRect(img, x, top, w, h, pal::paper.line);
   hline(img, x + 2, top + 2, 4, pal::paper.line);

@@ -1,15 +1,60 @@
 #include "tree_of_letters_tb.h"
 
+#include "../grid.h"
 #include "../palette.h"
-#include "../primitives.h"
-#include "letter_tb.h"
 
-void paintTreeOfLettersTb(Image& img, int x, int y) {
-  const Rgb branch = pal::metal.line;
-  vline(img, x + 1, y + 5, 10, branch);  // from under the first letter
-  hline(img, x + 2, y + 8, 1, branch);
-  hline(img, x + 2, y + 14, 1, branch);
-  paintSmallLetterTb(img, x, y);
-  paintSmallLetterTb(img, x + 3, y + 6);
-  paintSmallLetterTb(img, x + 3, y + 12);
+namespace {
+
+// Each letter keeps the V of its flap from corner to corner and a row of
+// face between it and the next, so the letters stay apart at 1x; the trunk
+// meets each lower letter at its middle.
+const Grid kTree = {
+    "KKKKKKKK....",
+    "KLwwwwLK....",
+    "KpLwwLpK....",
+    "KppLLppK....",
+    "KKKKKKKK....",
+    ".B..........",
+    ".B..KKKKKKKK",
+    ".B..KLwwwwLK",
+    ".BBBKpLwwLpK",
+    ".B..KppLLppK",
+    ".B..KKKKKKKK",
+    ".B..........",
+    ".B..KKKKKKKK",
+    ".B..KLwwwwLK",
+    ".BBBKpLwwLpK",
+    "....KppLLppK",
+    "....KKKKKKKK",
+};
+
+const Grid kSmallTree = {
+    "KKKKKKK..",
+    "KLwwwLK..",
+    "KpLwLpK..",
+    "KppLppK..",
+    "KKKKKKK..",
+    "B........",
+    "B........",
+    "B.KKKKKKK",
+    "BBKLwwwLK",
+    "..KpLwLpK",
+    "..KppLppK",
+    "..KKKKKKK",
+};
+
+const Legend& treeLegend() {
+  static const Legend legend = {
+      {'K', pal::paper.line}, {'L', pal::paper.line}, {'w', pal::white},
+      {'p', pal::paper.base}, {'B', pal::metal.line},
+  };
+  return legend;
+}
+
+}  // namespace
+
+void paintTreeOfLettersTb(Image& img, int x, int y) { paintGrid(img, x, y, kTree, treeLegend(), "tree of letters"); }
+
+void paintSmallTreeOfLettersTb(Image& img, int x, int y) {
+  paintGrid(img, x, y, kSmallTree, treeLegend(), "small tree of letters");
 }

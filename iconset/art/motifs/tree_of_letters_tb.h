@@ -1,11 +1,17 @@
 #pragma once
 #include "../image.h"
 
-// A tree of letters: a small letter at the top with two more hanging off a
-// line below it, the picture of a message thread or folder tree.  A 10x17
-// picture whose top left corner is (x, y).
-constexpr int kTreeOfLettersTbWidth = 10;
-constexpr int kTreeOfLettersTbHeight = 17;
+// A tree of letters: a small letter at the top with more hanging off a line
+// below it, the picture of a message thread or folder tree.
 
-// paintTreeOfLettersTb: paints the letters and the lines joining them.
+// paintTreeOfLettersTb: the tree on its own, three letters on a trunk;
+// a 12x17 picture whose top left corner is (x, y).
+constexpr int kTreeOfLettersTbWidth = 12;
+constexpr int kTreeOfLettersTbHeight = 17;
 void paintTreeOfLettersTb(Image& img, int x, int y);
+
+// paintSmallTreeOfLettersTb: the tree beside another object, cut to two
+// smaller letters so that it still reads at 1x; 9x12 at (x, y).
+constexpr int kSmallTreeOfLettersTbWidth = 9;
+constexpr int kSmallTreeOfLettersTbHeight = 12;
+void paintSmallTreeOfLettersTb(Image& img, int x, int y);

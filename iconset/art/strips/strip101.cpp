@@ -60,16 +60,17 @@ const Grid kMagnifier = {
     "........DD",
 };
 
+// Eight even teeth round a ring with a see-through hub ('o').
 const Grid kBigGear = {
     "....KKK....",
     ".KK.KhK.KK.",
-    ".KhKhhbKhK.",
+    ".KhKhhbKbK.",
     "..KhbbbbK..",
-    "KKhbbKbbbKK",
-    "KhbbKKKbbsK",
-    "KKbbbKbbsKK",
+    "KKhbKKKbbKK",
+    "KhbbKoKbbsK",
+    "KKbbKKKbsKK",
     "..KbbbbsK..",
-    ".KsKbbsKsK.",
+    ".KbKbssKsK.",
     ".KK.KsK.KK.",
     "....KKK....",
 };
@@ -77,9 +78,9 @@ const Grid kBigGear = {
 const Grid kSmallGear = {
     "..KKK..",
     "KKKhKKK",
-    "KhhbbsK",
     "KhbKbsK",
-    "KhbbssK",
+    "KhKoKsK",
+    "KhbKssK",
     "KKKsKKK",
     "..KKK..",
 };
@@ -111,7 +112,7 @@ const Grid kPauseBars = {
     "KKK.KKK",
 };
 
-// The bow's hole ('o') is closed, so it takes a grey near the face.
+// The bow's hole ('o') is see-through.
 // Standing on end, the key keeps clear of the tree beside it.
 const Grid kKey = {
     ".KKKKK.",
@@ -130,13 +131,15 @@ const Grid kKey = {
     "..KKK..",
 };
 
-// The e's counter ('o') is closed, so it takes a grey near the face.
+// The e's counter ('o') is see-through.
 const Grid kNew = {
-    "N..N..ee..w...w",
-    "NN.N.eooe.w...w",
-    "N.NN.eeee.w.w.w",
-    "N..N.e....w.w.w",
-    "N..N..ee...w.w.",
+    "N...N............",
+    "NN..N............",
+    "N.N.N..eee..w...w",
+    "N.N.N.eoooe.w...w",
+    "N..NN.eeeee.w.w.w",
+    "N...N.e.....w.w.w",
+    "N...N..eeee..w.w.",
 };
 
 void paintComputerWindow(Image& img, int x, int y) {
@@ -204,9 +207,9 @@ void drawStrip101(Image& strip) {
   paintBentDownArrowTb(strip, 2 * c + 3, 1, pal::blue);
   paintTrayTb(strip, 2 * c + 2, 10, 16, pal::blue);
   // 3: two mailboxes joined
-  paintBothWaysArrowTb(strip, 3 * c + 3, 0, pal::blue);
-  paintSmallMailboxTb(strip, 3 * c + 0, 6, pal::metal);
-  paintSmallMailboxTb(strip, 3 * c + 10, 6, pal::metal);
+  paintBothWaysArrowTb(strip, 3 * c + 3, 1, pal::blue);
+  paintSmallMailboxTb(strip, 3 * c + 1, 7, pal::metal);
+  paintSmallMailboxTb(strip, 3 * c + 11, 7, pal::metal);
   // 4: window on a computer screen
   paintComputerWindow(strip, 4 * c + 2, 1);
   // 5: note pad, pencil, sparkle
@@ -223,7 +226,7 @@ void drawStrip101(Image& strip) {
   // 8: red X
   paintRedXTb(strip, 8 * c + 4, 3);
   // 9: tree of small letters
-  paintTreeOfLettersTb(strip, 9 * c + 5, 1);
+  paintTreeOfLettersTb(strip, 9 * c + 4, 1);
   // 10: yellow pencil
   paintPencilTb(strip, 10 * c + 3, 2, kPencilTbSize);
   // 11: keyboard with a pointing hand
@@ -232,8 +235,10 @@ void drawStrip101(Image& strip) {
   paintMailboxTb(strip, 12 * c + 1, 1, pal::metal);
   paintWrenchTb(strip, 12 * c + 7, 6, pal::green);
   // 13: cyan wrench with yellow gears
-  paintGrid(strip, 13 * c + 1, 7, kBigGear, materialLegend(pal::gold), "gear");
-  paintGrid(strip, 13 * c + 12, 11, kSmallGear, materialLegend(pal::gold), "small gear");
+  Legend gearInks = materialLegend(pal::gold);
+  gearInks.push_back({'o', pal::hole});
+  paintGrid(strip, 13 * c + 1, 7, kBigGear, gearInks, "gear");
+  paintGrid(strip, 13 * c + 12, 11, kSmallGear, gearInks, "small gear");
   paintWrenchTb(strip, 13 * c + 6, 1, pal::cyan);
   // 14: stack of address cards
   paintAddressCardsTb(strip, 14 * c + 2, 1);
@@ -267,14 +272,14 @@ void drawStrip101(Image& strip) {
   // 21: letter, reply and forward arrows
   paintLetterArrowsTb(strip, 21 * c + 2, 1);
   // 22: binoculars beside a tree of letters
-  paintTreeOfLettersTb(strip, 22 * c + 9, 1);
-  paintSmallBinocularsTb(strip, 22 * c + 1, 8, false);
+  paintSmallTreeOfLettersTb(strip, 22 * c + 10, 2);
+  paintNarrowBinocularsTb(strip, 22 * c + 1, 8);
   // 23: binoculars
   paintBinocularsTb(strip, 23 * c + 2, 3);
   // 24, 25: binoculars, the right way up and upside down, under a curved arrow
   paintCurvedArrowTb(strip, 24 * c + 2, 1, pal::blue);
   paintSmallBinocularsTb(strip, 24 * c + 5, 9, false);
-  paintCurvedArrowTb(strip, 25 * c + 2, 1, pal::blue);
+  paintCurvedArrowBackTb(strip, 25 * c + 2, 1, pal::blue);
   paintSmallBinocularsTb(strip, 25 * c + 5, 9, true);
   // 26: folders with binoculars and a letter
   paintFoldersTb(strip, 26 * c + 2, 1, pal::yellow);
@@ -300,16 +305,16 @@ void drawStrip101(Image& strip) {
   paintTrayTb(strip, 33 * c + 1, 11, 18, pal::blue);
   paintWrenchTb(strip, 33 * c + 7, 1, pal::cyan);
   // 34: cyan wrench beside a tree of letters
-  paintTreeOfLettersTb(strip, 34 * c + 9, 1);
-  paintSmallWrenchTb(strip, 34 * c + 1, 8, pal::cyan);
+  paintSmallTreeOfLettersTb(strip, 34 * c + 10, 2);
+  paintUprightWrenchTb(strip, 34 * c + 1, 4, pal::cyan);
   // 35: grey key beside a tree of letters
-  paintTreeOfLettersTb(strip, 35 * c + 9, 1);
-  paintGrid(strip, 35 * c + 2, 4, kKey, Legend{{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base},
-                                                {'s', pal::metal.shade}, {'o', pal::greyed(pal::metal.base)}},
+  paintSmallTreeOfLettersTb(strip, 35 * c + 10, 2);
+  paintGrid(strip, 35 * c + 1, 3, kKey, Legend{{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base},
+                                                {'s', pal::metal.shade}, {'o', pal::hole}},
             "key");
   // 36: the word New with a sparkle
-  paintGrid(strip, 36 * c + 2, 10, kNew, Legend{{'N', pal::red.base}, {'e', pal::green.shade}, {'w', pal::blue.base},
-                                                       {'o', pal::greyed(pal::metal.base)}},
+  paintGrid(strip, 36 * c + 1, 10, kNew, Legend{{'N', pal::red.base}, {'e', pal::green.shade}, {'w', pal::blue.base},
+                                                       {'o', pal::hole}},
             "New");
   paintSparkleTb(strip, 36 * c + 11, 1);
 }

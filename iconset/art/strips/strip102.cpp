@@ -40,7 +40,7 @@ void drawStrip102(Image& strip) {
 
   paintWritingCardTb(strip, at(0) + 1, 7);
   paintGrid(strip, at(0) + 8, 1, kPen, kPenInks, "strip102 pen");
-  paintSparkleTb(strip, at(0) + 1, 0);
+  paintSparkleTb(strip, at(0) + 1, 1);
 
   paintScissorsTb(strip, at(1) + 2, 1);
   paintTwoPagesTb(strip, at(2) + 2, 1);
@@ -48,13 +48,13 @@ void drawStrip102(Image& strip) {
   paintRedXTb(strip, at(4) + 4, 3);
 
   paintAddressCardsTb(strip, at(5) + 3, 2);
-  paintSparkleTb(strip, at(5) + 1, 0);
+  paintSparkleTb(strip, at(5) + 1, 1);
 
   paintPortraitCardTb(strip, at(6) + 5, 4);
-  paintSparkleTb(strip, at(6) + 1, 0);
+  paintSparkleTb(strip, at(6) + 1, 1);
 
   paintAddressCardTb(strip, at(7) + 3, 7);
-  paintSparkleTb(strip, at(7) + 1, 0);
+  paintSparkleTb(strip, at(7) + 1, 1);
 
   paintKeyboardHandTb(strip, at(8) + 2, 1);
 }

@@ -223,8 +223,8 @@ const Legend kSkinInks = {
     {'L', pal::skin.line}, {'h', pal::skin.hi}, {'s', pal::skin.base}, {'d', pal::skin.shade},
 };
 
-// Spelling: the letters ABC over a red tick.  Closed counters are filled
-// with paper shade, never the face colour.
+// Spelling: the letters ABC over a red tick.  The letters' closed counters
+// ('o') are see-through holes.
 const Grid kSpelling = {
     "....................",
     "....................",
@@ -247,7 +247,7 @@ const Grid kSpelling = {
     "....................",
 };
 const Legend kSpellingInks = {
-    {'k', pal::ink}, {'o', pal::paper.shade}, {'R', pal::red.line}, {'c', pal::red.hi}, {'b', pal::red.base},
+    {'k', pal::ink}, {'o', pal::hole}, {'R', pal::red.line}, {'c', pal::red.hi}, {'b', pal::red.base},
 };
 
 // A page with a floppy disk in front: the file is saved.

@@ -9,9 +9,9 @@
 
 namespace {
 
-// The closed counters of a letter are filled with paper shade, a shade off
-// the face, because the face colour may not show inside a picture.
-const Legend kText = {{'i', pal::ink}, {'k', pal::black}, {'o', pal::paper.shade}};
+// The closed counters of a letter ('o') are see-through holes: the button
+// face shows in them as it does around the letter.
+const Legend kText = {{'i', pal::ink}, {'k', pal::black}, {'o', pal::hole}};
 
 // Lines of differing length read as a list of paragraph styles; the first,
 // doubled, is the heading.
@@ -221,8 +221,7 @@ const Grid kTable = {
 };
 const Legend kTableInks = {{'L', pal::ink}, {'h', pal::blue.base}, {'w', pal::white}};
 
-// The ring's eye is filled with metal highlight: a closed hole may not be
-// the face colour.
+// The ring's eye ('o') is a see-through hole.
 const Grid kAnchor = {
     "................",
     "......NNN.......",
@@ -240,19 +239,19 @@ const Grid kAnchor = {
     "......NNN.......",
     "................",
 };
-const Legend kAnchorInks = {{'N', pal::navy.base}, {'b', pal::navy.hi}, {'o', pal::metal.hi}};
+const Legend kAnchorInks = {{'N', pal::navy.base}, {'b', pal::navy.hi}, {'o', pal::hole}};
 
 // A short block of a striking face at the front and a claw split in two
 // and curling down at the back tell a hammer from a mallet, a T or a pick.
 const Grid kHammer = {
     "................",
-    "...........LLL..",
-    ".LL.LLLLLLLLhmL.",
-    "LmhLhhhhhhhLmmsL",
-    "LhmmmmmmmmmLmmsL",
-    ".LLLLLNnNLLLmmsL",
-    "LmL...NnN..LmssL",
-    "LL....NnN...LLL.",
+    "..........LLLL..",
+    "..LLLLLLLLLhmsL.",
+    ".LmhhhhhhhLmmsL.",
+    ".LhmmmmmmmLmmsL.",
+    "..LLLLNnNLLmmsL.",
+    ".LmL..NnN.LmssL.",
+    ".LL...NnN..LLL..",
     "......NnN.......",
     "......NnN.......",
     "......NnN.......",

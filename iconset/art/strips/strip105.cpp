@@ -5,27 +5,26 @@
 
 namespace {
 
-// A small head in profile looking left: hair L outline, H base, S shade;
-// o skin outline, p skin, s skin shade, e eye, m mouth.  No highlights: two
-// heads share the cell's colour budget.
+// A small head in profile looking left, the larger heads' drawing cut
+// down: hair L outline, h lit, H base; o skin outline, l lit, p skin, e eye,
+// the mouth in the skin's outline.  The hair has no shade step, so that two
+// heads stay within the cell's colour budget.
 const Grid kSmallHead = {
-    "...LLLLL..",
-    "..LHHHHHL.",
-    ".LHHHHHHSL",
-    ".LHHHHHHSL",
-    ".opHHHHHSL",
-    "opeppHHHSL",
-    "opppppHSL.",
-    ".ompppsSL.",
-    "..opppsL..",
-    "...oopso..",
-    "....oso...",
+    "...LLLLL.",
+    "..LhhhhHL",
+    ".LhHHHHHL",
+    ".olpHHHHL",
+    "olepHHHHL",
+    "oplppHHL.",
+    ".oopppL..",
+    "..oppo...",
+    "...ooo...",
 };
 
 Legend headLegend(const pal::Ramp& hair) {
   return {
-      {'L', hair.line},      {'H', hair.base}, {'S', hair.shade}, {'o', pal::skin.line},
-      {'p', pal::skin.base}, {'s', pal::skin.shade}, {'e', pal::ink},  {'m', pal::red.shade},
+      {'L', hair.line}, {'h', hair.hi}, {'H', hair.base}, {'o', pal::skin.line},
+      {'l', pal::skin.hi}, {'p', pal::skin.base}, {'e', pal::ink},
   };
 }
 
@@ -33,8 +32,8 @@ Legend headLegend(const pal::Ramp& hair) {
 // higher, the teal-haired one in front and to the right, its hair hiding
 // the other's neck so that both faces show.
 void paintTwoHeads(Image& img, int x, int y) {
-  paintGrid(img, x + 1, y + 0, kSmallHead, headLegend(pal::navy), "small head, back");
-  paintGrid(img, x + 5, y + 5, kSmallHead, headLegend(pal::teal), "small head, front");
+  paintGrid(img, x + 1, y + 1, kSmallHead, headLegend(pal::navy), "small head, back");
+  paintGrid(img, x + 6, y + 6, kSmallHead, headLegend(pal::teal), "small head, front");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "../motifs/recycle_bin16.h"
 #include "../motifs/tray16.h"
 #include "../palette.h"
+#include "../primitives.h"
 #include "../strips.h"
 
 namespace {
@@ -86,8 +87,20 @@ const Legend kClockInks = {
 // its foot.
 enum class InTray { nothing, pencil, globe, clock };
 
+// Beside a globe or a clock the sheet is a narrow one at the left, its
+// lines clear of the round face, so that the two do not run into one shape.
+void paintNarrowSheet(Image& img, int x) {
+  const int top = 3, w = 7, h = 8;
+  fillRect(img, x, top, w, h, pal::white);
+  frameRect(img, x, top, w, h, pal::paper.line);
+  hline(img, x + 2, top + 2, 2, pal::paper.line);
+  hline(img, x + 2, top + 4, 2, pal::paper.line);
+}
+
 void paintTrayCell(Image& img, int x, const pal::Ramp& ramp, InTray what, bool withSheet) {
-  if (withSheet) paintTraySheet16(img, x + (what == InTray::nothing ? 4 : 3), 0);
+  bool beside = what == InTray::globe || what == InTray::clock;
+  if (withSheet && beside) paintNarrowSheet(img, x + 1);
+  if (withSheet && !beside) paintTraySheet16(img, x + (what == InTray::nothing ? 4 : 3), 0);
   switch (what) {
     case InTray::nothing:
       break;
@@ -95,10 +108,10 @@ void paintTrayCell(Image& img, int x, const pal::Ramp& ramp, InTray what, bool w
       paintPencil(img, x + 5, 1, 10);
       break;
     case InTray::globe:
-      paintGrid(img, x + 6, 2, kGlobe, kGlobeInks, "strip110 globe");
+      paintGrid(img, x + 6, 1, kGlobe, kGlobeInks, "strip110 globe");
       break;
     case InTray::clock:
-      paintGrid(img, x + 6, 2, kClock, kClockInks, "strip110 clock");
+      paintGrid(img, x + 6, 1, kClock, kClockInks, "strip110 clock");
       break;
   }
   paintTray16(img, x, 0, ramp);
@@ -117,7 +130,7 @@ void paintFolderOutline(Image& img, int x, bool open) {
   struct Gap {
     int x, y;
   };
-  const Gap closedGaps[] = {{13, 4}, {14, 6}}, openGaps[] = {{11, 4}, {14, 7}};
+  const Gap closedGaps[] = {{13, 4}, {14, 6}}, openGaps[] = {{12, 4}, {14, 7}};
   for (const Gap& g : open ? openGaps : closedGaps) folder.set(g.x, g.y, pal::magentaKey);
   for (int j = 0; j < kCell; ++j)
     for (int i = 0; i < kCell; ++i)
@@ -128,7 +141,7 @@ void paintFolderOutline(Image& img, int x, bool open) {
 
 void drawStrip110(Image& strip) {
   auto at = [](int cell) { return cell * kCell; };
-  paintSmallComputer16(strip, at(0) + kCell - 1 - kSmallComputer16Size, kCell - kSmallComputer16Size);
+  paintSmallComputer16(strip, at(0) + kCell - 1 - kSmallComputer16Size, kCell - 1 - kSmallComputer16Size);
   paintCard16(strip, at(1), 0, false);
   paintCard16(strip, at(2), 0, true);
   // cell 3 stays empty

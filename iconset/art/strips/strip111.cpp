@@ -75,7 +75,6 @@ const Grid kPaperClip = {
     "L.L..L.L",
     "L.L..h.L",
     "L.L....L",
-    "L.L....L",
     "..L....L",
     "..L....L",
     "...LLLL.",
@@ -221,9 +220,9 @@ void drawStrip111(Image& strip) {
   auto at = [](int cell) { return cell * kCell; };
   const int right = kHalf;
   paintEnvelope16Closed(strip, at(0) + right, 0, pal::green);
-  paintEnvelope16Open(strip, at(1) + right, 0);
+  paintLowEnvelope16Open(strip, at(1) + right, 0);
   const pal::Ramp text{pal::metal.hi, pal::metal.shade, pal::metal.line, pal::ink};
-  paintPage16(strip, at(2) + right, -1, pal::paper, PageMarks::lines, 4, text);
+  paintLowPage16(strip, at(2) + right, 0, pal::paper, PageMarks::lines, 3, text);
   paintCard16(strip, at(3) + right, 0, false);
   paintCrossedCard(strip, at(4) + right, 0);
   paintGrid(strip, at(5), 0, kFlag, kFlagInks, "strip111 flag");
@@ -234,11 +233,11 @@ void drawStrip111(Image& strip) {
   paintGrid(strip, at(12) + kHalf - 2, kRows - 6, kLetterH, rampLegend(pal::blue), "strip111 H");
   paintGrid(strip, at(13) + kCell - 12, 2, kRings, rampLegend(pal::blue), "strip111 rings");
   paintFadedX(strip, at(14) + right + 2, 1);
-  paintShaded(strip, at(15) + kHalf - 6, 0, kLeftArrow, pal::blue);
+  paintShaded(strip, at(15) + kHalf - 6, 1, kLeftArrow, pal::blue);
   paintSignBox(strip, at(16) + 3, 3, true, false);
   paintSignBox(strip, at(17) + 3, 3, false, false);
   paintSignBox(strip, at(18) + 3, 3, true, true);
   paintShaded(strip, at(19) + 5, 2, kRightTriangle, pal::blue);
-  paintComputer16(strip, at(19) + right, -1, pal::green);
-  paintComputer16(strip, at(20) + right, -1, pal::blue);
+  paintLowComputer16(strip, at(19) + right, 0, pal::green);
+  paintLowComputer16(strip, at(20) + right, 0, pal::blue);
 }

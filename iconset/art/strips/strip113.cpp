@@ -10,7 +10,7 @@ void drawStrip113(Image& strip) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
       Rgb c = strip.at(16 + x, y);
-      if (c != pal::magentaKey) strip.set(x, y, pal::greyed(c));
+      if (c != pal::magentaKey && c != pal::hole) strip.set(x, y, pal::greyed(c));
     }
   paintFolder16(strip, 32, 0, pal::yellow, false);
   paintFolder16(strip, 48, 0, pal::yellow, true);
