@@ -19,6 +19,7 @@ void drawIcon115(IconGroup& group) {
                       {pal::paper.shade, pal::standard16[8]},
                       {pal::green.shade, pal::standard16[2]},
                       {pal::green.base, pal::standard16[10]},
+                      {pal::green.hi, pal::standard16[10]},
                       {pal::brown.base, pal::standard16[3]},
                   },
                   "icon115 16x16 4-bit");

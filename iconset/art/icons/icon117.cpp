@@ -7,9 +7,9 @@
 
 namespace {
 
-// Outlined in the darker grey like the 256-colour images, with a black
-// lower right edge; the envelope's inside in the light grey so the flap
-// still reads behind the white letter.
+// The same drawing as the 256-colour images, outlined in the darker grey;
+// the envelope's inside in the light grey so the flap still reads behind
+// the white letter.
 const std::vector<ColourSwap> kSwaps = {
     {pal::paper.line, pal::standard16[7]},  {pal::white, pal::standard16[15]},
     {pal::paper.base, pal::standard16[15]}, {pal::paper.shade, pal::standard16[8]},
@@ -21,10 +21,8 @@ const std::vector<ColourSwap> kSwaps = {
 void drawIcon117(IconGroup& group) {
   paintEnvelope16Open(group.images[0].pixels, 0, 0);
   mapToStandard16(group.images[0].pixels, kSwaps, "icon117 16x16 4-bit");
-  shadowOuterEdge(group.images[0].pixels, pal::standard16[7], pal::standard16[0]);
   paintEnvelope16Open(group.images[1].pixels, 0, 0);
   paintEnvelopeOpen32(group.images[2].pixels, 0, 0);
   mapToStandard16(group.images[2].pixels, kSwaps, "icon117 32x32 4-bit");
-  shadowOuterEdge(group.images[2].pixels, pal::standard16[7], pal::standard16[0]);
   paintEnvelopeOpen32(group.images[3].pixels, 0, 0);
 }

@@ -4,5 +4,6 @@
 #include "../palette.h"
 
 void drawIcon118(IconGroup& group) {
-  paintMailboxSquare16(group.images[0].pixels, 0, 0, pal::standard16[9], pal::standard16[1]);
+  // On the red square the flag is yellow.
+  paintMailboxSquare16(group.images[0].pixels, 0, 0, pal::standard16[9], pal::standard16[1], pal::standard16[11]);
 }

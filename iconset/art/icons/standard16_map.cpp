@@ -25,16 +25,3 @@ void mapToStandard16(Image& img, const std::vector<ColourSwap>& swaps, const cha
     }
   }
 }
-
-void shadowOuterEdge(Image& img, Rgb line, Rgb shadow) {
-  // Decided on the untouched picture, so that a pixel turned to shadow never
-  // counts as the edge of the one beside it.
-  const Image before = img;
-  for (int y = 0; y < before.height; ++y)
-    for (int x = 0; x < before.width; ++x) {
-      if (!(before.at(x, y) == line)) continue;
-      const bool openRight = x + 1 >= before.width || before.at(x + 1, y) == kSeeThrough;
-      const bool openBelow = y + 1 >= before.height || before.at(x, y + 1) == kSeeThrough;
-      if (openRight || openBelow) img.set(x, y, shadow);
-    }
-}

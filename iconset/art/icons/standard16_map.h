@@ -16,9 +16,3 @@ struct ColourSwap {
 // through artProblem under name, so a forgotten colour fails the build here
 // rather than in the icon writer.
 void mapToStandard16(Image& img, const std::vector<ColourSwap>& swaps, const char* name);
-
-// shadowOuterEdge: every pixel of colour line that has see-through on its
-// right or below it becomes shadow.  4-bit pictures outlined in the darker
-// grey keep their edge on a dark desktop, where black would vanish; a black
-// lower right edge keeps them crisp on white and on the light grey dialog.
-void shadowOuterEdge(Image& img, Rgb line, Rgb shadow);

@@ -141,29 +141,31 @@ void paintEnvelopeSprigClear30(Image& img, int x, int y) {
 
 void paintEnvelopeSprig16(Image& img, int x, int y) {
   // The sprig lies across the lower right corner, as in the 30-pixel
-  // picture, so the whole V of the flap stays in sight.
+  // picture, so the whole V of the flap stays in sight: two pointed leaves
+  // big enough to show their fill, each edged in the leaves' rim and lit
+  // at its top left like every other object, on one brown stem.
   const Grid kPicture = {
       "................",
       ".oooooooooooooo.",
       ".oLwwwwwwwwwwLo.",
       ".ohLwwwwwwwwLpo.",
       ".ohpLwwwwwwLppo.",
-      ".ohppLwwwwLpppo.",
-      ".ohpppLwwLppppo.",
-      ".ohppppLLppppgg.",
-      ".ohppppppppgGGg.",
-      ".ohpppppppppgGgl",
-      ".ossssssggssggl.",
-      ".ooooooogGGgol..",
-      ".........gGglg..",
-      "..........gl.gGg",
-      "..........l...g.",
+      ".ohppLwwwwLpggg.",
+      ".ohpppLwwLpgHGg.",
+      ".ohppppLLpgHGGg.",
+      ".ohpgggpppgGGgo.",
+      ".ohpgHGgppgggpo.",
+      ".ossgHGGglsssso.",
+      ".oooogGGglooooo.",
+      "......gggl......",
+      "........l.......",
+      ".......l........",
       "................",
   };
   const Legend legend = {
       {'o', pal::metal.base},  {'L', pal::paper.line}, {'w', pal::white},  {'h', pal::white},
       {'p', pal::paper.base},  {'s', pal::paper.shade}, {'g', pal::green.shade},
-      {'G', pal::green.base},  {'l', pal::brown.base},
+      {'G', pal::green.base},  {'H', pal::green.hi},    {'l', pal::brown.base},
   };
   paintGrid(img, x, y, kPicture, legend, "envelope sprig 16");
 }

@@ -5,12 +5,12 @@
 #include "../primitives.h"
 #include "mailbox16.h"
 
-void paintMailboxSquare16(Image& img, int x, int y, Rgb square, Rgb edge) {
+void paintMailboxSquare16(Image& img, int x, int y, Rgb square, Rgb edge, Rgb flag) {
   Image box = makeImage(16, 16, square);
   frameRect(box, 0, 0, 16, 16, edge);
   paintMailbox16(box, 0, 0, pal::metal);
-  // Black outlines everywhere: the flag is the square's own red on one of
-  // the two, and only its outline keeps it apart from the ground.
+  // Black outlines everywhere; the flag takes a colour of its own, never
+  // the square's, so that it does not melt into the ground.
   mapToStandard16(box,
                   {
                       {pal::metal.line, pal::standard16[0]},
@@ -18,8 +18,8 @@ void paintMailboxSquare16(Image& img, int x, int y, Rgb square, Rgb edge) {
                       {pal::metal.base, pal::standard16[8]},
                       {pal::metal.shade, pal::standard16[7]},
                       {pal::red.line, pal::standard16[0]},
-                      {pal::red.base, pal::standard16[9]},
-                      {pal::red.shade, pal::standard16[1]},
+                      {pal::red.base, flag},
+                      {pal::red.shade, flag},
                   },
                   "mailbox square 16");
   for (int j = 0; j < 16; ++j)

@@ -7,5 +7,6 @@
 // whole 16x16 box at (x, y): nothing of it is see-through.
 
 // paintMailboxSquare16: square is the standard colour of the ground, edge
-// the darker standard colour of its 1-pixel border.
-void paintMailboxSquare16(Image& img, int x, int y, Rgb square, Rgb edge);
+// the darker standard colour of its 1-pixel border, flag the standard
+// colour of the mailbox's flag, one that stands out from the square.
+void paintMailboxSquare16(Image& img, int x, int y, Rgb square, Rgb edge, Rgb flag);

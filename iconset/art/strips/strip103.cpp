@@ -178,7 +178,7 @@ void alignedLines(Image& img, int cellX, Align how) {
 // a grid or a grey dither, every row starting in the same column.
 void rowsOfDots(Image& img, int cellX) {
   for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 5; ++col) fillRect(img, cellX + 3 + 3 * col, 4 + 5 * row, 2, 2, pal::ink);
+    for (int col = 0; col < 4; ++col) fillRect(img, cellX + 3 + 4 * col, 4 + 5 * row, 2, 2, pal::ink);
 }
 
 // Pink dotted lines marked here and there in blue: each mark is a short

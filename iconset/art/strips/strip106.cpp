@@ -7,11 +7,12 @@
 
 namespace {
 
-// A blue panel under a dashed black bar; the gaps in the bar stay open to the
-// background above it, so they are edge, not holes.
+// A blue panel under a dashed black bar: dashes of four with gaps of one,
+// long enough to read as a dashed bar and not as a row of dots at 1x.  The
+// gaps stay open to the background above, so they are edge, not holes.
 void paintPanel(Image& img, int x, int y) {
   for (int i = 0; i < 14; ++i)
-    if (i % 3 != 2) {
+    if (i % 5 != 4) {
       img.set(x + 1 + i, y + 2, pal::black);
       img.set(x + 1 + i, y + 3, pal::black);
     }

@@ -34,20 +34,20 @@ void fillPockets(Image& strip, int left, int size) {
 
 }  // namespace
 
-// Frame 0 is the still picture; frames 1 to 12 lay a bright band over it that
-// sweeps from the top row to the bottom row, about three rows a frame.  The
-// band stops one column short of each side so that frames never touch.
+// Frame 0 is the still picture; frames 1 to 12 lay a bright band two rows
+// thick over it that sweeps from the top edge to the bottom row, about
+// three rows a frame: a softer trailing row above the bright leading one.
+// The band stops one column short of each side so that frames never touch.
 void drawStrip107(Image& strip) {
   const int frames = 13, size = 30;
   for (int f = 0; f < frames; ++f) paintEnvelopeSprigClear30(strip, f * size, 0);
   for (int f = 1; f < frames; ++f) {
-    // Spread the eleven steps evenly over rows 0..29, so frame 12 lands on
-    // the bottom row exactly.
-    const int row = ((f - 1) * (size - 1) + 5) / (frames - 2);
+    // Spread the eleven steps evenly over rows 1..29, so frame 1 starts on
+    // the top row and frame 12 lands on the bottom row exactly.
+    const int lead = 1 + ((f - 1) * (size - 2) + 5) / (frames - 2);
     const int x = f * size;
-    hline(strip, x + 1, row, size - 2, pal::glow.base);
-    // A softer trailing row above the band, where there is one.
-    if (row > 0) hline(strip, x + 1, row - 1, size - 2, pal::glow.shade);
+    hline(strip, x + 1, lead - 1, size - 2, pal::glow.shade);
+    hline(strip, x + 1, lead, size - 2, pal::glow.base);
     fillPockets(strip, x, size);
   }
 }

@@ -96,9 +96,10 @@ const Grid kContent = {
     "oooooooooooooo",
 };
 
-// Pale yellow: the yellow ramp moved up a step, so the face is light
-// without turning into the white frame around it.
-constexpr pal::Ramp kPaleYellow{pal::white, pal::yellow.hi, pal::yellow.base, pal::yellow.shade};
+// Pale yellow: the yellow ramp's body moved up a step, so the face is light
+// without turning into the white frame around it; the outline stays the
+// ramp's dark line, as on every other object.
+constexpr pal::Ramp kPaleYellow{pal::white, pal::yellow.hi, pal::yellow.base, pal::yellow.line};
 
 // framedFace: one 18x20 cell, edge to edge: a dashed edge of two black and
 // two silver pixels, a white frame and the square face inside it.
