@@ -31,7 +31,7 @@ function(support_test_program name)
   endif()
 endfunction()
 
-target_sources(support PRIVATE alloc.cpp block_pool.cpp text.cpp string_list.cpp mime_parse.cpp)
+target_sources(support PRIVATE alloc.cpp block_pool.cpp text.cpp string_list.cpp open_boundaries.cpp mime_parse.cpp)
 foreach(source mime_lookup.cpp mime_headers.cpp mime_serialize.cpp)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${source})
     target_sources(support PRIVATE ${source})

@@ -3,34 +3,35 @@
 
 #include "alloc.h"
 #include "mime_part.h"
+#include "open_boundaries.h"
 #include "text.h"
 
 namespace {
 
-// Every physical line is read with this size, so that a line the enclosing
-// part reads again would come out the same; the buffer leaves room behind
-// the longest read for the CR LF and terminator it is given.
-constexpr int kReadSize = 65536;
-constexpr std::size_t kLineBufferSize = 65540;
-// A folded header stops taking continuation lines at this length, so that a
-// continuation read always has room for at least one byte.
-constexpr std::size_t kJoinLimit = 65535;
+// The line buffer's first size; it grows (doubling) for a longer line, so
+// that every line and every folded header is stored whole.
+constexpr std::size_t kFirstLineBufferSize = 65540;
+// A read always offers readLine at least this much room, and leaves two
+// bytes behind it for the CR LF and terminator endWithCrLf may add.
+constexpr std::size_t kLeastRoom = 256;
+// A stored line's length must fit a node's 32-bit count; a longer line
+// counts as memory that cannot be had.
+constexpr std::size_t kLongestLine = 0xFFFFFFF0u;
 
 constexpr char kContentType[] = "Content-Type:";
 constexpr std::size_t kContentTypeLength = sizeof kContentType - 1;
 
 enum class Mode { headers, body, trailer };
 
-// One open part.  The boundary lengths are kept because a line that starts
+// One open part.  The boundary length is kept because a line that starts
 // with "--" must cost no more than its own length, however long the
 // boundaries are.
 struct Frame {
   MimePart* part;
-  const char* parentBoundary;  // null only for the outermost part
-  std::size_t parentBoundaryLength;
   std::size_t boundaryLength;  // of part->boundary, fixed once the body starts
   MimePart* lastChild;         // so that linking a child never walks the chain
   Mode mode;
+  bool boundaryOpen;           // part->boundary is in the parser's open boundaries
 };
 
 char* copyText(const char* text) {
@@ -43,27 +44,28 @@ char* copyText(const char* text) {
 // Turns the LF that readLine stores into CR LF, or adds CR LF behind a read
 // that ended without one (the text's last line, or a read that filled its
 // buffer); returns the new length.
-std::size_t endWithCrLf(char* line, int n) {
+std::size_t endWithCrLf(char* line, std::size_t n) {
   if (n > 0 && line[n - 1] == '\n') {
     line[n - 1] = '\r';
     line[n] = '\n';
     line[n + 1] = '\0';
-    return static_cast<std::size_t>(n) + 1;
+    return n + 1;
   }
   line[n] = '\r';
   line[n + 1] = '\n';
   line[n + 2] = '\0';
-  return static_cast<std::size_t>(n) + 2;
+  return n + 2;
 }
 
 bool isLineEndOrBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool endsType(char c) { return c == '/' || isLineEndOrBlank(c); }
 bool endsSubType(char c) { return c == ';' || isLineEndOrBlank(c); }
 
-void copyCut(char* field, const char* text) {
-  constexpr std::size_t kMax = 40;
+// Longer names are cut to what the field holds.
+template <std::size_t N>
+void copyCut(char (&field)[N], const char* text) {
   std::size_t n = std::strlen(text);
-  if (n > kMax) n = kMax;
+  if (n > N - 1) n = N - 1;
   std::memcpy(field, text, n);
   field[n] = '\0';
 }
@@ -112,30 +114,42 @@ bool takeContentType(MimePart* part, char* value) {
 }
 
 // The state of one parse: the open parts as an explicit stack, so that no
-// nesting depth can exhaust the thread's stack, and the one line buffer they
-// share (a part's line is dead while its child parses).
+// nesting depth can exhaust the thread's stack, the one line buffer they
+// share (a part's line is dead while its child parses), and the boundaries
+// of the open parts, so that a line is known for a delimiter of any of them.
 class Parser {
  public:
-  Parser(const char** cursor, char* line) : cursor_(cursor), line_(line) {}
-  ~Parser() { std::free(frames_); }
+  // line: a block of capacity bytes from supportAllocate; the parser owns it
+  // from now on.  outerBoundary: the caller's parent boundary, or null.
+  Parser(const char** cursor, char* line, std::size_t capacity, const char* outerBoundary)
+      : cursor_(cursor), line_(line), capacity_(capacity), outerBoundary_(outerBoundary) {}
+  ~Parser() {
+    std::free(line_);
+    std::free(frames_);
+  }
   Parser(const Parser&) = delete;
   Parser& operator=(const Parser&) = delete;
 
-  bool open(MimePart* part, const char* parentBoundary) {
+  bool open(MimePart* part) {
+    if (outerBoundary_ && !boundaries_.add(outerBoundary_, std::strlen(outerBoundary_))) return false;
     if (!reserveFrame()) return false;
     MimePart* last = part->firstChild;
     while (last && last->next) last = last->next;
-    frames_[depth_++] = Frame{part, parentBoundary, parentBoundary ? std::strlen(parentBoundary) : 0, 0, last, Mode::headers};
+    frames_[depth_++] = Frame{part, 0, last, Mode::headers, false};
     return true;
   }
 
   void run();
 
  private:
-  bool readNext();
-  void joinContinuations();
-  bool startsParentDelimiter(const Frame& frame) const;
+  enum class Read { line, end, noMemory };
+  Read readNext();
+  Read readWhole(std::size_t at, std::size_t* length);
+  bool growLine(std::size_t used);
+  bool joinContinuations();
+  bool startBody(Frame& frame);
   bool sameAsBoundary(const Frame& frame, std::size_t extra) const;
+  bool enclosingDelimiter(const Frame& frame) const;
   bool openChild();
   bool reserveFrame();  // room for one more open part
   // Hands the current line back: to the enclosing part, which takes it as
@@ -146,39 +160,97 @@ class Parser {
 
   const char** cursor_;
   char* line_;
+  std::size_t capacity_;
+  const char* outerBoundary_;
   std::size_t lineLength_ = 0;  // with its CR LF
   const char* lineStart_ = nullptr;
   bool pending_ = false;  // line_ holds a line that an inner part gave back
   Frame* frames_ = nullptr;
   std::size_t depth_ = 0;
-  std::size_t capacity_ = 0;
+  std::size_t frameCapacity_ = 0;
+  OpenBoundaries boundaries_;
 };
 
 bool Parser::reserveFrame() {
-  if (depth_ < capacity_) return true;
-  std::size_t capacity = capacity_ ? capacity_ * 2 : 16;
+  if (depth_ < frameCapacity_) return true;
+  std::size_t capacity = frameCapacity_ ? frameCapacity_ * 2 : 16;
   Frame* frames = static_cast<Frame*>(supportAllocate(capacity * sizeof(Frame)));
   if (!frames) return false;
   if (depth_) std::memcpy(frames, frames_, depth_ * sizeof(Frame));
   std::free(frames_);
   frames_ = frames;
+  frameCapacity_ = capacity;
+  return true;
+}
+
+// Doubles the line buffer, keeping its first used bytes.  A stored line's
+// length must fit a node's 32-bit count, so a longer one counts as memory
+// that cannot be had.
+bool Parser::growLine(std::size_t used) {
+  std::size_t capacity = capacity_ * 2;
+  if (capacity < used + kLeastRoom) capacity = used + kLeastRoom;
+  if (used > kLongestLine || capacity < capacity_) return false;
+  char* line = static_cast<char*>(supportAllocate(capacity));
+  if (!line) return false;
+  std::memcpy(line, line_, used);
+  std::free(line_);
+  line_ = line;
   capacity_ = capacity;
   return true;
 }
 
-bool Parser::readNext() {
+// Reads one physical line, however long, to line_ + at and gives it its
+// CR LF; *length is its length from there.  readLine's reads are chained
+// while they fill the room they are given: a full read that took a line end
+// along (readLine consumes one that follows at once) or met the end of the
+// text ends the line; any other full read goes on into a larger buffer.
+Parser::Read Parser::readWhole(std::size_t at, std::size_t* length) {
+  std::size_t used = at;
+  for (;;) {
+    if (capacity_ - used < kLeastRoom && !growLine(used)) return Read::noMemory;
+    std::size_t room = capacity_ - used - 2;
+    int size = room > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(room);
+    const char* before = *cursor_;
+    int n = readLine(cursor_, line_ + used, size);
+    if (n == 0) {
+      if (used == at) return Read::end;
+      break;
+    }
+    used += static_cast<std::size_t>(n);
+    bool full = n == size - 1 && line_[used - 1] != '\n';
+    if (!full || static_cast<std::size_t>(*cursor_ - before) > static_cast<std::size_t>(n) || **cursor_ == '\0') break;
+  }
+  if (used > kLongestLine) return Read::noMemory;
+  *length = endWithCrLf(line_ + at, used - at);
+  return Read::line;
+}
+
+Parser::Read Parser::readNext() {
   lineStart_ = *cursor_;
-  int n = readLine(cursor_, line_, kReadSize);
-  if (n == 0) return false;
-  lineLength_ = endWithCrLf(line_, n);
+  return readWhole(0, &lineLength_);
+}
+
+// Folded lines are read directly behind the entry, each with its CR LF.
+// False when the buffer cannot grow; the entry's first line is still at
+// lineStart_.
+bool Parser::joinContinuations() {
+  while (**cursor_ == ' ' || **cursor_ == '\t') {
+    std::size_t added = 0;
+    if (readWhole(lineLength_, &added) != Read::line) return false;
+    lineLength_ += added;
+  }
   return true;
 }
 
-void Parser::joinContinuations() {
-  while ((**cursor_ == ' ' || **cursor_ == '\t') && lineLength_ < kJoinLimit) {
-    int n = readLine(cursor_, line_ + lineLength_, kReadSize - static_cast<int>(lineLength_));
-    lineLength_ += endWithCrLf(line_ + lineLength_, n);
-  }
+// The blank line that ends the headers: from here on the part's boundary,
+// which no header can change any more, marks delimiters.
+bool Parser::startBody(Frame& frame) {
+  const char* boundary = frame.part->boundary;
+  frame.boundaryLength = boundary ? std::strlen(boundary) : 0;
+  if (boundary && !boundaries_.add(boundary, frame.boundaryLength)) return false;
+  frame.boundaryOpen = boundary != nullptr;
+  frame.mode = Mode::body;
+  return true;
 }
 
 // The line, without its CR LF, is "--" and exactly the part's boundary
@@ -188,9 +260,21 @@ bool Parser::sameAsBoundary(const Frame& frame, std::size_t extra) const {
   return boundary && lineLength_ == frame.boundaryLength + extra + 4 && std::memcmp(line_ + 2, boundary, frame.boundaryLength) == 0;
 }
 
-bool Parser::startsParentDelimiter(const Frame& frame) const {
-  return frame.parentBoundary && line_[0] == '-' && line_[1] == '-' && lineLength_ >= frame.parentBoundaryLength + 4 &&
-         std::memcmp(line_ + 2, frame.parentBoundary, frame.parentBoundaryLength) == 0;
+// The line (starting with "--") is a delimiter line, opening or closing, of
+// a part around this one.  The part's own boundary has been tested first
+// in its body; behind its closing line it no longer counts, so there only
+// an enclosing part with the same boundary makes the line a delimiter.
+bool Parser::enclosingDelimiter(const Frame& frame) const {
+  const char* name = line_ + 2;
+  std::size_t length = lineLength_ - 4;  // without "--" and CR LF
+  std::size_t own = frame.boundaryOpen ? 1 : 0;
+  auto others = [&](std::size_t n) {
+    std::size_t count = boundaries_.count(name, n);
+    bool isOwn = own && n == frame.boundaryLength && std::memcmp(name, frame.part->boundary, n) == 0;
+    return count > (isOwn ? own : 0);
+  };
+  if (others(length)) return true;
+  return length >= 2 && name[length - 2] == '-' && name[length - 1] == '-' && others(length - 2);
 }
 
 bool Parser::openChild() {
@@ -204,7 +288,7 @@ bool Parser::openChild() {
     parent.part->firstChild = child;
   }
   parent.lastChild = child;
-  frames_[depth_++] = Frame{child, parent.part->boundary, parent.boundaryLength, 0, nullptr, Mode::headers};
+  frames_[depth_++] = Frame{child, 0, nullptr, Mode::headers, false};
   return true;
 }
 
@@ -213,7 +297,8 @@ bool Parser::leave() {
     stopAtLine();
     return true;
   }
-  --depth_;
+  const Frame& frame = frames_[--depth_];
+  if (frame.boundaryOpen) boundaries_.remove(frame.part->boundary, frame.boundaryLength);
   pending_ = true;
   return false;
 }
@@ -222,20 +307,20 @@ void Parser::run() {
   for (;;) {
     if (pending_) {
       pending_ = false;
-    } else if (!readNext()) {
-      return;  // the end of the text ends every open part
+    } else {
+      Read read = readNext();
+      if (read == Read::end) return;  // the end of the text ends every open part
+      if (read == Read::noMemory) return stopAtLine();
     }
     Frame& frame = frames_[depth_ - 1];
     MimePart* part = frame.part;
     switch (frame.mode) {
       case Mode::headers: {
         if (lineLength_ == 2) {
-          if (!part->headers.appendBytes(line_, 2)) return stopAtLine();
-          frame.boundaryLength = part->boundary ? std::strlen(part->boundary) : 0;
-          frame.mode = Mode::body;
+          if (!startBody(frame) || !part->headers.appendBytes(line_, 2)) return stopAtLine();
           break;
         }
-        joinContinuations();
+        if (!joinContinuations()) return stopAtLine();
         StringListNode* entry = part->headers.appendBytes(line_, static_cast<uint32_t>(lineLength_));
         if (!entry) return stopAtLine();
         if (startsWithNoCase(line_, kContentType) && !takeContentType(part, line_ + kContentTypeLength)) {
@@ -250,9 +335,9 @@ void Parser::run() {
         if (dashes && sameAsBoundary(frame, 0)) {
           if (!openChild()) return stopAtLine();
         } else if (dashes && sameAsBoundary(frame, 2) && line_[lineLength_ - 4] == '-' && line_[lineLength_ - 3] == '-') {
-          if (!frame.parentBoundary) return;  // the outermost part reads nothing behind its closing line
+          if (depth_ == 1 && !outerBoundary_) return;  // the outermost part reads nothing behind its closing line
           frame.mode = Mode::trailer;
-        } else if (startsParentDelimiter(frame)) {
+        } else if (dashes && enclosingDelimiter(frame)) {
           if (leave()) return;
         } else if (!part->body.appendBytes(line_, static_cast<uint32_t>(lineLength_))) {
           return stopAtLine();
@@ -260,7 +345,8 @@ void Parser::run() {
         break;
       }
       case Mode::trailer: {
-        if (startsParentDelimiter(frame)) {
+        bool dashes = line_[0] == '-' && line_[1] == '-';
+        if (dashes && enclosingDelimiter(frame)) {
           if (leave()) return;
         } else if (!part->trailer.appendBytes(line_, static_cast<uint32_t>(lineLength_))) {
           return stopAtLine();
@@ -310,11 +396,10 @@ void MimePart::parse(const char** cursor, const char* parentBoundary) {
   // this part's own boundary, which a "Content-Type:" line replaces.
   char* outerBoundary = nullptr;
   if (parentBoundary && !(outerBoundary = copyText(parentBoundary))) return;
-  char* line = static_cast<char*>(supportAllocate(kLineBufferSize));
+  char* line = static_cast<char*>(supportAllocate(kFirstLineBufferSize));
   if (line) {
-    Parser parser(cursor, line);
-    if (parser.open(this, outerBoundary)) parser.run();
-    std::free(line);
+    Parser parser(cursor, line, kFirstLineBufferSize, outerBoundary);
+    if (parser.open(this)) parser.run();
   }
   std::free(outerBoundary);
 }

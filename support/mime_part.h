@@ -7,8 +7,10 @@
 // CR LF line end) and its children.  A part owns its lists, its boundary copy
 // and its whole child chain; it does not own its own next sibling.
 struct MimePart {
-  char type[41] = "";
-  char subType[41] = "";
+  // Up to 127 bytes each, the longest name RFC 6838 allows; longer names are
+  // cut there.
+  char type[128] = "";
+  char subType[128] = "";
   char* boundary = nullptr;  // heap copy, without the leading "--"
   StringList headers;
   StringList body;
@@ -35,6 +37,12 @@ struct MimePart {
   // content: every line lands in some list.  The headers, body and trailer
   // are emptied first; type, subType, boundary and children stay, and new
   // children go behind the existing ones.
+  // Every line is stored whole, however long, and a folded header as one
+  // entry.  A part ends only at a line that is exactly "--" B or "--" B "--"
+  // for the boundary B of a part around it (or parentBoundary): so a missing
+  // closing line inside costs no later part of the message, and every other
+  // line stays text of the part it stands in.  The part's own boundary is
+  // tested first.
   // Nesting of any depth is parsed without recursion, with one line buffer
   // for the whole tree, and each line is read once.  When memory runs out
   // the parse ends at the line it could not store: *cursor stands at the
@@ -54,6 +62,12 @@ struct MimePart {
   // white space after the colon skipped, line ends kept; the empty text
   // when no line matches.
   void getHeader(const char* name, char* value, int valueSize) const;
+
+  // headerLine: the first of this part's own header entries named name (no
+  // colon), matched as getHeader matches, or null when there is none or
+  // name is null; the tree keeps ownership.  Tells an empty value from a
+  // missing header, and its length bounds the value's.
+  const StringListNode* headerLine(const char* name) const;
 
   // setHeader: replaces the first header line named name with "name: value",
   // removes it when value is empty, or inserts the line before the blank line

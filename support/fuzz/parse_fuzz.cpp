@@ -35,10 +35,15 @@ void checkParse(const std::string& text, const char* parentBoundary) {
   std::string fault = checkTree(root);
   if (!fault.empty()) fail(fault);
   // Only a delimiter stops the parse early: the outermost closing line
-  // behind the cursor, or a parent delimiter at it.
+  // behind the cursor, or a whole parent delimiter line at it.
   if (cursor < end) {
-    bool parentLine = parentBoundary && cursor[0] == '-' && cursor[1] == '-' &&
-                      std::strncmp(cursor + 2, parentBoundary, std::strlen(parentBoundary)) == 0;
+    bool parentLine = false;
+    if (parentBoundary) {
+      std::size_t lineLength = std::strcspn(cursor, "\r\n");
+      std::string line(cursor, lineLength);
+      std::string delimiter = std::string("--") + parentBoundary;
+      parentLine = line == delimiter || line == delimiter + "--";
+    }
     bool closingLine = false;
     if (!parentBoundary && root.boundary) {
       std::string closing = std::string("--") + root.boundary + "--";

@@ -5,6 +5,7 @@
 //    parsing the output must give the same tree again;
 //  - as a recipe for a well-formed message (folded headers, every kind of
 //    line end, nesting, boundaries equal to or prefixes of their parent's,
+//    lines that only begin like a delimiter,
 //    preambles and epilogues): there the output must be the normalised
 //    input up to the outermost closing line, and parsing it must give the
 //    same tree.
@@ -106,10 +107,18 @@ std::string words(Recipe& r, unsigned most) {
   return out;
 }
 
+const char* const kBoundaries[] = {"a", "ab", "b", "=_x"};
+
 // textLine: a body, preamble or trailer line.  One that starts with a dash
 // gets "-- " so that it never reads as a delimiter (no boundary starts with
-// a blank); a signature separator is a fine line to have anyway.
+// a blank); a signature separator is a fine line to have anyway.  Some are
+// look-alikes: a boundary with more behind it, which is text wherever it
+// stands (no boundary holds a blank or "!").
 std::string textLine(Recipe& r) {
+  if (r.next(8) == 0) {
+    static const char* const tails[] = {" ", "!", "--!", "-- ", "---x"};
+    return std::string("--") + kBoundaries[r.next(4)] + tails[r.next(5)];
+  }
   std::string content = words(r, 30);
   if (!content.empty() && content[0] == '-') content = "-- " + content.substr(1);
   return content;
@@ -135,13 +144,12 @@ void headerLines(Recipe& r, Message& m) {
 // part: one part and all below it.  depth limits nesting so that a recipe
 // stays a readable size.
 void part(Recipe& r, Message& m, const char* parentBoundary, int depth, size_t* epilogueAt) {
-  static const char* const boundaries[] = {"a", "ab", "b", "=_x"};
   ++m.parts;
   bool multipart = depth < 4 && r.next(3) == 0;
   const char* boundary = nullptr;
   headerLines(r, m);
   if (multipart) {
-    boundary = parentBoundary != nullptr && r.next(4) == 0 ? parentBoundary : boundaries[r.next(4)];
+    boundary = parentBoundary != nullptr && r.next(4) == 0 ? parentBoundary : kBoundaries[r.next(4)];
     std::string parameter = std::string("boundary=") + (r.next(2) ? "\"" + std::string(boundary) + "\"" : boundary);
     if (r.next(2)) {
       m.line(r, "Content-Type: multipart/mixed; " + parameter);
@@ -197,9 +205,6 @@ void checkRecipe(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // Long lines are cut by the parser into lines of its buffer's size, which
-  // no round trip can give back; fuzz inputs stay far below that.
-  if (size > 60000) return 0;
   const char* bytes = reinterpret_cast<const char*>(data);
   checkRaw(std::string(bytes, strnlen(bytes, size)));
   checkRecipe(data, size);

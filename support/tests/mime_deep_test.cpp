@@ -21,7 +21,7 @@ struct DeepRun {
   std::size_t stoppedAt = 0;
   TreeShape shape;
   std::string fault;
-  std::string lastBodyLine;  // of the outermost part
+  std::string deepestBodyLine;  // the last one of the deepest first child
 };
 
 // Parses, checks and destroys the tree, all on the small stack; the
@@ -38,7 +38,9 @@ void parseDeep(void* argument) {
   run->stoppedAt = static_cast<std::size_t>(cursor - run->text->c_str());
   run->fault = checkTree(*root);
   run->shape = shapeOf(*root);
-  if (root->body.tail) run->lastBodyLine = std::string(root->body.tail->text).substr(0, 16);
+  const MimePart* deepest = root;
+  while (deepest->firstChild) deepest = deepest->firstChild;
+  if (deepest->body.tail) run->deepestBodyLine = std::string(deepest->body.tail->text).substr(0, 16);
   deletePartChain(root);
 }
 
@@ -83,17 +85,20 @@ TEST(MimeDeep, HundredThousandLevelsLeftOpen) {
   EXPECT_EQ(run.stoppedAt, text.size());
 }
 
-// One long line that every level hands up to the one above (it starts with
-// the shared boundary but is no delimiter): the outermost part stores it,
-// and no level reads it again.
-TEST(MimeDeep, LongLineHandedUpThroughEveryLevel) {
-  std::string handedUp = "--bx" + std::string(60000, 'y') + "\r\n";
-  std::string text = kMixed + "\r\n" + repeated("--b\r\n" + kMixed + "\r\n", kMany) + handedUp;
+// The outermost part's closing line, met at the deepest of 100,000 levels
+// that share another boundary: it ends every level at once and the
+// outermost part too.  A long line before it that only begins like the
+// shared delimiter stays in the deepest part.
+TEST(MimeDeep, OutermostClosingLineEndsEveryLevel) {
+  std::string lookAlike = "--bx" + std::string(60000, 'y') + "\r\n";
+  std::string outer = "Content-Type: multipart/mixed; boundary=o\r\n\r\n--o\r\n" + kMixed + "\r\n";
+  std::string read = outer + repeated("--b\r\n" + kMixed + "\r\n", kMany) + lookAlike + "--o--\r\n";
+  std::string text = read + "not read\r\n";
   DeepRun run = runDeep(text);
   EXPECT_EQ(run.fault, "");
-  EXPECT_EQ(run.shape.depth, kMany);
-  EXPECT_EQ(printable(run.lastBodyLine), printable(handedUp.substr(0, 16)));
-  EXPECT_EQ(run.stoppedAt, text.size());
+  EXPECT_EQ(run.shape.depth, kMany + 1);
+  EXPECT_EQ(printable(run.deepestBodyLine), printable(lookAlike.substr(0, 16)));
+  EXPECT_EQ(run.stoppedAt, read.size());
 }
 
 // Many lines that start like a delimiter under a long boundary: each costs

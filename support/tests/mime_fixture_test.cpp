@@ -52,19 +52,30 @@ const std::vector<FixtureCase> kFixtureCases = {
       partView(2, "text", "plain", kNoBoundary, {"Content-Type: text/plain\r\n", "\r\n"}, {"plain\r\n"}),
       partView(2, "text", "html", kNoBoundary, {"Content-Type: text/html\r\n", "\r\n"}, {"html\r\n"}),
       partView(1, "application", "octet-stream", kNoBoundary, {"Content-Type: application/octet-stream\r\n", "\r\n"}, {"data\r\n"})}},
-    // "--abc" with anything behind it ends a child that has no boundary.
-    {"child_stops_at_parent_boundary.eml",
-     {partView(0, "multipart", "mixed", "abc", {"Content-Type: multipart/mixed; boundary=abc\r\n", "\r\n"}, {"--abcdef and more\r\n"}),
-      partView(1, "", "", kNoBoundary, {"\r\n"}, {"child text\r\n"})}},
+    // "--abc" with more behind it is no delimiter: the line stays in the child
+    // it stands in.
+    {"delimiter_prefix_is_text.eml",
+     {partView(0, "multipart", "mixed", "abc", {"Content-Type: multipart/mixed; boundary=abc\r\n", "\r\n"}, {}),
+      partView(1, "", "", kNoBoundary, {"\r\n"}, {"child text\r\n", "--abcdef and more\r\n"})}},
     {"quoted_boundary.eml",
      {partView(0, "Multipart", "Mixed", "a b;c", {"content-type: Multipart/Mixed; BOUNDARY=\"a b;c\"\r\n", "\r\n"}, {}),
       partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n"})}},
     {"delimiter_with_space.eml",
      {partView(0, "multipart", "mixed", "b", {"Content-Type: multipart/mixed; boundary=b\r\n", "\r\n"}, {"--b \r\n", "still body\r\n"}),
       partView(1, "", "", kNoBoundary, {"\r\n"}, {"child\r\n"})}},
+    // Names longer than 127 bytes are cut there.
     {"long_type.eml",
-     {partView(0, std::string(40, 't'), std::string(40, 's'), kNoBoundary,
-               {"Content-Type: " + std::string(45, 't') + "/" + std::string(50, 's') + "\r\n", "\r\n"}, {"x\r\n"})}},
+     {partView(0, std::string(127, 't'), std::string(127, 's'), kNoBoundary,
+               {"Content-Type: " + std::string(130, 't') + "/" + std::string(140, 's') + "\r\n", "\r\n"}, {"x\r\n"})}},
+    // A word-processor attachment keeps its whole subtype.
+    {"office_attachment.eml",
+     {partView(0, "multipart", "mixed", "=_office",
+               {"From: a@example.org\r\n", "Content-Type: multipart/mixed; boundary=\"=_office\"\r\n", "\r\n"}, {}),
+      partView(1, "text", "plain", kNoBoundary, {"Content-Type: text/plain; charset=us-ascii\r\n", "\r\n"}, {"The report is attached.\r\n"}),
+      partView(1, "application", "vnd.openxmlformats-officedocument.wordprocessingml.document", kNoBoundary,
+               {"Content-Type: application/vnd.openxmlformats-officedocument.wordprocessingml.document;\r\n\tname=\"report.docx\"\r\n",
+                "Content-Transfer-Encoding: base64\r\n", "\r\n"},
+               {"UEsDBBQABgAIAAAAIQA=\r\n"})}},
     // The second entry has no subtype and changes nothing.
     {"type_without_subtype.eml",
      {partView(0, "multipart", "mixed", "b", {"Content-Type: multipart/mixed; boundary=b\r\n", "Content-Type: text\r\n", "\r\n"}, {}),

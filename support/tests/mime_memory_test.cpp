@@ -12,14 +12,26 @@ namespace {
 
 bool atLineStart(const std::string& text, std::size_t at) { return at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r'; }
 
+// A message whose long header and long body line make the line buffer grow,
+// once while folding and once for a line of its own, under nested parts.
+std::string longLines() {
+  std::string mixed = "Content-Type: multipart/mixed; boundary=b\r\n";
+  return mixed + "\r\n--b\r\nSubject: " + std::string(70000, 's') + "\r\n\t" + std::string(70000, 't') +
+         "\r\n\r\n--b\r\n\r\n" + std::string(300000, 'x') + "\r\n--b--\r\n";
+}
+
 // With every allocation from the n-th on refused, the parse stops at the
 // start of the line it could not store, and the tree it leaves is the tree
 // of the text before that line: nothing torn, nothing lost before it.
 TEST(MimeMemory, ParseStopsAtTheLineItCouldNotStore) {
   for (const char* file : {"nested_multipart.eml", "folded_content_type.eml", "boundary_equals_parent.eml",
-                           "multipart_preamble_epilogue.eml", "later_content_type.eml"}) {
+                           "multipart_preamble_epilogue.eml", "later_content_type.eml", "long lines"}) {
     std::string text;
-    ASSERT_TRUE(loadFixture(file, &text)) << file;
+    if (std::string(file) == "long lines") {
+      text = longLines();
+    } else {
+      ASSERT_TRUE(loadFixture(file, &text)) << file;
+    }
     long before = allocationCount();
     {
       MimePart whole;

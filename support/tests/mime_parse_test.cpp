@@ -34,6 +34,11 @@ struct ContentTypeCase {
   const char* boundary;  // null for none
 };
 
+const std::string kLongestA(127, 'a');
+const std::string kLongestB(127, 'b');
+const char* const kName127a = kLongestA.c_str();
+const char* const kName127b = kLongestB.c_str();
+
 const std::vector<ContentTypeCase> kContentTypeCases = {
     {"Content-Type: text/plain\r\n", "text", "plain", nullptr},
     {"Content-Type:text/plain", "text", "plain", nullptr},
@@ -72,9 +77,12 @@ const std::vector<ContentTypeCase> kContentTypeCases = {
     {"Content-Type: multipart/mixed; boundary=\"open\r\n", "multipart", "mixed", "open\r\n"},
     // A parameter without "=" swallows the next one's name.
     {"Content-Type: multipart/mixed; flag; boundary=x\r\n", "multipart", "mixed", nullptr},
-    // Types are cut to 40 bytes; other bytes pass as they are.
-    {"Content-Type: " + std::string(41, 'a') + "/" + std::string(60, 'b') + "\r\n", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
-     "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", nullptr},
+    // Names of up to 127 bytes are kept whole, longer ones cut there; other
+    // bytes pass as they are.
+    {"Content-Type: application/vnd.openxmlformats-officedocument.wordprocessingml.document\r\n", "application",
+     "vnd.openxmlformats-officedocument.wordprocessingml.document", nullptr},
+    {"Content-Type: " + std::string(127, 'a') + "/" + std::string(127, 'b') + "\r\n", kName127a, kName127b, nullptr},
+    {"Content-Type: " + std::string(128, 'a') + "/" + std::string(300, 'b') + "\r\n", kName127a, kName127b, nullptr},
     {"Content-Type: a\x81/\xFF\r\n", "a\x81", "\xFF", nullptr},
 };
 
@@ -117,6 +125,7 @@ struct ParseCase {
 };
 
 const std::string kMixed = "Content-Type: multipart/mixed; boundary=b\r\n";
+const std::string kOuter = "Content-Type: multipart/mixed; boundary=o\r\n";
 
 // stopBefore: where a case's cursor must stop, the first byte of the last
 // occurrence of marker; the end of the text for a null marker.
@@ -138,17 +147,34 @@ std::vector<ParseCase> parseCases() {
                 {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"--b--x\r\n", "--b---\r\n", "--b-- \r\n"})}),
       parseCase("delimiters are lines of their own, not prefixes", kMixed + "\r\n--bb\r\n-- b\r\n--B\r\n", nullptr,
                 {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"--bb\r\n", "-- b\r\n", "--B\r\n"})}),
-      parseCase("a line a child gives back that is no delimiter here goes to the body, behind the children",
-                kMixed + "\r\n--b\r\n\r\nx\r\n--bogus\r\n--b--\r\n", nullptr,
-                {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"--bogus\r\n"}),
-                 partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n"})}),
+      parseCase("lines that only begin like the parent's delimiter stay where they stand",
+                kMixed + "\r\n--b\r\n\r\nx\r\n--bogus\r\n--b \r\n--b--x\r\n--b--\r\n", nullptr,
+                {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}),
+                 partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n", "--bogus\r\n", "--b \r\n", "--b--x\r\n"})}),
+      parseCase("a missing inner closing line costs no later part of the outer message",
+                kOuter + "\r\n--o\r\n" + kMixed + "\r\n--b\r\n\r\ntext\r\n--o\r\n\r\nattachment\r\n--o--\r\n", nullptr,
+                {partView(0, "multipart", "mixed", "o", {kOuter, "\r\n"}, {}), partView(1, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}),
+                 partView(2, "", "", kNoBoundary, {"\r\n"}, {"text\r\n"}),
+                 partView(1, "", "", kNoBoundary, {"\r\n"}, {"attachment\r\n"})}),
+      parseCase("the outermost closing line ends every level open inside it at once",
+                kOuter + "\r\n--o\r\n" + kMixed + "\r\npre\r\n--o--\r\nnot read\r\n", nullptr,
+                {partView(0, "multipart", "mixed", "o", {kOuter, "\r\n"}, {}), partView(1, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"pre\r\n"})},
+                "not read"),
+      parseCase("behind its closing line a part's own delimiter is text; an enclosing one ends the trailer",
+                kOuter + "\r\n--o\r\n" + kMixed + "\r\n--b--\r\n--b\r\n--b--\r\n--o\r\n\r\nnext\r\n--o--\r\n", nullptr,
+                {partView(0, "multipart", "mixed", "o", {kOuter, "\r\n"}, {}),
+                 partView(1, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}, {"--b\r\n", "--b--\r\n"}),
+                 partView(1, "", "", kNoBoundary, {"\r\n"}, {"next\r\n"})}),
       parseCase("an empty boundary", "Content-Type: multipart/mixed; boundary=\"\"\r\n\r\n--\r\n\r\nx\r\n----\r\nnot read", nullptr,
                 {partView(0, "multipart", "mixed", "", {"Content-Type: multipart/mixed; boundary=\"\"\r\n", "\r\n"}, {}),
                  partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n"})},
                 "not read"),
-      parseCase("a parent boundary given by the caller ends the part at its line",
-                "Subject: x\r\n\r\nbody\r\n--outer and more\r\nnot read\r\n", "outer",
-                {partView(0, "", "", kNoBoundary, {"Subject: x\r\n", "\r\n"}, {"body\r\n"})}, "--outer"),
+      parseCase("a parent boundary given by the caller ends the part at its delimiter line",
+                "Subject: x\r\n\r\nbody\r\n--outer and more\r\n--outer\r\nnot read\r\n", "outer",
+                {partView(0, "", "", kNoBoundary, {"Subject: x\r\n", "\r\n"}, {"body\r\n", "--outer and more\r\n"})}, "--outer\r\n"),
+      parseCase("a parent boundary given by the caller ends the part at its closing line",
+                "Subject: x\r\n\r\nbody\r\n--outer--\r\nnot read\r\n", "outer",
+                {partView(0, "", "", kNoBoundary, {"Subject: x\r\n", "\r\n"}, {"body\r\n"})}, "--outer--"),
       parseCase("a parent delimiter in the headers is a header", "Subject: x\r\n--outer\r\n\r\n--outer\r\n", "outer",
                 {partView(0, "", "", kNoBoundary, {"Subject: x\r\n", "--outer\r\n", "\r\n"}, {})}, "--outer"),
       parseCase("behind its closing line a part collects its trailer up to the parent delimiter",
@@ -207,69 +233,52 @@ TEST(MimeParse, ParentBoundaryMayBeTheOwnBoundary) {
   EXPECT_EQ(printable(linesOf(root.body)), printable(Lines{"x\r\n"}));
 }
 
-// Lines of a full line buffer: a line of exactly 65,535 bytes is stored
-// whole, a longer one as several lines, and no byte is lost either way.
+// Lines of any length are stored whole, whatever ends them: lengths around
+// the line buffer's first size and its doublings, and far beyond.
 TEST(MimeParse, LongLines) {
-  const std::string exact(65535, 'a');
-  const std::string longer(65536 + 100, 'b');
-  struct LongCase {
-    const char* what;
-    std::string body;
-    Lines expected;
-  };
-  const LongCase cases[] = {
-      {"65,535 bytes and CR LF", exact + "\r\nx\r\n", {exact + "\r\n", "x\r\n"}},
-      {"65,535 bytes and LF", exact + "\nx\r\n", {exact + "\r\n", "x\r\n"}},
-      {"65,535 bytes and CR", exact + "\rx\r\n", {exact + "\r\n", "x\r\n"}},
-      {"65,535 bytes at the end of the text", exact, {exact + "\r\n"}},
-      {"65,534 bytes and LF", exact.substr(1) + "\nx\r\n", {exact.substr(1) + "\r\n", "x\r\n"}},
-      {"65,636 bytes", longer + "\r\nx\r\n", {longer.substr(0, 65535) + "\r\n", longer.substr(65535) + "\r\n", "x\r\n"}},
-      {"65,536 bytes", longer.substr(0, 65536) + "\r\n", {longer.substr(0, 65535) + "\r\n", "b\r\n"}},
-  };
-  for (const LongCase& c : cases) {
-    MimePart root;
-    std::string text = "\r\n" + c.body;
-    std::size_t stoppedAt = parseText(text, &root);
-    EXPECT_EQ(checkTree(root), "") << c.what;
-    EXPECT_EQ(stoppedAt, text.size()) << c.what;
-    Lines body = linesOf(root.body);
-    EXPECT_EQ(body.size(), c.expected.size()) << c.what;
-    EXPECT_TRUE(body == c.expected) << c.what << ": the body lines differ";
+  const char* const ends[] = {"\r\n", "\n", "\r", ""};
+  for (std::size_t length : {65535u, 65536u, 65537u, 131069u, 131072u, 300000u}) {
+    for (const char* end : ends) {
+      std::string line(length, 'b');
+      line[0] = 'a';
+      line[length - 1] = 'z';
+      bool last = *end == '\0';
+      std::string text = "\r\n" + line + end + (last ? "" : "x\r\n");
+      Lines expected{line + "\r\n"};
+      if (!last) expected.push_back("x\r\n");
+      MimePart root;
+      std::size_t stoppedAt = parseText(text, &root);
+      std::string what = "a body line of " + std::to_string(length) + " bytes ended by " + printable(end);
+      EXPECT_EQ(checkTree(root), "") << what;
+      EXPECT_EQ(stoppedAt, text.size()) << what;
+      Lines body = linesOf(root.body);
+      EXPECT_EQ(body.size(), expected.size()) << what << ": body lines";
+      EXPECT_TRUE(body == expected) << what << ": the body lines differ";
+    }
   }
 }
 
-TEST(MimeParse, LongHeaders) {
-  // A header line of 65,535 bytes takes no continuation: that is read as a
-  // header of its own.
-  std::string exact = "X: " + std::string(65532, 'h');
+// A folded header is one entry however long its lines are, and a long
+// delimiter line is still a delimiter.
+TEST(MimeParse, LongHeadersAndDelimiters) {
+  std::string first = "X: " + std::string(65532, 'h');  // exactly the first buffer, less its line end
+  std::string folded = "Subject: " + std::string(70000, 's') + "\r\n\t" + std::string(30000, 't') + "\r\n more\r\n";
   {
     MimePart root;
-    parseText(exact + "\r\n\tnext\r\n\r\n", &root);
+    parseText(first + "\r\n\tnext\r\n" + folded + "\r\n", &root);
     EXPECT_EQ(checkTree(root), "");
     Lines headers = linesOf(root.headers);
-    EXPECT_TRUE(headers == (Lines{exact + "\r\n", "\tnext\r\n", "\r\n"})) << headers.size() << " header entries";
+    EXPECT_TRUE(headers == (Lines{first + "\r\n\tnext\r\n", folded, "\r\n"})) << headers.size() << " header entries";
   }
-  // A continuation is read into what room is left: the joined entry ends at
-  // 65,535 bytes before its last CR LF, and the rest of that line follows as
-  // a header of its own.
-  std::string start = "X: " + std::string(65527, 'h');  // 65,530 bytes, 65,532 with CR LF
-  {
-    MimePart root;
-    parseText(start + "\r\n\t123456789\r\n\r\n", &root);
-    EXPECT_EQ(checkTree(root), "");
-    Lines headers = linesOf(root.headers);
-    EXPECT_TRUE(headers == (Lines{start + "\r\n\t12\r\n", "3456789\r\n", "\r\n"})) << headers.size() << " header entries";
-    if (!headers.empty()) {
-      EXPECT_EQ(headers[0].size(), 65537u);
-    }
-  }
-  // A continuation that fits exactly, line end and all.
-  {
-    MimePart root;
-    parseText(start + "\r\n\t12\r\n\r\n", &root);
-    Lines headers = linesOf(root.headers);
-    EXPECT_TRUE(headers == (Lines{start + "\r\n\t12\r\n", "\r\n"})) << headers.size() << " header entries";
-  }
+  std::string boundary(70000, 'q');
+  std::string text = "Content-Type: multipart/mixed;\r\n boundary=" + boundary + "\r\n\r\n--" + boundary + "\r\n\r\nx\r\n--" +
+                     boundary + "--\r\nnot read\r\n";
+  MimePart root;
+  std::size_t stoppedAt = parseText(text, &root);
+  EXPECT_EQ(checkTree(root), "");
+  EXPECT_EQ(printable(root.boundary), printable(boundary.c_str()));
+  EXPECT_EQ(shapeOf(root).parts, 2);
+  EXPECT_EQ(stoppedAt, text.size() - 10) << "the cursor stands behind the closing line";
 }
 
 TEST(MimeParse, NewGivesNullWhenMemoryRunsOutAndDeleteTakesNull) {

@@ -88,8 +88,9 @@ const FixtureCase kFixtures[] = {
     {"headers_only.eml", nullptr, "", 1, 0},
     // Not well formed: the closing lines the text lacks are written out.
     {"missing_closing.eml", "missing_closing.expected", "", 3, 1},
-    // The grandchild knows only its parent's boundary and takes the rest.
-    {"missing_inner_closing.eml", "missing_inner_closing.expected", "", 3, 2},
+    // The outer delimiter ends the grandchild too: the inner closing line is
+    // written where it was missing, and the outer message keeps its part.
+    {"missing_inner_closing.eml", "missing_inner_closing.expected", "", 4, 2},
 };
 
 std::string fixturePath(const char* name) { return std::string(ROUNDTRIP_FIXTURE_DIR) + "/" + name; }

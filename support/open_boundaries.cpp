@@ -1,0 +1,102 @@
+#include "open_boundaries.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "alloc.h"
+
+namespace {
+
+// FNV-1a: boundaries are short, and a line is hashed only when it starts
+// with "--".
+std::size_t hashOf(const char* text, std::size_t length) {
+  std::size_t hash = static_cast<std::size_t>(2166136261u);
+  for (std::size_t i = 0; i < length; ++i) {
+    hash ^= static_cast<unsigned char>(text[i]);
+    hash *= static_cast<std::size_t>(16777619u);
+  }
+  return hash;
+}
+
+std::size_t find(const OpenBoundaries& set, const char* text, std::size_t length, std::size_t hash) {
+  if (set.bucketCount == 0) return OpenBoundaries::kNone;
+  std::size_t at = set.buckets[hash & (set.bucketCount - 1)];
+  while (at != OpenBoundaries::kNone) {
+    const OpenBoundaries::Entry& entry = set.entries[at];
+    if (entry.hash == hash && entry.length == length && std::memcmp(entry.text, text, length) == 0) return at;
+    at = entry.nextInBucket;
+  }
+  return OpenBoundaries::kNone;
+}
+
+// Rebuilds every chain for count buckets, oldest entry first so that each
+// chain stays newest first.
+void rehash(OpenBoundaries& set, std::size_t* buckets, std::size_t count) {
+  std::free(set.buckets);
+  set.buckets = buckets;
+  set.bucketCount = count;
+  for (std::size_t i = 0; i < count; ++i) buckets[i] = OpenBoundaries::kNone;
+  for (std::size_t i = 0; i < set.used; ++i) {
+    std::size_t& head = buckets[set.entries[i].hash & (count - 1)];
+    set.entries[i].nextInBucket = head;
+    head = i;
+  }
+}
+
+// Room for one more entry, with buckets to spare.
+bool reserve(OpenBoundaries& set) {
+  if (set.used < set.capacity) return true;
+  std::size_t capacity = set.capacity ? set.capacity * 2 : 16;
+  if (capacity > static_cast<std::size_t>(-1) / (2 * sizeof(OpenBoundaries::Entry))) return false;
+  auto* entries = static_cast<OpenBoundaries::Entry*>(supportAllocate(capacity * sizeof(OpenBoundaries::Entry)));
+  if (!entries) return false;
+  auto* buckets = static_cast<std::size_t*>(supportAllocate(2 * capacity * sizeof(std::size_t)));
+  if (!buckets) {
+    std::free(entries);
+    return false;
+  }
+  if (set.used) std::memcpy(entries, set.entries, set.used * sizeof(OpenBoundaries::Entry));
+  std::free(set.entries);
+  set.entries = entries;
+  set.capacity = capacity;
+  rehash(set, buckets, 2 * capacity);
+  return true;
+}
+
+}  // namespace
+
+OpenBoundaries::~OpenBoundaries() {
+  std::free(entries);
+  std::free(buckets);
+}
+
+bool OpenBoundaries::add(const char* text, std::size_t length) {
+  std::size_t hash = hashOf(text, length);
+  std::size_t at = find(*this, text, length, hash);
+  if (at != kNone) {
+    ++entries[at].count;
+    return true;
+  }
+  if (!reserve(*this)) return false;
+  std::size_t& head = buckets[hash & (bucketCount - 1)];
+  entries[used] = Entry{text, length, hash, 1, head};
+  head = used++;
+  return true;
+}
+
+void OpenBoundaries::remove(const char* text, std::size_t length) {
+  std::size_t hash = hashOf(text, length);
+  std::size_t at = find(*this, text, length, hash);
+  if (at == kNone || --entries[at].count > 0) return;
+  // The add that made this entry is undone last of all the adds of this
+  // text, so every newer entry is gone already: it is the newest entry and
+  // the head of its chain.
+  buckets[hash & (bucketCount - 1)] = entries[at].nextInBucket;
+  --used;
+}
+
+std::size_t OpenBoundaries::count(const char* text, std::size_t length) const {
+  if (used == 0) return 0;
+  std::size_t at = find(*this, text, length, hashOf(text, length));
+  return at == kNone ? 0 : entries[at].count;
+}
