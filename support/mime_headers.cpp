@@ -38,6 +38,10 @@ bool endsInLineEnd(const char* text, size_t length) {
 
 }  // namespace
 
+const StringListNode* MimePart::headerLine(const char* name) const {
+  return name != nullptr ? findHeader(headers, name) : nullptr;
+}
+
 // The value keeps its line ends (a folded value keeps its inner breaks too),
 // so that handing it back to setHeader rebuilds the same line.  A null value
 // or a valueSize below 1 leaves no room even for the terminator: nothing is
@@ -45,14 +49,11 @@ bool endsInLineEnd(const char* text, size_t length) {
 void MimePart::getHeader(const char* name, char* value, int valueSize) const {
   if (value == nullptr || valueSize < 1) return;
   const char* rest = "";
-  if (name != nullptr) {
-    StringListNode* node = findHeader(headers, name);
-    if (node != nullptr) {
-      rest = valueAfterName(node->text, name, strlen(name));
-      // Line breaks count as white space, so a value that starts on a
-      // continuation line is found there.
-      while (*rest != '\0' && isWhiteSpace(*rest)) ++rest;
-    }
+  if (const StringListNode* node = headerLine(name)) {
+    rest = valueAfterName(node->text, name, strlen(name));
+    // Line breaks count as white space, so a value that starts on a
+    // continuation line is found there.
+    while (*rest != '\0' && isWhiteSpace(*rest)) ++rest;
   }
   // Fill up to the limit with NUL bytes, like every other buffer the
   // library writes; a long value is cut, even inside a double-byte character.

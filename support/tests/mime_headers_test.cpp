@@ -86,6 +86,25 @@ TEST(GetHeader, TableOfLookups) {
   }
 }
 
+// headerLine finds the entry getHeader reads, and tells an empty value
+// from a missing header.
+TEST(HeaderLine, FindsTheEntryGetHeaderReads) {
+  MimePart part;
+  fillList(part.headers, kMessageHeaders);
+  const struct {
+    const char* name;
+    const char* expected;  // null for none
+  } cases[] = {
+      {"subject", "Subject: Hi\r\n"}, {"Empty", "Empty:\r\n"}, {"dup", "Dup: one\r\n"},
+      {"Subj", nullptr},                {"To", nullptr},          {"Absent", nullptr},
+      {nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    const StringListNode* line = part.headerLine(c.name);
+    EXPECT_EQ(printable(line ? line->text : nullptr), printable(c.expected)) << "headerLine(" << printable(c.name) << ")";
+  }
+}
+
 TEST(GetHeader, ReadsOnlyTheOwnHeaders) {
   MimePart part;
   fillPart(part, {"multipart", "mixed", "b", {"Subject: outer\r\n", "\r\n"}});
