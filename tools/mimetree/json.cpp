@@ -42,7 +42,7 @@ void putLines(Output& out, const char* name, const StringList& list) {
 
 }  // namespace
 
-void printJson(const MimePart& root, Output& out) {
+void printJson(const MimePart& root, const std::string& rest, Output& out) {
   bool afterSibling = false;
   for (const PartStep& step : walkTree(root)) {
     if (!step.part) {
@@ -64,6 +64,10 @@ void printJson(const MimePart& root, Output& out) {
     putLines(out, "headers", part.headers);
     putLines(out, "body", part.body);
     putLines(out, "trailer", part.trailer);
+    if (step.depth == 0) {
+      out.put(",\"rest\":");
+      putString(out, rest.data(), rest.size());
+    }
     out.put(",\"children\":[");
     afterSibling = false;
   }

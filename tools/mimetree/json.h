@@ -1,10 +1,13 @@
 #pragma once
 #include "mime_part.h"
+#include <string>
+
 #include "output.h"
 
 // printJson: the tree as one JSON object per part with the fields type,
 // subType, boundary (null when absent), headers, body, trailer (the stored
-// lines) and children.  Each text holds its bytes one character per byte
+// lines) and children; the outermost object also has "rest", the bytes
+// that stood behind the outermost closing line ("" when none did).  Each text holds its bytes one character per byte
 // (byte b as U+00bb), so that control bytes and bytes from 0x80 up come out
 // as \u00XX escapes and the JSON maps back to the exact bytes.
-void printJson(const MimePart& root, Output& out);
+void printJson(const MimePart& root, const std::string& rest, Output& out);

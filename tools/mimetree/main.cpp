@@ -26,17 +26,23 @@ const char kUsage[] =
     "       mimetree --addresses LIST      each address of LIST, its display name and\n"
     "                                      the address proper, TAB-separated\n"
     "       mimetree --filename TEXT       TEXT made into a file name\n"
-    "FILE - reads standard input.  Exit status 0, 1 when a file cannot be read or\n"
-    "no part matches, 2 for a wrong command line.\n";
+    "FILE - reads standard input.  The tool prints, converts and queries; it\n"
+    "never changes FILE.  Exit status 0; 1 when a file cannot be read or holds a\n"
+    "NUL byte, when no part matches (--find) or no header has that name\n"
+    "(--header); 2 for a wrong command line.\n";
 
-int usage() {
-  std::fputs(kUsage, stderr);
+// wrongUse: one line naming what is wrong with the command line, and where
+// to look; the whole usage text would bury it.
+int wrongUse(const std::string& what) {
+  std::fprintf(stderr, "mimetree: %s (see mimetree --help)\n", what.c_str());
   return 2;
 }
 
 enum class Mode { tree, json, serialize, header, find };
 
-// runOnFile: reads and parses the file, then answers the question.
+// runOnFile: reads and parses the file, then answers the question.  The
+// library reads text up to its first NUL byte, so an input holding one
+// could not be shown or given back whole: that is an error, not a quiet cut.
 int runOnFile(Mode mode, const char* path, const char* argument) {
   Input input;
   std::string error;
@@ -46,15 +52,18 @@ int runOnFile(Mode mode, const char* path, const char* argument) {
   }
   std::size_t textLength = std::strlen(input.bytes);
   if (textLength < input.length) {
-    std::fprintf(stderr, "mimetree: %s: the text ends at the NUL byte at offset %zu; the %zu bytes from there are not read\n", path,
-                 textLength, input.length - textLength);
+    std::fprintf(stderr, "mimetree: %s: a NUL byte at offset %zu; message text cannot hold one\n", path, textLength);
+    return 1;
   }
   MimePart root;
   const char* cursor = input.bytes;
   root.parse(&cursor, nullptr);
   std::size_t parsed = static_cast<std::size_t>(cursor - input.bytes);
-  // The tree holds copies of every line: the input can go before the
-  // answer is written, so a large message is not held twice.
+  // What stands behind the outermost closing line is no part of the tree
+  // but of the message: the converters give it back.  The tree holds copies
+  // of every line, so the input can go before the answer is written and a
+  // large message is not held twice.
+  std::string rest(cursor, textLength - parsed);
   input.release();
 
   Output out;
@@ -62,13 +71,13 @@ int runOnFile(Mode mode, const char* path, const char* argument) {
   switch (mode) {
     case Mode::tree:
       printTree(root, out);
-      if (parsed < textLength) {
-        out.put("parsing stopped behind the closing delimiter at byte " + std::to_string(parsed) + " of " + std::to_string(textLength) +
-                "\n");
+      if (!rest.empty()) {
+        std::fprintf(stderr, "mimetree: %s: the %zu bytes behind the outermost closing line (from byte %zu) are not part of the tree\n",
+                     path, rest.size(), parsed);
       }
       break;
-    case Mode::json: printJson(root, out); break;
-    case Mode::serialize: status = writeSerialized(root, out); break;
+    case Mode::json: printJson(root, rest, out); break;
+    case Mode::serialize: status = writeSerialized(root, rest, out); break;
     case Mode::header: status = writeHeader(root, argument, out); break;
     case Mode::find: status = writeFound(root, argument, out); break;
   }
@@ -89,21 +98,41 @@ int runOnText(int (*question)(const char*, Output&), const char* text) {
   return status;
 }
 
+// The options, with what each takes besides itself.
+struct Option {
+  const char* name;
+  const char* needs;  // in words, for the message when it is missing
+  int arguments;
+};
+const Option kOptions[] = {
+    {"--json", "FILE", 1},        {"--serialize", "FILE", 1},     {"--header", "NAME and FILE", 2},
+    {"--find", "TYPE/SUBTYPE and FILE", 2}, {"--addresses", "LIST", 1}, {"--filename", "TEXT", 1},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return usage();
+  if (argc < 2) return wrongUse("no FILE given");
   std::string option = argv[1];
   if (option == "--help" || option == "-h") {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  if (argc == 2 && (option == "-" || option.compare(0, 2, "--") != 0)) return runOnFile(Mode::tree, argv[1], nullptr);
-  if (argc == 3 && option == "--json") return runOnFile(Mode::json, argv[2], nullptr);
-  if (argc == 3 && option == "--serialize") return runOnFile(Mode::serialize, argv[2], nullptr);
-  if (argc == 4 && option == "--header") return runOnFile(Mode::header, argv[3], argv[2]);
-  if (argc == 4 && option == "--find") return runOnFile(Mode::find, argv[3], argv[2]);
-  if (argc == 3 && option == "--addresses") return runOnText(writeAddresses, argv[2]);
-  if (argc == 3 && option == "--filename") return runOnText(writeFileName, argv[2]);
-  return usage();
+  if (option == "-" || option.compare(0, 2, "--") != 0) {
+    if (argc > 2) return wrongUse("unexpected argument \"" + readable(argv[2]) + "\"");
+    return runOnFile(Mode::tree, argv[1], nullptr);
+  }
+  const Option* known = nullptr;
+  for (const Option& o : kOptions) {
+    if (option == o.name) known = &o;
+  }
+  if (!known) return wrongUse("unknown option \"" + readable(argv[1]) + "\"");
+  if (argc < 2 + known->arguments) return wrongUse(option + " needs " + known->needs);
+  if (argc > 2 + known->arguments) return wrongUse("unexpected argument \"" + readable(argv[2 + known->arguments]) + "\"");
+  if (option == "--json") return runOnFile(Mode::json, argv[2], nullptr);
+  if (option == "--serialize") return runOnFile(Mode::serialize, argv[2], nullptr);
+  if (option == "--header") return runOnFile(Mode::header, argv[3], argv[2]);
+  if (option == "--find") return runOnFile(Mode::find, argv[3], argv[2]);
+  if (option == "--addresses") return runOnText(writeAddresses, argv[2]);
+  return runOnText(writeFileName, argv[2]);
 }

@@ -8,7 +8,7 @@
 
 #include "tree_walk.h"
 
-int writeSerialized(const MimePart& root, Output& out) {
+int writeSerialized(const MimePart& root, const std::string& rest, Output& out) {
   char* text = root.serialize();
   if (!text) {
     std::fprintf(stderr, "mimetree: not enough memory to write the tree back\n");
@@ -16,13 +16,22 @@ int writeSerialized(const MimePart& root, Output& out) {
   }
   out.add(text, std::strlen(text));
   std::free(text);
+  out.add(rest.data(), rest.size());
   return 0;
 }
 
 int writeHeader(const MimePart& root, const char* name, Output& out) {
-  // Room for the longest entry the parser stores, a folded header of
-  // 65,537 bytes.
-  std::vector<char> value(65540);
+  const StringListNode* line = root.headerLine(name);
+  if (!line) {
+    std::fprintf(stderr, "mimetree: no header named %s\n", readable(name).c_str());
+    return 1;
+  }
+  // The value is a piece of its entry, so the entry's length bounds it.
+  if (line->length >= 0x7FFFFFFFu) {
+    std::fprintf(stderr, "mimetree: the header %s is too long to read\n", readable(name).c_str());
+    return 1;
+  }
+  std::vector<char> value(line->length + 1);
   root.getHeader(name, value.data(), static_cast<int>(value.size()));
   out.put(value.data());
   return 0;

@@ -1,15 +1,19 @@
 #pragma once
 #include "mime_part.h"
+#include <string>
+
 #include "output.h"
 
 // The questions the tool asks of a parsed tree.  Each returns the tool's
 // exit status and writes its answer to out, a complaint to standard error.
 
-// writeSerialized: the tree written back to message text.
-int writeSerialized(const MimePart& root, Output& out);
+// writeSerialized: the tree written back to message text, then rest (what
+// stood behind the outermost closing line) unchanged.
+int writeSerialized(const MimePart& root, const std::string& rest, Output& out);
 
-// writeHeader: the value of the outermost part's header name, as stored
-// (its line end included), or nothing when it has none.
+// writeHeader: the whole value of the outermost part's header name, as
+// stored (its line end included).  Status 1 when no header has that name;
+// 0 when one has, also with an empty value.
 int writeHeader(const MimePart& root, const char* name, Output& out);
 
 // writeFound: where the first part of typeAndSubType ("type/subtype"; a

@@ -52,13 +52,18 @@ def parts_of(part):
 
 
 def fixtures():
+    """Every message fixture that holds no NUL byte (those are refused)."""
     for name in sorted(os.listdir(FIXTURES)):
-        if name.endswith(".eml"):
-            yield name, os.path.join(FIXTURES, name)
+        path = os.path.join(FIXTURES, name)
+        if name.endswith(".eml") and b"\0" not in open(path, "rb").read():
+            yield name, path
 
+
+FIELDS = ["type", "subType", "boundary", "headers", "body", "trailer", "children"]
 
 # Every fixture: JSON of the documented shape whose lines map back to bytes
-# ending in CR LF, and the serializer writing the text the JSON stands for.
+# ending in CR LF, and the serializer writing the text the JSON stands for,
+# then the rest behind the outermost closing line unchanged.
 for name, path in fixtures():
     result = run(["--json", path])
     expect(result.returncode, 0, f"--json {name}: exit status")
@@ -68,22 +73,51 @@ for name, path in fixtures():
         check(False, f"--json {name}: not ASCII JSON: {error}")
         continue
     for part in parts_of(tree):
-        expect(sorted(part), sorted(["type", "subType", "boundary", "headers", "body", "trailer", "children"]), f"--json {name}: fields")
+        fields = FIELDS + ["rest"] if part is tree else FIELDS
+        expect(sorted(part), sorted(fields), f"--json {name}: fields")
         for field in ("headers", "body", "trailer"):
             for line in part[field]:
                 check(max(map(ord, line), default=0) < 256, f"--json {name}: a character above U+00FF")
                 check(as_bytes(line).endswith(b"\r\n"), f"--json {name}: a stored line without CR LF: {line!r}")
     serialized = run(["--serialize", path])
     expect(serialized.returncode, 0, f"--serialize {name}: exit status")
-    expect(serialized.stdout, reference_text(tree), f"--serialize {name} against its JSON")
+    expect(serialized.stdout, reference_text(tree) + as_bytes(tree["rest"]), f"--serialize {name} against its JSON")
     expect(run(["--json", "-"], stdin=open(path, "rb").read()).stdout, result.stdout, f"--json - {name} against the file")
 
-# Bytes of every kind come through the JSON exactly.
-tree = json.loads(run(["--json", os.path.join(FIXTURES, "bytes.eml")]).stdout)
-expect(as_bytes(tree["headers"][0]), b"Subject: =?x?= \x81\\\xff\x01\x7f\r\n", "--json bytes.eml: first header")
-expect(as_bytes(tree["body"][0]), b'"quoted" back\\slash \r\n', "--json bytes.eml: body")
-expect(tree["boundary"], None, "--json bytes.eml: boundary")
-check(b"NUL byte at offset 70" in run([os.path.join(FIXTURES, "bytes.eml")]).stderr, "a NUL in the input is reported")
+# Bytes of every kind come through the JSON exactly (the fixture's text up
+# to its NUL byte).
+with_nul = open(os.path.join(FIXTURES, "bytes.eml"), "rb").read()
+tree = json.loads(run(["--json", "-"], stdin=with_nul[: with_nul.index(b"\0")]).stdout)
+expect(as_bytes(tree["headers"][0]), b"Subject: =?x?= \x81\\\xff\x01\x7f\r\n", "--json bytes: first header")
+expect(as_bytes(tree["body"][0]), b'"quoted" back\\slash \r\n', "--json bytes: body")
+expect(tree["boundary"], None, "--json bytes: boundary")
+
+# A NUL byte cannot be given back: every mode that reads a message refuses
+# the input, names the offset and prints nothing.
+for mode in ([], ["--json"], ["--serialize"], ["--header", "Subject"], ["--find", "text/plain"]):
+    result = run(mode + [os.path.join(FIXTURES, "bytes.eml")])
+    expect((result.returncode, result.stdout), (1, b""), f"{mode} on a NUL byte: status and output")
+    check(b"NUL byte at offset 70" in result.stderr, f"{mode} on a NUL byte: no offset in {result.stderr!r}")
+
+# What stands behind the outermost closing line is given back, and shown as
+# "rest" of the outermost object only.
+epilogue = os.path.join(FIXTURES, "multipart_preamble_epilogue.eml")
+expect(run(["--serialize", epilogue]).stdout, open(epilogue, "rb").read(), "--serialize keeps the epilogue")
+tree = json.loads(run(["--json", epilogue]).stdout)
+expect(as_bytes(tree["rest"]), b"epilogue\r\nmore\r\n", "--json rest")
+rest = b"\r\nbare LF\nbare CR\r\x81\xff no line end"
+text = b"Content-Type: multipart/mixed; boundary=b\n\n--b\n\nx\n--b--\n" + rest
+expect(run(["--serialize", "-"], stdin=text).stdout,
+       b"Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\nx\r\n--b--\r\n" + rest,
+       "--serialize gives the rest back byte for byte, line ends as they were")
+
+# Long lines come back whole: a 300 KB body line and a 100 KB folded header.
+long_line = b"Subject: x\r\n\r\n" + b"<p>" + b"y" * 300000 + b"</p>\r\n"
+expect(run(["--serialize", "-"], stdin=long_line).stdout, long_line, "--serialize of a 300 KB line")
+folded = b"X-Long: " + b"a" * 60000 + b"\r\n\t" + b"b" * 40000 + b"\r\n"
+expect(run(["--serialize", "-"], stdin=folded + b"\r\nbody\r\n").stdout, folded + b"\r\nbody\r\n", "--serialize of a 100 KB folded header")
+result = run(["--header", "x-long", "-"], stdin=folded + b"\r\n")
+expect((result.returncode, result.stdout), (0, folded[8:]), "--header of a 100 KB folded header")
 
 # The readable tree.
 expect(
@@ -95,11 +129,9 @@ expect(
     "  1 application/octet-stream: headers 2 lines 42 bytes, body 1 line 6 bytes, trailer 0 lines 0 bytes\n",
     "readable tree of nested_multipart.eml",
 )
-expect(
-    run([os.path.join(FIXTURES, "multipart_preamble_epilogue.eml")]).stdout.decode().splitlines()[-1],
-    "parsing stopped behind the closing delimiter at byte 159 of 175",
-    "readable tree: where parsing stopped",
-)
+result = run([epilogue])
+expect(len(result.stdout.splitlines()), 3, "readable tree of multipart_preamble_epilogue.eml: one line per part")
+check(b"16 bytes behind the outermost closing line (from byte 159)" in result.stderr, f"readable tree: the note on stderr: {result.stderr!r}")
 expect(
     run(["-"], stdin=b"Subject: x\r\n\r\n").stdout,
     b"0 (no type): headers 2 lines 14 bytes, body 0 lines 0 bytes, trailer 0 lines 0 bytes\n",
@@ -109,7 +141,12 @@ expect(
 # Header, lookup.
 nested = os.path.join(FIXTURES, "nested_multipart.eml")
 expect(run(["--header", "content-type", nested]).stdout, b"multipart/mixed; boundary=outer\r\n", "--header")
-expect(run(["--header", "X-None", nested]).stdout, b"", "--header of an absent header")
+for name, expected in (("X-None", (1, b"")), ("Subject", (0, b"")), ("X-Empty", (0, b"")), ("X-Full", (0, b"1\r\n"))):
+    result = run(["--header", name, "-"], stdin=b"Subject:\r\nX-Empty: \r\nX-Full: 1\r\n\r\n")
+    expect((result.returncode, result.stdout), expected, f"--header {name}: status and value")
+office = os.path.join(FIXTURES, "office_attachment.eml")
+subtype = "vnd.openxmlformats-officedocument.wordprocessingml.document"
+expect(run(["--find", "application/" + subtype, office]).stdout, f"2\tapplication/{subtype}\n".encode(), "--find a whole Office subtype")
 expect(run(["--find", "text/html", nested]).stdout, b"1.2\ttext/html\n", "--find text/html")
 expect(run(["--find", "*/octet-stream", nested]).stdout, b"2\tapplication/octet-stream\n", "--find */octet-stream")
 expect(run(["--find", "TEXT", nested]).stdout, b"1.1\ttext/plain\n", "--find TEXT")
@@ -129,11 +166,17 @@ expect(run(["--filename", 'a:b?c "d".txt. ']).stdout, b"a;b=c 'd'.txt\n", "--fil
 expect(run(["--filename", b"\x81\\x"]).stdout, b"\x81\\x\n", "--filename with a double-byte character")
 expect(run(["--filename", "   "]).stdout, b"(noname)\n", "--filename of blanks")
 
-# Wrong use and unreadable input: a message and a non-zero status, never a crash.
-for args in ([], ["--json"], ["--bogus", "x"], ["--header", "x"], ["a", "b"]):
+# Wrong use: one line on stderr naming what is wrong and pointing to --help;
+# unreadable input: a message and a non-zero status, never a crash.
+for args, named in (([], b"no FILE"), (["--json"], b"--json needs FILE"), (["--bogus", "x"], b'"--bogus"'),
+                    (["--header", "x"], b"--header needs NAME and FILE"), (["a", "b"], b'"b"'),
+                    (["--serialize", "a", "extra"], b'"extra"')):
     result = run(args)
-    expect(result.returncode, 2, f"usage {args}: exit status")
-    check(b"usage:" in result.stderr, f"usage {args}: no usage text")
+    expect(result.returncode, 2, f"wrong use {args}: exit status")
+    expect(len(result.stderr.splitlines()), 1, f"wrong use {args}: lines on stderr")
+    check(named in result.stderr and b"--help" in result.stderr, f"wrong use {args}: {result.stderr!r}")
+help_text = run(["--help"])
+check(help_text.returncode == 0 and b"usage:" in help_text.stdout, "--help prints the usage")
 with tempfile.TemporaryDirectory() as folder:
     for path in (os.path.join(folder, "missing.eml"), folder):
         for mode in ([], ["--json"], ["--serialize"]):
