@@ -11,8 +11,8 @@ namespace {
 // The line buffer's first size; it grows (doubling) for a longer line, so
 // that every line and every folded header is stored whole.
 constexpr std::size_t kFirstLineBufferSize = 65540;
-// A read always offers readLine at least this much room, and leaves two
-// bytes behind it for the CR LF and terminator endWithCrLf may add.
+// A read always has at least this many bytes of the buffer, two of them
+// kept back for the CR LF and terminator endWithCrLf may add.
 constexpr std::size_t kLeastRoom = 256;
 // A stored line's length must fit a node's 32-bit count; a longer line
 // counts as memory that cannot be had.
@@ -41,9 +41,9 @@ char* copyText(const char* text) {
   return copy;
 }
 
-// Turns the LF that readLine stores into CR LF, or adds CR LF behind a read
-// that ended without one (the text's last line, or a read that filled its
-// buffer); returns the new length.
+// Turns the LF that readLine stores into CR LF, or adds CR LF behind a line
+// that has none (the text's last line, or one whose line end readLine took
+// along with a read that filled its room); returns the new length.
 std::size_t endWithCrLf(char* line, std::size_t n) {
   if (n > 0 && line[n - 1] == '\n') {
     line[n - 1] = '\r';
