@@ -1,5 +1,9 @@
 #include "host_exports.h"
 
+#include <windows.h>
+
+#include <cstring>
+
 #ifndef HOST_VERSION_TEXT
 #define HOST_VERSION_TEXT "2.10.00"
 #endif
@@ -11,7 +15,48 @@ int otherCalls;
 
 int hostVersionCalls() { return versionCalls; }
 int hostOtherCalls() { return otherCalls; }
+
+#if defined(HOST_VERSION_NULL)
+namespace {
+[[maybe_unused]] const char* versionAnswer() { return nullptr; }
+}  // namespace
+const char* hostVersionText() { return "(null)"; }
+#elif defined(HOST_VERSION_BEFORE_NOACCESS) || defined(HOST_VERSION_BEFORE_GUARD)
+namespace {
+// The text's bytes end exactly where the next page begins, a page the
+// process may not read (or a guard page); without HOST_VERSION_TERMINATED
+// the terminator is left out, as a broken host might leave it.
+[[maybe_unused]] const char* versionAnswer() {
+  static const char* text = nullptr;
+  if (text != nullptr) return text;
+  SYSTEM_INFO system;
+  GetSystemInfo(&system);
+  const DWORD page = system.dwPageSize;
+  char* pages = static_cast<char*>(VirtualAlloc(nullptr, 2 * page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+  DWORD old = 0;
+#if defined(HOST_VERSION_BEFORE_GUARD)
+  const DWORD fence = PAGE_READWRITE | PAGE_GUARD;
+#else
+  const DWORD fence = PAGE_NOACCESS;
+#endif
+  if (pages == nullptr || !VirtualProtect(pages + page, page, fence, &old)) return nullptr;
+#if defined(HOST_VERSION_TERMINATED)
+  const size_t length = sizeof HOST_VERSION_TEXT;
+#else
+  const size_t length = sizeof HOST_VERSION_TEXT - 1;
+#endif
+  std::memcpy(pages + page - length, HOST_VERSION_TEXT, length);
+  text = pages + page - length;
+  return text;
+}
+}  // namespace
+const char* hostVersionText() { return HOST_VERSION_TEXT ", its bytes ending where a page it may not read begins"; }
+#else
+namespace {
+[[maybe_unused]] const char* versionAnswer() { return HOST_VERSION_TEXT; }
+}  // namespace
 const char* hostVersionText() { return HOST_VERSION_TEXT; }
+#endif
 
 #define HOST_EXPORT extern "C" __declspec(dllexport)
 
@@ -40,7 +85,7 @@ HOST_COMMON_FUNCTIONS(HOST_DEFINE)
 #ifndef HOST_LACKS_GetVersion
 HOST_EXPORT const char* BKA_GetVersion() {
   ++versionCalls;
-  return HOST_VERSION_TEXT;
+  return versionAnswer();
 }
 #endif
 #ifndef HOST_LACKS_SetStatus

@@ -79,6 +79,16 @@ const HostCase kHosts[] = {
     {"host-no-setstatus-no-nextunread", "no SetStatus, no NextUnread, 2.00.05", true, 1},
     {"host-no-getversion", "no GetVersion", false, 0},
     {"host-no-connect", "no Connect", false, 0},
+    // Broken version answers.  Null counts as the empty text, as the
+    // platform's length counts it.  A text that runs into a page the host
+    // may not read before its terminator is never read there: it counts as
+    // too long for an old version, so only a host with SetStatus loads.
+    {"host-version-null", "all 56, version null", true, 1},
+    {"host-no-setstatus-version-null", "no SetStatus, version null", true, 1},
+    {"host-unterminated-noaccess", "all 56, 2.00.05 unterminated before a no-access page", true, 1},
+    {"host-no-setstatus-unterminated-noaccess", "no SetStatus, 2.00.05 unterminated before a no-access page", false, 1},
+    {"host-no-setstatus-unterminated-guard", "no SetStatus, 2.0 unterminated before a guard page", false, 1},
+    {"host-no-setstatus-terminated-at-page-end", "no SetStatus, 2.00.05 ending right before a no-access page", true, 1},
 };
 
 TEST(HostVariants, LoadOrRefuseAsTheBindingDecides) {
