@@ -8,16 +8,32 @@ set(PELLAMOR_MODULE_DIR ${CMAKE_CURRENT_LIST_DIR})
 # pellamor_module_code(target)
 # Compiles `target`'s sources the way code that goes into the module must
 # be: small, no exceptions or run-time type data, one section per function
-# so that the link keeps only what is used.  Declared without dllimport, the
+# so that the link keeps only what is used, the stack protector on (with
+# the module's own guard, frame/stack_guard.cpp), and no path of the build
+# machine in anything the compiler writes.  Declared without dllimport, the
 # user-interface calls go through the delay-load stubs instead of an import
 # slot nobody fills.
 function(pellamor_module_code target)
   target_compile_definitions(${target} PRIVATE WINUSERAPI=)
   target_compile_options(${target} PRIVATE
     $<$<COMPILE_LANGUAGE:CXX>:-Os -fno-exceptions -fno-rtti -ffunction-sections
-    -fdata-sections -fno-asynchronous-unwind-tables>)
+    -fdata-sections -fno-asynchronous-unwind-tables -fstack-protector-strong
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>)
   pellamor_warnings(${target})
 endfunction()
+
+# The module's source date, which its header carries as its time stamp:
+# SOURCE_DATE_EPOCH when set, else the commit's time.  Worked out on every
+# build; the file (and with it the module) only changes with the date.
+set(PELLAMOR_SOURCE_DATE ${CMAKE_BINARY_DIR}/module/source_date.txt)
+add_custom_target(pellamor_source_date
+  COMMAND ${PELLAMOR_PYTHON} ${PELLAMOR_MODULE_DIR}/source_date.py ${PROJECT_SOURCE_DIR} ${PELLAMOR_SOURCE_DATE}
+  BYPRODUCTS ${PELLAMOR_SOURCE_DATE}
+  VERBATIM)
+
+# Fixed once, outside the ranges other DLLs and the linker's own choice
+# (derived from the output path) tend to take.
+set(PELLAMOR_MODULE_IMAGE_BASE 0x6A4C0000)
 
 # The four user-interface functions are bound at their first call, so that
 # loading the module does not load the user-interface library.
@@ -44,6 +60,22 @@ add_custom_target(pellamor_user32_delay DEPENDS ${PELLAMOR_USER32_DELAY})
 # the module calls it, so it is not linked.  INCLUDES are searched by the
 # resource compiler; DEPENDS names the files the script pulls in (bitmaps,
 # icons), which the resource compiler's dependency scan misses.
+#
+# What the link makes of it:
+# - the same bytes from the same sources in any folder on any day: a fixed
+#   image base, no time stamp from the linker (the last step writes the
+#   source date), no build paths;
+# - loadable anywhere and data never run: dynamic base with its relocations,
+#   no-execute compatible, no section both writable and executable, no
+#   exception handler allowed in the image (it has none), no run-time
+#   pseudo-relocations (they would make code writable while loading);
+# - no start-up work: the entry point is DllMain itself, so the run-time's
+#   start-up code (constructors, thread-local callbacks, exit tables,
+#   pseudo-relocation fix-ups) and the unwind tables only it would register
+#   stay out (module_sections.ld); the last step refuses a module whose
+#   objects would need them.
+# The last step (finish_module.py) also fills the delay-import directory and
+# writes the checksum over the finished bytes.
 function(pellamor_module target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIRECTORY;RESOURCES" "INCLUDES;DEPENDS")
   add_library(${target} SHARED
@@ -57,8 +89,13 @@ function(pellamor_module target)
   target_link_options(${target} PRIVATE
     -static-libgcc -static-libstdc++ -static -s -Wl,--gc-sections -Wl,-Map=${map}
     # Nothing refers to the all-zero descriptor; keep it from collection.
-    -Wl,-u,_pellamorDelayImportEnd)
-  add_dependencies(${target} pellamor_user32_delay)
+    -Wl,-u,_pellamorDelayImportEnd
+    -nostartfiles -Wl,-e,_DllMain@12
+    -Wl,--disable-auto-image-base -Wl,--image-base,${PELLAMOR_MODULE_IMAGE_BASE} -Wl,--no-insert-timestamp
+    -Wl,--dynamicbase -Wl,--nxcompat -Wl,--no-seh
+    -Wl,--disable-auto-import -Wl,--disable-runtime-pseudo-reloc
+    -Wl,-T,${PELLAMOR_MODULE_DIR}/module_sections.ld)
+  add_dependencies(${target} pellamor_user32_delay pellamor_source_date)
   if(arg_DEPENDS)
     set_source_files_properties(${arg_RESOURCES} TARGET_DIRECTORY ${target}
       PROPERTIES OBJECT_DEPENDS "${arg_DEPENDS}")
@@ -66,11 +103,9 @@ function(pellamor_module target)
   set_target_properties(${target} PROPERTIES
     PREFIX "" OUTPUT_NAME _r2orud_Pellamor SUFFIX .DLL
     RUNTIME_OUTPUT_DIRECTORY ${arg_DIRECTORY}
-    LINK_DEPENDS "${PELLAMOR_MODULE_DIR}/module.def;${PELLAMOR_MODULE_DIR}/user32_delay.def")
-  # The linker leaves the delay-import directory empty; point it at the
-  # descriptors so that PE readers see what the loader does.
+    LINK_DEPENDS "${PELLAMOR_MODULE_DIR}/module.def;${PELLAMOR_MODULE_DIR}/user32_delay.def;${PELLAMOR_MODULE_DIR}/module_sections.ld;${PELLAMOR_SOURCE_DATE}")
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${PELLAMOR_PYTHON} ${PELLAMOR_MODULE_DIR}/fix_delay_directory.py
-            $<TARGET_FILE:${target}> ${map}
+    COMMAND ${PELLAMOR_PYTHON} ${PELLAMOR_MODULE_DIR}/finish_module.py
+            $<TARGET_FILE:${target}> ${map} ${PELLAMOR_SOURCE_DATE}
     VERBATIM)
 endfunction()

@@ -10,7 +10,9 @@ import pefile
 
 EXPORTS = {1: "BKC_OnStart", 2: "BKC_OnExit", 13: "BKC_OnPlugInSetup",
            14: "BKC_OnPlugInInfo", 16: "BKC_OnRequestResource"}
-LOAD_TIME_IMPORTS = {"kernel32.dll", "msvcrt.dll"}
+# At load time the module may need the kernel and the C run-time, nothing
+# else; it needs the kernel at least.
+LOAD_TIME_IMPORTS_ALLOWED = {"kernel32.dll", "msvcrt.dll"}
 DELAYED = {"LoadStringA", "wsprintfA", "MessageBeep", "MessageBoxIndirectA"}
 RESOURCE_TYPES = {2, 3, 6, 14, 16, 241}
 RUSSIAN = 0x0419
@@ -47,7 +49,9 @@ def check_exports(pe):
 
 def check_imports(pe):
     dlls = {text(entry.dll).lower() for entry in getattr(pe, "DIRECTORY_ENTRY_IMPORT", [])}
-    check("load-time import libraries", dlls, LOAD_TIME_IMPORTS)
+    check("load-time import libraries beyond the kernel and the C run-time",
+          sorted(dlls - LOAD_TIME_IMPORTS_ALLOWED), [])
+    check("the kernel among the load-time imports", "kernel32.dll" in dlls, True)
     delayed = getattr(pe, "DIRECTORY_ENTRY_DELAY_IMPORT", [])
     check("delay-loaded libraries", [text(entry.dll).lower() for entry in delayed], ["user32.dll"])
     for entry in delayed:
