@@ -6,7 +6,9 @@ the user's texts as Windows editors want them, with checksums that match;
 and a broken input leaves no archive behind.  Every mismatch is printed as
 what was looked at, what came back and what was expected.
 
-Usage: archive_test.py ARCHIVE MODULE.DLL LICENSE README-TEMPLATE MAKE-ARCHIVE
+Usage: archive_test.py DIST-DIRECTORY LICENSE README-TEMPLATE MAKE-ARCHIVE
+(the module is DIST-DIRECTORY/_r2orud_Pellamor.DLL, the archive the one its
+version names there)
 """
 import hashlib
 import os
@@ -68,16 +70,19 @@ def check_text(name, data):
         return ""
 
 
+def module_version(module_path):
+    pe = pefile.PE(module_path)
+    for info in pe.FileInfo[0]:
+        if info.Key == b"StringFileInfo":
+            return pe, info.StringTable[0].entries[b"ProductVersion"].decode()
+    sys.exit(f"{module_path}: no version block")
+
+
 def check_contents(archive, module_path):
     with open(module_path, "rb") as f:
         module = f.read()
-    pe = pefile.PE(module_path)
-    version = None
-    for info in pe.FileInfo[0]:
-        if info.Key == b"StringFileInfo":
-            version = info.StringTable[0].entries[b"ProductVersion"].decode()
+    pe, version = module_version(module_path)
     folder = f"Pellamor-{version}"
-    check("archive name", os.path.basename(archive), folder + ".zip")
     with zipfile.ZipFile(archive) as z:
         entries = z.infolist()
         names = [e.filename for e in entries]
@@ -125,7 +130,12 @@ def check_refusal(script, inputs):
         check("a module that is no PE file: files left behind", left, [])
 
 
-def main(archive, module, licence, template, script):
+def main(dist, licence, template, script):
+    module = os.path.join(dist, "_r2orud_Pellamor.DLL")
+    archive = os.path.join(dist, f"Pellamor-{module_version(module)[1]}.zip")
+    if not os.path.isfile(archive):
+        print(f"{archive}: missing; scripts/build.sh makes it")
+        return 1
     inputs = [os.path.abspath(p) for p in (module, licence, template)]
     script = os.path.abspath(script)
     check_contents(archive, module)
@@ -138,6 +148,6 @@ def main(archive, module, licence, template, script):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
     sys.exit(main(*sys.argv[1:]))
