@@ -95,7 +95,8 @@ def check_contents(archive, module_path):
         check("one time for every entry", len(times), 1)
         stamp = time.gmtime(pe.FILE_HEADER.TimeDateStamp)
         if pe.FILE_HEADER.TimeDateStamp:
-            check("entry time is the module's time stamp", times.pop(), tuple(stamp[:6]))
+            # Zip entries keep time in steps of two seconds.
+            check("entry time is the module's time stamp", times.pop(), tuple(stamp[:5]) + (stamp[5] // 2 * 2,))
         check("entries carry DOS attributes", {(e.create_system, e.external_attr) for e in entries}, {(0, 0x20)})
 
     check("module in the archive equals the built one", data["_r2orud_Pellamor.DLL"] == module, True)
