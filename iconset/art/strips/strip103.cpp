@@ -98,14 +98,15 @@ const Legend kTextBoxInks = {
 };
 
 // Two short arrows for the page sent on: smaller than the shared out arrow
-// so that both fit under the pen with a gap between them and keep off the
-// cell's edges.
+// so that both fit beside the page with a gap between them and keep off the
+// cell's edges; a long light shaft, so each one still reads as an arrow at
+// real size and not as a blue speck.
 const Grid kShortOut = {
-    "..KK..",
-    "KKKhK.",
-    "KhhbbK",
-    "KKKsK.",
-    "..KK..",
+    "...KK..",
+    "KKKKhK.",
+    "KhhhhbK",
+    "KKKKbK.",
+    "...KK..",
 };
 
 // One bent wire: the outer loop, the inner loop and the free end on the
@@ -134,7 +135,6 @@ const Grid kPaperClip = {
 const Legend kPaperClipInks = {{'L', pal::metal.line}, {'h', pal::metal.shade}};
 
 // Undo: an arc over the top ending in a head that points down on the left.
-// Redo is the same arrow mirrored.
 const Grid kUndo = {
     "..................",
     "..................",
@@ -156,9 +156,33 @@ const Grid kUndo = {
     "..................",
     "..................",
 };
+// Redo: the undo arrow turned round, drawn on its own rather than mirrored
+// so that its highlights stay on the top and left like every other picture.
+const Grid kRedo = {
+    "..................",
+    "..................",
+    ".....BBBBBB.......",
+    "...BBBccccBBB.....",
+    "..BBccbbbbccBB....",
+    "..BcbbBBBBcbbB....",
+    "..BcbBB..BBcbB....",
+    "..BcbB..BBBcbBBBB.",
+    "..BcbB.BccbbbbbbB.",
+    "..BcbB.BBcbbbbbBB.",
+    "..BcbB..BBcbbbBB..",
+    "..BcbB...BBcbBB...",
+    "..BcbB....BBBB....",
+    "..BcbB............",
+    "..BBBB............",
+    "..................",
+    "..................",
+    "..................",
+    "..................",
+};
 Legend arrowInks(const pal::Ramp& r) { return {{'B', r.line}, {'c', r.hi}, {'b', r.base}}; }
-// Dark red: the red ramp one step down, so redo reads apart from the red X.
-const pal::Ramp kDarkRed{pal::red.base, pal::red.shade, pal::red.line, pal::red.line};
+// Dark red: a body one step down the red ramp, so redo reads apart from the
+// red X, with the ramp's own highlight so the arc keeps its shape at 1x.
+const pal::Ramp kDarkRed{pal::red.hi, pal::red.shade, pal::red.line, pal::red.line};
 
 // Text lines for the three alignment buttons: lengths per row, placed by
 // the caller to the left, centre or right of the same box.
@@ -178,7 +202,7 @@ void alignedLines(Image& img, int cellX, Align how) {
 // a grid or a grey dither, every row starting in the same column.
 void rowsOfDots(Image& img, int cellX) {
   for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 4; ++col) fillRect(img, cellX + 3 + 4 * col, 4 + 5 * row, 2, 2, pal::ink);
+    for (int col = 0; col < 5; ++col) fillRect(img, cellX + 3 + 3 * col, 4 + 5 * row, 2, 2, pal::ink);
 }
 
 // Pink dotted lines marked here and there in blue: each mark is a short
@@ -187,7 +211,7 @@ void rowsOfDots(Image& img, int cellX) {
 void markedDottedLines(Image& img, int cellX) {
   for (int row = 0; row < 4; ++row) {
     int y = 3 + 4 * row;
-    for (int x = 2; x < 18; x += 2) img.set(cellX + x, y, pal::pink.shade);
+    for (int x = 2; x < 18; x += 2) img.set(cellX + x, y, pal::pink.line);
   }
   const int marks[][2] = {{5, 3}, {12, 7}, {8, 11}, {14, 15}};
   for (const auto& m : marks) {
@@ -335,7 +359,7 @@ void drawStrip103(Image& strip) {
   paintGrid(strip, at(4), 0, kTextBoxes, kTextBoxInks, "strip103 text boxes");
   paintGrid(strip, at(5), 0, kPaperClip, kPaperClipInks, "strip103 paper clip");
   paintGrid(strip, at(6) + 2, 0, kUndo, arrowInks(pal::blue), "strip103 undo");
-  paintGridMirrored(strip, at(7), 0, kUndo, arrowInks(kDarkRed), "strip103 redo");
+  paintGrid(strip, at(7) + 1, 0, kRedo, arrowInks(kDarkRed), "strip103 redo");
   paintScissorsTb(strip, at(8) + 2, 1);
   paintTwoPagesTb(strip, at(9) + 2, 1);
   paintClipboardTb(strip, at(10) + 2, 1);
@@ -347,8 +371,8 @@ void drawStrip103(Image& strip) {
   paintGrid(strip, at(16), 0, kHand, kSkinInks, "strip103 hand");
   paintGrid(strip, at(17), 0, kSpelling, kSpellingInks, "strip103 spelling");
   paintPagePen(strip, at(18), 0);
-  paintGrid(strip, at(18) + 13, 5, kShortOut, materialLegend(pal::blue), "strip103 upper out arrow");
-  paintGrid(strip, at(18) + 13, 12, kShortOut, materialLegend(pal::blue), "strip103 lower out arrow");
+  paintGrid(strip, at(18) + 12, 5, kShortOut, materialLegend(pal::blue), "strip103 upper out arrow");
+  paintGrid(strip, at(18) + 12, 12, kShortOut, materialLegend(pal::blue), "strip103 lower out arrow");
   paintGrid(strip, at(19), 0, kPageDisk, kPageDiskInks, "strip103 page with disk");
   paintGrid(strip, at(20), 0, kHtml, {{'k', pal::navy.base}}, "strip103 html");
   paintGrid(strip, at(21) + 1, 9, kFace, faceInks(pal::brown), "strip103 face left");
