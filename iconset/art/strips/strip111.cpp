@@ -111,12 +111,16 @@ const Grid kRings = {
     "...KKKKK...",
 };
 
+// A bold capital H: two-pixel stems lit on the left, so that the letter
+// still reads at real size though it stays small.
 const Grid kLetterH = {
-    "B...B",
-    "B...B",
-    "BBBBB",
-    "B...B",
-    "B...B",
+    "hB..hB",
+    "hB..hB",
+    "hBhhhB",
+    "hBBBBB",
+    "hB..hB",
+    "hB..hB",
+    "hB..hB",
 };
 
 const Grid kLeftArrow = {
@@ -171,9 +175,18 @@ void paintSignBox(Image& img, int x, int y, bool plus, bool highlighted) {
 }
 
 // A card crossed out: two strokes two pixels wide from corner to corner of
-// the card (rows 3 to 12), in one flat red so that they cross cleanly.
+// the card (rows 3 to 12), each edged in the dark red so that the cross
+// stands apart from the card's own red marks; all edges first, then both
+// fills, so that the strokes cross cleanly.
 void paintCrossedCard(Image& img, int x, int y) {
   paintCard16(img, x, y, false);
+  for (int r = 3; r <= 12; ++r) {
+    int step = r - 3;
+    for (int from : {x + 2 + step, x + 12 - step}) {
+      img.set(from - 1, y + r, pal::red.line);
+      img.set(from + 2, y + r, pal::red.line);
+    }
+  }
   for (int r = 3; r <= 12; ++r) {
     int step = r - 3;
     hline(img, x + 2 + step, y + r, 2, pal::red.base);
@@ -197,7 +210,8 @@ void paintCardOnBase(Image& img, int x, int y) {
 }
 
 // The delete X washed out: the red X's shape in pale reds, for a deletion
-// that is only marked, not done.
+// that is only marked, not done.  The outline keeps a mid pink, so that the
+// pale X still has an edge on a white or grey list.
 void paintFadedX(Image& img, int x, int y) {
   Image tile = makeImage(kRedXTbWidth, kRedXTbHeight, pal::magentaKey);
   paintRedXTb(tile, 0, 0);
@@ -205,7 +219,7 @@ void paintFadedX(Image& img, int x, int y) {
     for (int i = 0; i < kRedXTbWidth; ++i) {
       Rgb c = tile.at(i, j);
       if (c == pal::magentaKey) continue;
-      Rgb faded = c == pal::red.line ? pal::red.hi : c == pal::red.hi ? pal::white : c == pal::red.shade ? pal::pink.base : pal::pink.hi;
+      Rgb faded = c == pal::red.line ? pal::pink.shade : c == pal::red.hi ? pal::white : c == pal::red.shade ? pal::pink.base : pal::pink.hi;
       img.set(x + i, y + j, faded);
     }
 }
@@ -230,7 +244,7 @@ void drawStrip111(Image& strip) {
   paintGrid(strip, at(7) + kHalf - 4, 1, kPaperClip, kPaperClipInks, "strip111 paper clip");
   const pal::Ramp* balls[] = {&pal::red, &pal::yellow, &pal::green, &pal::blue};
   for (int i = 0; i < 4; ++i) paintGrid(strip, at(8 + i) + 2, 2, kBall, rampLegend(*balls[i]), "strip111 ball");
-  paintGrid(strip, at(12) + kHalf - 2, kRows - 6, kLetterH, rampLegend(pal::blue), "strip111 H");
+  paintGrid(strip, at(12) + kHalf - 3, kRows - 8, kLetterH, rampLegend(pal::blue), "strip111 H");
   paintGrid(strip, at(13) + kCell - 12, 2, kRings, rampLegend(pal::blue), "strip111 rings");
   paintFadedX(strip, at(14) + right + 2, 1);
   paintShaded(strip, at(15) + kHalf - 6, 1, kLeftArrow, pal::blue);
