@@ -316,5 +316,5 @@ void drawStrip101(Image& strip) {
   paintGrid(strip, 36 * c + 1, 10, kNew, Legend{{'N', pal::red.base}, {'e', pal::green.shade}, {'w', pal::blue.base},
                                                        {'o', pal::hole}},
             "New");
-  paintSparkleTb(strip, 36 * c + 11, 1);
+  paintSparkleTb(strip, 36 * c + 12, 3);
 }
