@@ -27,15 +27,17 @@ const Grid kComputer = {
 };
 
 const Grid kSmallComputer = {
-    "KKKKKKKKK",
-    "KhOOOOOsK",
-    "KhOwccOsK",
-    "KhOcddOsK",
-    "KhOOOOOsK",
-    "KsssssssK",
-    "KKKKKKKKK",
-    "...KsK...",
-    ".KKKKKKK.",
+    "KKKKKKKKKKK",
+    "KhhhhhhhhsK",
+    "KhOOOOOOOsK",
+    "KhOwwcccOsK",
+    "KhOwccccOsK",
+    "KhOcccddOsK",
+    "KhOOOOOOOsK",
+    "KsssssssssK",
+    "KKKKKKKKKKK",
+    "....KsK....",
+    "..KKKKKKK..",
 };
 
 }  // namespace
@@ -63,7 +65,7 @@ void paintLowComputer16(Image& img, int x, int y, const pal::Ramp& screenRamp) {
 void paintSmallComputer16(Image& img, int x, int y) {
   const Legend legend = {
       {'K', pal::metal.line}, {'h', pal::metal.hi},     {'s', pal::metal.shade},
-      {'O', pal::metal.line}, {'w', pal::metal.hi},     {'c', pal::metal.shade}, {'d', pal::paper.line},
+      {'O', pal::metal.line}, {'w', pal::white},        {'c', pal::metal.hi},    {'d', pal::metal.base},
   };
   paintGrid(img, x, y, kSmallComputer, legend, "computer16 small");
 }

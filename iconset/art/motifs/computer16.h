@@ -13,7 +13,8 @@ void paintComputer16(Image& img, int x, int y, const pal::Ramp& screenRamp);
 // for the 15-row cells.
 void paintLowComputer16(Image& img, int x, int y, const pal::Ramp& screenRamp);
 
-// paintSmallComputer16: a 9x9 all-grey monitor, its top left corner at
-// (x, y): the machine itself as a small badge in a corner of a cell.
-constexpr int kSmallComputer16Size = 9;
+// paintSmallComputer16: an 11x11 all-grey monitor with a pale glass, its
+// top left corner at (x, y): the machine itself as a badge in a corner of a
+// cell, big and light enough to name at real size.
+constexpr int kSmallComputer16Size = 11;
 void paintSmallComputer16(Image& img, int x, int y);

@@ -49,17 +49,18 @@ void paintPencil(Image& img, int x, int y, int n) {
     }
 }
 
-// The globe of the newsgroups: a white ball dotted in blue along its
-// parallels, so that it reads as a globe and not as a plain blue ball.
+// The globe of the newsgroups: a white ball with a solid equator and
+// meridian and dotted parallels between them in blue, so that it reads as a
+// globe and not as a checked ball.
 const Grid kGlobe = {
     "..KKKKK..",
     ".KhwbwhK.",
-    "KhwbwbwbK",
     "KwbwbwbwK",
-    "KbwbwbwsK",
+    "KwwwbwwsK",
+    "KbbbbbbbK",
+    "KwwwbwwsK",
     "KwbwbwbsK",
-    "KbwbwbssK",
-    ".KsbsbsK.",
+    ".KswbwsK.",
     "..KKKKK..",
 };
 const Legend kGlobeInks = {
@@ -87,14 +88,16 @@ const Legend kClockInks = {
 // its foot.
 enum class InTray { nothing, pencil, globe, clock };
 
-// Beside a globe or a clock the sheet is a narrow one at the left, its
-// lines clear of the round face, so that the two do not run into one shape.
+// Beside a globe or a clock the sheet is a narrow one at the left, clear of
+// the round face but for the face's widest rows, and taller than the face
+// is low, so that the two do not run into one shape.
 void paintNarrowSheet(Image& img, int x) {
-  const int top = 3, w = 7, h = 8;
+  const int top = 2, w = 5, h = 9;
   fillRect(img, x, top, w, h, pal::white);
   frameRect(img, x, top, w, h, pal::paper.line);
-  hline(img, x + 2, top + 2, 2, pal::paper.line);
-  hline(img, x + 2, top + 4, 2, pal::paper.line);
+  hline(img, x + 1, top + 2, 2, pal::paper.line);
+  hline(img, x + 1, top + 4, 2, pal::paper.line);
+  hline(img, x + 1, top + 6, 2, pal::paper.line);
 }
 
 void paintTrayCell(Image& img, int x, const pal::Ramp& ramp, InTray what, bool withSheet) {
@@ -108,33 +111,31 @@ void paintTrayCell(Image& img, int x, const pal::Ramp& ramp, InTray what, bool w
       paintPencil(img, x + 5, 1, 10);
       break;
     case InTray::globe:
-      paintGrid(img, x + 6, 1, kGlobe, kGlobeInks, "strip110 globe");
+      paintGrid(img, x + 6, 3, kGlobe, kGlobeInks, "strip110 globe");
       break;
     case InTray::clock:
-      paintGrid(img, x + 6, 1, kClock, kClockInks, "strip110 clock");
+      paintGrid(img, x + 6, 3, kClock, kClockInks, "strip110 clock");
       break;
   }
   paintTray16(img, x, 0, ramp);
 }
 
 // A folder drawn as its outline only, the inside left as background: a
-// place for folders rather than a folder.  Taken from the folder motif's own
-// outline so it matches the coloured folders.  One pixel is left out of the
-// right edge of each panel so that both insides stay open to the cell's
-// edge: a closed ring of outline would shut key colour in, and the host
-// would punch a hole there.
+// place for folders rather than a folder.  Taken from the folder motif so it
+// matches the coloured folders: its outline in dark grey with the light
+// rim inside it on the lit side, so the shape still shows on a dark list,
+// and everything within marked as a hole, so the host's background shows
+// through.
 void paintFolderOutline(Image& img, int x, bool open) {
-  const pal::Ramp marker{pal::white, pal::white, pal::white, pal::black};
+  const pal::Ramp marker{pal::ink, pal::sparkle, pal::sparkle, pal::black};
   Image folder = makeImage(kCell, kCell, pal::magentaKey);
   paintFolder16(folder, 0, 0, marker, open);
-  struct Gap {
-    int x, y;
-  };
-  const Gap closedGaps[] = {{13, 4}, {14, 6}}, openGaps[] = {{12, 4}, {14, 7}};
-  for (const Gap& g : open ? openGaps : closedGaps) folder.set(g.x, g.y, pal::magentaKey);
   for (int j = 0; j < kCell; ++j)
-    for (int i = 0; i < kCell; ++i)
-      if (folder.at(i, j) == pal::black) img.set(x + i, j, pal::metal.line);
+    for (int i = 0; i < kCell; ++i) {
+      Rgb c = folder.at(i, j);
+      if (c == pal::magentaKey) continue;
+      img.set(x + i, j, c == pal::black ? pal::metal.line : c == pal::ink ? pal::metal.hi : pal::hole);
+    }
 }
 
 }  // namespace
