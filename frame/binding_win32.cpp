@@ -1,6 +1,6 @@
-#include <windows.h>
+#include "binding_win32.h"
 
-#include "host_api.h"
+#include <windows.h>
 
 namespace {
 
@@ -48,8 +48,6 @@ int compareText(const char* left, const char* right) {
   return lstrcmpA(left, right);
 }
 
-constexpr BindingPlatform kWin32Platform = {mainModule, findExport, textLength, compareText};
-
 }  // namespace
 
-int HostApi::bind() { return bindWith(kWin32Platform); }
+const BindingPlatform win32Platform = {mainModule, findExport, textLength, compareText};

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "binding_win32.h"
 #include "host_api.h"
 #include "module_instance.h"
 #include "stack_guard.h"
@@ -17,5 +18,5 @@ extern "C" __attribute__((no_stack_protector)) BOOL WINAPI DllMain(HINSTANCE ins
   if (reason != DLL_PROCESS_ATTACH) return TRUE;
   seedStackGuard();
   moduleInstance = instance;
-  return hostApi.bind() ? TRUE : FALSE;
+  return hostApi.bind(win32Platform) ? TRUE : FALSE;
 }

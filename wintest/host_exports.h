@@ -1,7 +1,8 @@
 #pragma once
-// The stand-in host's plug-in API: every BKA_* function exported by name
-// from the executable, as a mail client does.  Variants of the host are
-// built from the same source with one of these left out:
+// The stand-in host's plug-in API: every function of the host's list
+// (frame/host_functions.h) exported by name from the executable, as a mail
+// client does.  Variants of the host are built from the same source with
+// one of these left out:
 //   HOST_LACKS_GetVersion, HOST_LACKS_SetStatus, HOST_LACKS_NextUnread,
 //   HOST_LACKS_Connect
 // and HOST_VERSION_TEXT for the version text that BKA_GetVersion reports.
