@@ -27,6 +27,5 @@ if [ "${1:-}" != "--no-demo" ]; then
   # Wine's services start detached from this script's output, so that a
   # pipe reading it is not held open by them.
   WINEPREFIX=$here/.wine WINEARCH=win32 WINEDEBUG=-all wine wineboot </dev/null >/dev/null 2>&1 || true
-  # The description is Russian: show it in the code page it was written for.
-  [ ! -f dist/demo-host.exe ] || PELLAMOR_LOCALE=ru_RU.UTF-8 scripts/wine-run dist/demo-host.exe dist/_r2orud_Pellamor.DLL
+  [ ! -f dist/demo-host.exe ] || scripts/wine-run dist/demo-host.exe dist/_r2orud_Pellamor.DLL
 fi

@@ -8,56 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
+#include "run_program.h"
 #include "test_arguments.h"
 
 namespace {
-
-struct HostRun {
-  bool started = false;
-  DWORD exitCode = 0;
-  std::string output;
-};
-
-// Runs `host` on the module with --load-only and collects what it prints.
-HostRun runHost(const std::string& host, const char* module) {
-  HostRun run;
-  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-  HANDLE readEnd = nullptr;
-  HANDLE writeEnd = nullptr;
-  if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return run;
-  SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdOutput = writeEnd;
-  startup.hStdError = writeEnd;
-  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  PROCESS_INFORMATION process = {};
-  std::string command = "\"" + host + "\" \"" + module + "\" --load-only";
-  run.started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                               &startup, &process) != 0;
-  CloseHandle(writeEnd);
-  if (run.started) {
-    char buffer[512];
-    DWORD got = 0;
-    while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0) {
-      // The host writes its stdout in text mode: lines end in CR LF.
-      for (DWORD i = 0; i < got; ++i) {
-        if (buffer[i] != '\r') run.output += buffer[i];
-      }
-    }
-    WaitForSingleObject(process.hProcess, INFINITE);
-    GetExitCodeProcess(process.hProcess, &run.exitCode);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-  }
-  CloseHandle(readEnd);
-  return run;
-}
 
 struct HostCase {
   const char* host;  // executable name, built from the stand-in host
@@ -97,12 +53,14 @@ TEST(HostVariants, LoadOrRefuseAsTheBindingDecides) {
   ASSERT_NE(nullptr, hosts) << "usage: MODULE.DLL HOSTS-DIRECTORY";
   for (const HostCase& c : kHosts) {
     std::string host = std::string(hosts) + "/" + c.host + ".exe";
-    HostRun run = runHost(host, module);
+    ProgramRun run = runProgram(quotedPath(host) + " " + quotedPath(module) + " --load-only");
     ASSERT_TRUE(run.started) << "could not start " << host << ", error " << GetLastError();
 
     // A refused load is the entry function's FALSE, nothing else: the
-    // loader reports it as a failed initialisation.
-    std::string expectedLoad = c.loads ? "loaded\n" : "refused: error 1114\n";
+    // loader reports it as a failed initialisation, and the host says so.
+    std::string expectedLoad =
+        c.loads ? "loaded\n"
+                : "refused: the plug-in declined this host (its binding refused, error 1114)\n";
     std::string expectedCalls = "calls into the host: BKA_GetVersion " +
                                 std::to_string(c.versionCalls) + ", others 0\n";
     std::string::size_type afterVersion = run.output.find('\n');

@@ -2,14 +2,21 @@
 // prints what the host gets from it.
 //
 //   demo-host PLUGIN.DLL              the information record and the answer
-//                                     to every request that matters
-//   demo-host PLUGIN.DLL --about      the same, then the About box
+//                                     to every request the plug-in answers
+//   demo-host PLUGIN.DLL --about      the same, then the About box; waits
+//                                     until the box is closed
 //   demo-host PLUGIN.DLL --load-only  only whether the load succeeds, for
 //                                     the loader tests of host variants
 //
-// Exit status: 0 loaded, 1 refused, 2 usage.
+// Exit status: 0 loaded, 1 not loaded or not usable (the reason is
+// printed), 2 usage.
+//
+// The program runs in code page 1251 (its manifest asks for it), the code
+// page of the host the plug-in's texts are written for, so the description
+// comes back readable whatever the system's code page.
 #include <windows.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +34,49 @@ using RequestResource = int32_t(__stdcall*)(int32_t, int32_t, void*);
 template <typename F>
 F exportOf(HMODULE module, const char* name) {
   return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+// True when the file at `path` starts like a 32-bit Windows DLL: an MZ
+// header pointing at a PE header for the i386 machine with the DLL flag.
+// Only read to explain a failed load.
+bool looksLike32BitDll(const char* path) {
+  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  unsigned char head[4096];
+  DWORD got = 0;
+  bool read = ReadFile(file, head, sizeof head, &got, nullptr) != 0;
+  CloseHandle(file);
+  if (!read || got < 0x40 || head[0] != 'M' || head[1] != 'Z') return false;
+  uint32_t pe;
+  std::memcpy(&pe, head + 0x3C, sizeof pe);
+  if (pe > got - 24 || std::memcmp(head + pe, "PE\0\0", 4) != 0) return false;
+  uint16_t machine;
+  uint16_t characteristics;
+  std::memcpy(&machine, head + pe + 4, sizeof machine);
+  std::memcpy(&characteristics, head + pe + 22, sizeof characteristics);
+  return machine == IMAGE_FILE_MACHINE_I386 && (characteristics & IMAGE_FILE_DLL) != 0;
+}
+
+// Prints why LoadLibraryA(path) failed with `error`, in words.
+void printLoadFailure(const char* path, DWORD error) {
+  if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) {
+    std::printf("refused: %s: file not found\n", path);
+  } else if (!looksLike32BitDll(path)) {
+    std::printf("refused: %s: not a 32-bit Windows DLL\n", path);
+  } else if (error == ERROR_DLL_INIT_FAILED) {
+    // The entry function said FALSE: the plug-in's binding refused this
+    // host (a required function missing, or the version gate).
+    std::printf("refused: the plug-in declined this host (its binding refused, error %lu)\n",
+                static_cast<unsigned long>(error));
+  } else {
+    char text[256] = "";
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                   text, sizeof text, nullptr);
+    std::size_t length = std::strlen(text);
+    while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r')) text[--length] = '\0';
+    std::printf("refused: error %lu: %s\n", static_cast<unsigned long>(error), text);
+  }
 }
 
 // The host's record: four texts at fixed places, and room after them.
@@ -61,33 +111,58 @@ void printRecord(PlugInInfo info) {
   std::printf("  (description in the ANSI code page %u)\n", GetACP());
 }
 
-// Every code with a row, at its limit, one above, 0 and -1, and the codes
-// around the ranges that have none.
-void printRequests(RequestResource request) {
-  struct Code { int32_t code; int32_t limit; };  // limit -1: takes any count
-  const Code codes[] = {
-      {1, 6},    {2, 7},    {3, -1},   {4, 5},    {5, 40},   {6, 21},   {7, 5},
-      {8, 6},    {9, 6},    {10, 2},   {101, -1}, {102, -1}, {103, -1}, {104, -1},
-      {105, -1}, {106, -1}, {107, -1}, {201, 9},  {202, 22}, {203, 17}, {204, 37},
-  };
-  std::printf("BKC_OnRequestResource(code, count):\n");
-  for (const Code& c : codes) {
-    if (c.limit < 0) {
-      std::printf("  %4d: any count -> %d (count 2147483647 -> %d)\n", static_cast<int>(c.code),
-                  static_cast<int>(request(c.code, 1, nullptr)),
-                  static_cast<int>(request(c.code, 2147483647, nullptr)));
+// Host request codes are small positive numbers; every code up to this one
+// is asked about.
+constexpr int32_t kHighestCodeAsked = 1000;
+
+// The largest count that `code` still answers, found by asking: INT32_MAX
+// when it answers any count.  `code` must answer INT32_MIN, the smallest.
+int32_t largestAnsweredCount(RequestResource request, int32_t code) {
+  if (request(code, INT32_MAX, nullptr) != 0) return INT32_MAX;
+  int64_t answered = INT32_MIN;  // answers
+  int64_t refused = INT32_MAX;   // does not
+  while (refused - answered > 1) {
+    int64_t middle = answered + (refused - answered) / 2;
+    if (request(code, static_cast<int32_t>(middle), nullptr) != 0) {
+      answered = middle;
     } else {
-      std::printf("  %4d: count %d -> %d, %d -> %d, 0 -> %d, -1 -> %d\n", static_cast<int>(c.code),
-                  static_cast<int>(c.limit), static_cast<int>(request(c.code, c.limit, nullptr)),
-                  static_cast<int>(c.limit + 1), static_cast<int>(request(c.code, c.limit + 1, nullptr)),
-                  static_cast<int>(request(c.code, 0, nullptr)),
-                  static_cast<int>(request(c.code, -1, nullptr)));
+      refused = middle;
     }
   }
-  const int32_t unanswered[] = {0, 11, 100, 108, 200, 205, -1};
-  for (int32_t code : unanswered) {
-    std::printf("  %4d: any count -> %d\n", static_cast<int>(code),
-                static_cast<int>(request(code, 1, nullptr)));
+  return static_cast<int32_t>(answered);
+}
+
+// Every code the plug-in answers, with its largest count, one above, 0 and
+// -1; then the codes just around each run of answered codes, and -1.  The
+// codes and their limits come from the plug-in itself, asked through its
+// export, so what is printed is what it does.
+void printRequests(RequestResource request) {
+  std::printf("BKC_OnRequestResource(code, count):\n");
+  int32_t around[2 * kHighestCodeAsked + 1];
+  int aroundCount = 0;
+  bool previousAnswered = false;
+  for (int32_t code = 1; code <= kHighestCodeAsked + 1; ++code) {
+    bool answered = code <= kHighestCodeAsked && request(code, INT32_MIN, nullptr) != 0;
+    if (answered != previousAnswered) around[aroundCount++] = answered ? code - 1 : code;
+    previousAnswered = answered;
+    if (!answered) continue;
+    int32_t limit = largestAnsweredCount(request, code);
+    if (limit == INT32_MAX) {
+      std::printf("  %4d: any count -> %d (count 2147483647 -> %d)\n", static_cast<int>(code),
+                  static_cast<int>(request(code, 1, nullptr)),
+                  static_cast<int>(request(code, INT32_MAX, nullptr)));
+    } else {
+      std::printf("  %4d: count %d -> %d, %d -> %d, 0 -> %d, -1 -> %d\n", static_cast<int>(code),
+                  static_cast<int>(limit), static_cast<int>(request(code, limit, nullptr)),
+                  static_cast<int>(limit + 1), static_cast<int>(request(code, limit + 1, nullptr)),
+                  static_cast<int>(request(code, 0, nullptr)),
+                  static_cast<int>(request(code, -1, nullptr)));
+    }
+  }
+  around[aroundCount++] = -1;
+  for (int i = 0; i < aroundCount; ++i) {
+    std::printf("  %4d: any count -> %d\n", static_cast<int>(around[i]),
+                static_cast<int>(request(around[i], 1, nullptr)));
   }
 }
 
@@ -110,7 +185,7 @@ int main(int argc, char** argv) {
   HMODULE plugin = LoadLibraryA(argv[1]);
   DWORD error = GetLastError();
   if (plugin == nullptr) {
-    std::printf("refused: error %lu\n", static_cast<unsigned long>(error));
+    printLoadFailure(argv[1], error);
   } else {
     std::printf("loaded\n");
   }
@@ -124,8 +199,20 @@ int main(int argc, char** argv) {
   auto info = exportOf<PlugInInfo>(plugin, "BKC_OnPlugInInfo");
   auto request = exportOf<RequestResource>(plugin, "BKC_OnRequestResource");
   auto setup = exportOf<PlugInSetup>(plugin, "BKC_OnPlugInSetup");
-  if (!start || !exitCall || !info || !request || !setup) {
-    std::printf("an export is missing\n");
+  const struct {
+    const char* name;
+    bool found;
+  } exports[] = {{"BKC_OnStart", start != nullptr},           {"BKC_OnExit", exitCall != nullptr},
+                 {"BKC_OnPlugInSetup", setup != nullptr},     {"BKC_OnPlugInInfo", info != nullptr},
+                 {"BKC_OnRequestResource", request != nullptr}};
+  bool complete = true;
+  for (const auto& entry : exports) {
+    if (entry.found) continue;
+    std::printf("not usable: the plug-in lacks the export %s\n", entry.name);
+    complete = false;
+  }
+  if (!complete) {
+    FreeLibrary(plugin);
     return 1;
   }
   std::printf("BKC_OnStart -> %d\n", static_cast<int>(start()));
