@@ -33,9 +33,7 @@ int main(int argc, char** argv) {
 
   benchmark::Initialize(&argc, argv);
   BenchConfig config;
-#ifdef BENCH_MIMETREE_PATH
   config.mimetree = BENCH_MIMETREE_PATH;
-#endif
   for (int i = 1; i < argc; ++i) {
     if (i + 1 >= argc) return usage();
     if (strcmp(argv[i], "--cache") == 0) config.cacheDir = argv[++i];
@@ -57,9 +55,7 @@ int main(int argc, char** argv) {
             config.setName.c_str(), config.cacheDir.c_str());
     return 1;
   }
-#if BENCH_HAVE_OURS
   registerOursBenchmarks(set);
-#endif
 #if BENCH_HAVE_GMIME
   registerGmimeBenchmarks(set);
 #endif

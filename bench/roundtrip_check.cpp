@@ -6,10 +6,8 @@
 #include <cstring>
 
 #include "bench_cases.h"
-#if BENCH_HAVE_OURS
 #include "mime_part.h"
 #include "peer_ours.h"
-#endif
 #if BENCH_HAVE_GMIME
 #include "peer_gmime.h"
 #endif
@@ -97,14 +95,12 @@ int runRoundTripCheck(const std::string& cacheDir) {
     Tally ours, peer;
     for (const InputText& text : set.texts) {
       std::string expected = lineEndsToLf(text.bytes, text.size);
-#if BENCH_HAVE_OURS
       MimePart* tree = oursParse(text.bytes);
       char* written = tree ? tree->serialize() : nullptr;
       record(ours, text.path,
              written ? firstDifference(lineEndsToLf(written, strlen(written)), expected) : 0);
       free(written);
       oursRelease(tree);
-#endif
 #if BENCH_HAVE_GMIME
       GmimeInput* input = gmimeInputNew(text.bytes, text.size);
       GmimeMessage* message = gmimeParse(input);
@@ -115,10 +111,8 @@ int runRoundTripCheck(const std::string& cacheDir) {
       gmimeInputFree(input);
 #endif
     }
-#if BENCH_HAVE_OURS
     report("ours", name, ours, set.texts.size());
     if (name == "corpus" && size_t(ours.exact) != set.texts.size()) status = 1;
-#endif
 #if BENCH_HAVE_GMIME
     report("gmime", name, peer, set.texts.size());
     if (name == "corpus" && size_t(peer.exact) != set.texts.size()) status = 1;

@@ -1,12 +1,5 @@
-# Address parsing and file utilities, with the file services seam.
+# Address parsing and file utilities, and their tests.
 target_sources(support PRIVATE address.cpp file_utils.cpp)
-if(WIN32)
-  target_sources(support PRIVATE file_services_win32.cpp)
-  set(pellamor_codepage_source codepage_win32.cpp)
-else()
-  target_sources(support PRIVATE file_services_native.cpp)
-  set(pellamor_codepage_source codepage_native.cpp)
-endif()
 
 if(NOT PELLAMOR_ROLE MATCHES "^(native|sanitize|wintests)$")
   return()
@@ -22,7 +15,7 @@ add_executable(file_utils_test tests/file_utils_test.cpp tests/temp_folder.cpp t
 target_link_libraries(file_utils_test PRIVATE support GTest::gtest_main)
 
 add_executable(file_load_test tests/file_load_test.cpp tests/file_services_script.cpp tests/printable.cpp file_utils.cpp
-                              ${pellamor_codepage_source})
+                              ${support_codepage_source})
 target_include_directories(file_load_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(file_load_test PRIVATE GTest::gtest_main)
 

@@ -7,10 +7,6 @@
 # static program run under Wine with a double-byte ANSI code page (932)
 # active.  Each support/*.cmake file makes its own programs with it; the
 # function is defined here, and this file is included first.
-#
-# The lookup, header and serializer sources are picked up as soon as their
-# files exist, so the tree builds while they are being written; their tests
-# and fuzzer are made by serialize.cmake.
 
 function(support_test_program name)
   if(PELLAMOR_ROLE STREQUAL "product")
@@ -32,11 +28,6 @@ function(support_test_program name)
 endfunction()
 
 target_sources(support PRIVATE alloc.cpp block_pool.cpp text.cpp string_list.cpp open_boundaries.cpp mime_parse.cpp)
-foreach(source mime_lookup.cpp mime_headers.cpp mime_serialize.cpp)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${source})
-    target_sources(support PRIVATE ${source})
-  endif()
-endforeach()
 
 if(PELLAMOR_ROLE STREQUAL "sanitize")
   # Coverage feedback for the fuzzers must come from the library itself.

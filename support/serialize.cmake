@@ -1,9 +1,9 @@
 # Lookup by type, header editing and the serializer: the resize seam they
 # grow their blocks through, their tests, the round trips over message
 # fixtures and the round-trip fuzzer.
-target_sources(support PRIVATE heap_resize.cpp)
+target_sources(support PRIVATE mime_lookup.cpp mime_headers.cpp mime_serialize.cpp heap_resize.cpp)
 
-if(NOT PELLAMOR_ROLE MATCHES "^(native|sanitize|wintests)$" OR NOT COMMAND support_test_program)
+if(NOT PELLAMOR_ROLE MATCHES "^(native|sanitize|wintests)$")
   return()
 endif()
 
@@ -16,17 +16,12 @@ support_test_program(support_serialize_tests
   tests/serialize_memory_test.cpp
   tests/heap_failure.cpp
   tests/stack_thread.cpp
-  tests/tree_check.cpp)
-# The tree check's own helpers, as it has them.
-foreach(helper tests/printable.cpp)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${helper})
-    target_sources(support_serialize_tests PRIVATE ${helper})
-  endif()
-endforeach()
+  tests/tree_check.cpp
+  tests/printable.cpp)
 target_compile_definitions(support_serialize_tests PRIVATE
   ROUNDTRIP_FIXTURE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures/roundtrip")
 
-if(PELLAMOR_ROLE STREQUAL "sanitize" AND NOT TARGET mime_roundtrip_fuzz)
+if(PELLAMOR_ROLE STREQUAL "sanitize")
   add_executable(mime_roundtrip_fuzz fuzz/roundtrip_fuzz.cpp tests/tree_check.cpp tests/printable.cpp)
   target_compile_options(mime_roundtrip_fuzz PRIVATE -fsanitize=fuzzer)
   target_link_options(mime_roundtrip_fuzz PRIVATE -fsanitize=fuzzer)
@@ -35,12 +30,9 @@ if(PELLAMOR_ROLE STREQUAL "sanitize" AND NOT TARGET mime_roundtrip_fuzz)
   set(corpus ${CMAKE_CURRENT_BINARY_DIR}/mime_roundtrip_fuzz_corpus)
   file(MAKE_DIRECTORY ${corpus})
   # Seeds: every message fixture of the library, the parser's too.
-  set(dictionary)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/mime.dict)
-    set(dictionary -dict=${CMAKE_CURRENT_SOURCE_DIR}/fuzz/mime.dict)
-  endif()
   add_test(NAME mime_roundtrip_fuzz
-    COMMAND mime_roundtrip_fuzz -max_total_time=20 -timeout=10 -rss_limit_mb=2048 ${dictionary}
+    COMMAND mime_roundtrip_fuzz -max_total_time=20 -timeout=10 -rss_limit_mb=2048
+            -dict=${CMAKE_CURRENT_SOURCE_DIR}/fuzz/mime.dict
             ${corpus} ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures)
   set_tests_properties(mime_roundtrip_fuzz PROPERTIES TIMEOUT 300)
 endif()
