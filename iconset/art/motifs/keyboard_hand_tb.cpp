@@ -5,8 +5,9 @@
 
 namespace {
 
-// The hand is a white glove pointing down, drawn over the keyboard so that
-// its fingertip presses the top row of keys.
+// The hand is the same bare hand as the editor bar's pointer, pointing down
+// in a blue cuff and drawn over the keyboard so that its fingertip presses
+// the top row of keys.
 const Grid kKeyboard = {
     "MMMMMMMMMMMMMMMM",
     "MhhhhhhhhhhhhhsM",
@@ -17,26 +18,29 @@ const Grid kKeyboard = {
 };
 
 const Grid kHand = {
-    "..KKKKKK.",
-    "..KbbbbK.",
-    "..KwwwwK.",
-    ".KwwwwwwK",
-    "KwwwwwwsK",
-    "KwwwwwwsK",
-    "KKwwKwKwK",
-    ".KwsKKKK.",
-    ".KwsK....",
-    ".KwsK....",
-    "..KK.....",
+    "..LLLLLL.",
+    "..LcbbbL.",
+    "..LhsssL.",
+    ".LhsssssL",
+    "LhsssssdL",
+    "LhsssssdL",
+    "LLhsLsLdL",
+    ".LhdLLLL.",
+    ".LhdL....",
+    ".LhdL....",
+    "..LL.....",
 };
 
 }  // namespace
 
 void paintKeyboardHandTb(Image& img, int x, int y) {
   const Legend legend = {
-      {'K', pal::black},       {'w', pal::white},       {'h', pal::metal.hi},   {'b', pal::blue.base}, {'s', pal::paper.shade},
-      {'M', pal::metal.line},  {'k', pal::metal.shade}, {'S', pal::metal.base},
+      {'h', pal::metal.hi},   {'M', pal::metal.line}, {'k', pal::metal.shade}, {'s', pal::paper.shade},
+  };
+  const Legend hand = {
+      {'L', pal::skin.line}, {'h', pal::skin.hi},  {'s', pal::skin.base}, {'d', pal::skin.shade},
+      {'c', pal::blue.hi},   {'b', pal::blue.base},
   };
   paintGrid(img, x, y + 10, kKeyboard, legend, "keyboard_hand_tb keyboard");
-  paintGrid(img, x + 4, y, kHand, legend, "keyboard_hand_tb hand");
+  paintGrid(img, x + 4, y, kHand, hand, "keyboard_hand_tb hand");
 }
