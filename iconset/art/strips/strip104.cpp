@@ -260,8 +260,10 @@ const Grid kHammer = {
     "................",
     "................",
 };
+// The head is dark steel, two steps down the metal ramp, so that it stands
+// off the grey button face; only its lit edge stays pale.
 const Legend kHammerInks = {
-    {'L', pal::metal.line}, {'h', pal::metal.hi}, {'m', pal::metal.base}, {'s', pal::metal.shade},
+    {'L', pal::metal.line}, {'h', pal::metal.hi}, {'m', pal::metal.shade}, {'s', pal::metal.line},
     {'N', pal::brown.line}, {'n', pal::brown.hi},
 };
 
