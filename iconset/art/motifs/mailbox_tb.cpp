@@ -24,21 +24,22 @@ const Grid kMailbox = {
     "....KKKKK...",
 };
 
-// Eight columns wide: the front end is a dark edge, and the flag stands
-// above the box's rounded top on a dark pole ('P'), so that it reads as a
-// flag and not as a lid.
+// Eight columns wide: the front end is a dark edge, and the flag flies on a
+// dark pole ('P') two rows clear of the box's rounded top, so that it reads
+// as a flag and not as a lid; the box stands on a bare post, with no foot
+// that would make it a monitor on its stand.
 const Grid kSmallMailbox = {
     "...rrrP.",
     "...AAAP.",
-    ".KKKKKP.",
-    "KhhhhhPK",
+    "......P.",
+    ".KKKKKK.",
+    "KhhhhhsK",
     "KdbbbbsK",
     "KdbbbbsK",
-    "KssssssK",
     "KKKKKKKK",
-    "..KhK...",
-    "..KhK...",
-    ".KKKKK..",
+    "...KhK..",
+    "...KhK..",
+    "...KhK..",
 };
 
 Legend mailboxLegend(const pal::Ramp& ramp) {

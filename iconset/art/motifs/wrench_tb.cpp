@@ -34,24 +34,6 @@ const Grid kSmallWrench = {
     ".KK.......",
 };
 
-// Standing upright, jaws open at the top: seven columns, for a picture
-// that shares the button with a second object.
-const Grid kUprightWrench = {
-    ".KK.KK.",
-    "KhK.KsK",
-    "KhKKKsK",
-    "KhhbbsK",
-    ".KhbsK.",
-    "..KhK..",
-    "..KhK..",
-    "..KbK..",
-    "..KbK..",
-    "..KbK..",
-    "..KbK..",
-    ".KhbsK.",
-    ".KKKKK.",
-};
-
 }  // namespace
 
 void paintWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
@@ -60,8 +42,4 @@ void paintWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
 
 void paintSmallWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kSmallWrench, materialLegend(ramp), "wrench_tb small");
-}
-
-void paintUprightWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kUprightWrench, materialLegend(ramp), "wrench_tb upright");
 }

@@ -16,6 +16,3 @@ void paintWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp);
 constexpr int kSmallWrenchTbSize = 10;
 void paintSmallWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// paintUprightWrenchTb: the wrench standing upright, 7x13 at (x, y).
-constexpr int kUprightWrenchTbWidth = 7;
-void paintUprightWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp);

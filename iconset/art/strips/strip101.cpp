@@ -193,6 +193,10 @@ void paintKeypad(Image& img, int x, int y) {
 
 }  // namespace
 
+// The grey of the mailboxes and the key, two steps darker than the plain
+// metal ramp, so that a grey object still stands off the grey button face.
+const pal::Ramp kDarkGrey{pal::metal.hi, pal::metal.shade, pal::metal.line, pal::black};
+
 void drawStrip101(Image& strip) {
   const int c = 20;  // cell width
   // 0: send and receive: up out of the green tray, down into the blue one
@@ -208,8 +212,8 @@ void drawStrip101(Image& strip) {
   paintTrayTb(strip, 2 * c + 2, 10, 16, pal::blue);
   // 3: two mailboxes joined
   paintBothWaysArrowTb(strip, 3 * c + 3, 1, pal::blue);
-  paintSmallMailboxTb(strip, 3 * c + 1, 7, pal::metal);
-  paintSmallMailboxTb(strip, 3 * c + 11, 7, pal::metal);
+  paintSmallMailboxTb(strip, 3 * c + 1, 7, kDarkGrey);
+  paintSmallMailboxTb(strip, 3 * c + 11, 7, kDarkGrey);
   // 4: window on a computer screen
   paintComputerWindow(strip, 4 * c + 2, 1);
   // 5: note pad, pencil, sparkle
@@ -232,7 +236,7 @@ void drawStrip101(Image& strip) {
   // 11: keyboard with a pointing hand
   paintKeyboardHandTb(strip, 11 * c + 2, 1);
   // 12: green wrench over a grey mailbox
-  paintMailboxTb(strip, 12 * c + 1, 1, pal::metal);
+  paintMailboxTb(strip, 12 * c + 1, 1, kDarkGrey);
   paintWrenchTb(strip, 12 * c + 7, 6, pal::green);
   // 13: cyan wrench with yellow gears
   Legend gearInks = materialLegend(pal::gold);
@@ -306,11 +310,11 @@ void drawStrip101(Image& strip) {
   paintWrenchTb(strip, 33 * c + 7, 1, pal::cyan);
   // 34: cyan wrench beside a tree of letters
   paintSmallTreeOfLettersTb(strip, 34 * c + 10, 2);
-  paintUprightWrenchTb(strip, 34 * c + 1, 4, pal::cyan);
+  paintSmallWrenchTb(strip, 34 * c + 1, 8, pal::cyan);
   // 35: grey key beside a tree of letters
   paintSmallTreeOfLettersTb(strip, 35 * c + 10, 2);
-  paintGrid(strip, 35 * c + 1, 3, kKey, Legend{{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base},
-                                                {'s', pal::metal.shade}, {'o', pal::hole}},
+  paintGrid(strip, 35 * c + 1, 3, kKey, Legend{{'K', kDarkGrey.line}, {'h', kDarkGrey.hi}, {'b', kDarkGrey.base},
+                                                {'s', kDarkGrey.shade}, {'o', pal::hole}},
             "key");
   // 36: the word New with a sparkle
   paintGrid(strip, 36 * c + 1, 10, kNew, Legend{{'N', pal::red.base}, {'e', pal::green.shade}, {'w', pal::blue.base},
