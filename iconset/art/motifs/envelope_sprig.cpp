@@ -97,13 +97,15 @@ void paintEnvelopeAndSprig(Image& img, int x, int y, const SprigPlace& place) {
 }
 
 void paintEnvelopeAndSprigOn(Image& img, int x, int y, const SprigPlace& place) {
-  // The envelope: a light rim outside, a shallow V flap in 2:1 steps.
+  // The envelope: the paper's dark outline like every other envelope, its
+  // white body light enough to stand off the near-black ground of the
+  // animation; a shallow V flap in 2:1 steps.
   const int bx = x + 1, by = y + place.envelopeTop, bw = 28, bh = 18;
   fillRect(img, bx, by, bw, bh, pal::paper.base);
   hline(img, bx + 1, by + bh - 2, bw - 2, pal::paper.shade);
   vline(img, bx + bw - 2, by + 1, bh - 2, pal::paper.shade);
   vline(img, bx + 1, by + 1, bh - 3, pal::white);
-  frameRect(img, bx, by, bw, bh, pal::metal.base);
+  frameRect(img, bx, by, bw, bh, pal::paper.line);
   // The flap above the V is the lit side: white down to the fold.
   for (int i = 0; i < 13; ++i) {
     int row = by + 1 + i / 2;
