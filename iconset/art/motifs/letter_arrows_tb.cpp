@@ -1,12 +1,31 @@
 #include "letter_arrows_tb.h"
 
+#include "../grid.h"
 #include "../palette.h"
 #include "arrows_tb.h"
 #include "letter_tb.h"
+#include "material_legend.h"
+
+namespace {
+
+// The out arrows one column shorter than the shared one, so that a column
+// of background keeps them apart from the reply arrow and neither arrow
+// runs into the other.
+const Grid kShortOut = {
+    "..K...",
+    "..KK..",
+    "KKKhK.",
+    "KhhhbK",
+    "KKKbK.",
+    "..KK..",
+    "..K...",
+};
+
+}  // namespace
 
 void paintLetterArrowsTb(Image& img, int x, int y) {
-  paintLetterTb(img, x, y + 8);
-  paintReplyArrowTb(img, x, y, pal::red);
-  paintOutArrowTb(img, x + 9, y + 4, pal::blue);
-  paintOutArrowTb(img, x + 9, y + 9, pal::blue);
+  paintLetterTb(img, x - 1, y + 8);
+  paintReplyArrowTb(img, x - 1, y, pal::red);
+  paintGrid(img, x + 11, y + 1, kShortOut, materialLegend(pal::blue), "letter arrows, upper out");
+  paintGrid(img, x + 11, y + 9, kShortOut, materialLegend(pal::blue), "letter arrows, lower out");
 }

@@ -3,10 +3,10 @@
 
 // The letter that is answered and passed on at once: the toolbar letter
 // with the red reply arrow turning back over it and two blue arrows
-// pointing out on its right.  A 16x17 picture whose top left corner is
-// (x, y); painted at (cell left + 2, 1) it stands centred in a 20x19
-// toolbar cell.
-constexpr int kLetterArrowsTbWidth = 16;
+// pointing out on its right, apart from the reply arrow.  An 18x17 picture
+// whose top left corner is (x - 1, y); painted at (cell left + 2, 1) it
+// fills a 20x19 toolbar cell up to its one-pixel margin.
+constexpr int kLetterArrowsTbWidth = 18;
 constexpr int kLetterArrowsTbHeight = 17;
 
 // paintLetterArrowsTb: paints letter and arrows; clipped by the image.
