@@ -301,6 +301,8 @@ const Legend kPageDiskInks = {
     {'N', pal::navy.line},  {'n', pal::navy.base}, {'m', pal::metal.hi},   {'k', pal::navy.line},
 };
 
+// The letters in the mid blue rather than navy, so that they still show on
+// a dark toolbar.
 const Grid kHtml = {
     "....................",
     "....................",
@@ -374,7 +376,7 @@ void drawStrip103(Image& strip) {
   paintGrid(strip, at(18) + 12, 5, kShortOut, materialLegend(pal::blue), "strip103 upper out arrow");
   paintGrid(strip, at(18) + 12, 12, kShortOut, materialLegend(pal::blue), "strip103 lower out arrow");
   paintGrid(strip, at(19), 0, kPageDisk, kPageDiskInks, "strip103 page with disk");
-  paintGrid(strip, at(20), 0, kHtml, {{'k', pal::navy.base}}, "strip103 html");
+  paintGrid(strip, at(20), 0, kHtml, {{'k', pal::blue.base}}, "strip103 html");
   paintGrid(strip, at(21) + 1, 9, kFace, faceInks(pal::brown), "strip103 face left");
   paintGrid(strip, at(21) + 11, 9, kFace, faceInks(pal::gold), "strip103 face right");
   paintCurvedArrowTb(strip, at(21) + 2, 1, pal::blue);
