@@ -238,8 +238,9 @@ void drawStrip101(Image& strip) {
   // 12: green wrench over a grey mailbox
   paintMailboxTb(strip, 12 * c + 1, 1, kDarkGrey);
   paintWrenchTb(strip, 12 * c + 7, 6, pal::green);
-  // 13: cyan wrench with yellow gears
-  Legend gearInks = materialLegend(pal::gold);
+  // 13: cyan wrench with yellow gears, in the bright yellow ramp so that
+  // the teeth stand off the ground instead of turning brown
+  Legend gearInks = materialLegend(pal::yellow);
   gearInks.push_back({'o', pal::hole});
   paintGrid(strip, 13 * c + 1, 7, kBigGear, gearInks, "gear");
   paintGrid(strip, 13 * c + 12, 11, kSmallGear, gearInks, "small gear");
