@@ -7,17 +7,18 @@ namespace {
 
 // A small head in profile looking left, the larger heads' drawing cut
 // down: hair L outline, h lit, H base; o skin outline, l lit, p skin, e eye,
-// the mouth in the skin's outline.  The hair has no shade step, so that two
+// the mouth in the skin's outline.  The hair is a cap over the top and the
+// back, so that most of the head is face and both faces read at 1x.  The hair has no shade step, so that two
 // heads stay within the cell's colour budget.
 const Grid kSmallHead = {
-    "...LLLLL.",
-    "..LhhhhHL",
-    ".LhHHHHHL",
-    ".olpHHHHL",
-    "olepHHHHL",
-    "oplppHHL.",
-    ".oopppL..",
-    "..oppo...",
+    "..LLLLL..",
+    ".LhhhhHL.",
+    "LhHHHHHHL",
+    "ollllHHHL",
+    "olepppHHL",
+    "oppppppHL",
+    ".ooppppL.",
+    "..opppo..",
     "...ooo...",
 };
 
