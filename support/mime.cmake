@@ -1,5 +1,6 @@
 # Text primitives, owned string lists and the MIME part tree: parser,
-# lookup, header editing and serializer, with their tests and fuzzers.
+# lookup, header editing and serializer, with their tests (the fuzzers are
+# in fuzz/fuzzers.cmake).
 #
 # Test programs: support_test_program(NAME SOURCE...) builds one GoogleTest
 # program against the support library and registers it for the role at hand:
@@ -52,20 +53,3 @@ set(mime_test_sources
   tests/part_view.cpp
   tests/stack_thread.cpp)
 support_test_program(support_mime_tests ${mime_test_sources})
-
-if(PELLAMOR_ROLE STREQUAL "sanitize")
-  # The parse fuzzer runs for a bounded time as a test, starting from the
-  # message fixtures; what it finds goes to a corpus in the build tree.
-  add_executable(mime_parse_fuzz fuzz/parse_fuzz.cpp tests/tree_check.cpp)
-  target_compile_options(mime_parse_fuzz PRIVATE -fsanitize=fuzzer)
-  target_link_options(mime_parse_fuzz PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(mime_parse_fuzz PRIVATE support)
-  target_include_directories(mime_parse_fuzz PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/mime_parse_fuzz_corpus)
-  file(MAKE_DIRECTORY ${corpus})
-  add_test(NAME mime_parse_fuzz
-    COMMAND mime_parse_fuzz -max_total_time=30 -timeout=10 -rss_limit_mb=2048
-            -dict=${CMAKE_CURRENT_SOURCE_DIR}/fuzz/mime.dict
-            ${corpus} ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures)
-  set_tests_properties(mime_parse_fuzz PROPERTIES TIMEOUT 300)
-endif()

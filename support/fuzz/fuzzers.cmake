@@ -1,14 +1,19 @@
-# Fuzz targets for the entry points that take outside text beside parsing:
-# address lists, file names, and lookups and edits on parsed trees.  Each
-# runs for a bounded time as a test of the sanitizer build; the corpus it
-# grows stays in the build tree, where scripts/fuzz.sh carries on with it.
+# Fuzz targets for every entry point that takes outside text: the parser,
+# the round trip, address lists, file names, and lookups and edits on parsed
+# trees.  Each runs for a bounded time as a test of the sanitizer build; the
+# corpus it grows stays in the build tree, where scripts/fuzz.sh carries on
+# with it.
 if(NOT PELLAMOR_ROLE STREQUAL "sanitize")
   return()
 endif()
 
-# support_fuzzer(NAME SOURCES... SEEDS dirs... [DICTIONARY file] [EXTRA sources...])
+# support_fuzzer(NAME SOURCES... SEEDS dirs... [DICTIONARY file] [SECONDS n])
+# SECONDS is how long the test run fuzzes, 20 unless given.
 function(support_fuzzer name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "DICTIONARY" "SOURCES;SEEDS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "DICTIONARY;SECONDS" "SOURCES;SEEDS")
+  if(NOT arg_SECONDS)
+    set(arg_SECONDS 20)
+  endif()
   add_executable(${name} ${arg_SOURCES})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -22,10 +27,21 @@ function(support_fuzzer name)
     set(dictionary -dict=${arg_DICTIONARY})
   endif()
   add_test(NAME ${name}
-    COMMAND ${name} -max_total_time=20 -timeout=10 -rss_limit_mb=2048 ${dictionary} ${corpus} ${arg_SEEDS})
+    COMMAND ${name} -max_total_time=${arg_SECONDS} -timeout=10 -rss_limit_mb=2048 ${dictionary} ${corpus}
+            ${arg_SEEDS})
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()
 
+# The parser and the round trip start from every message fixture.
+support_fuzzer(mime_parse_fuzz
+  SOURCES fuzz/parse_fuzz.cpp tests/tree_check.cpp
+  SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures
+  DICTIONARY ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/mime.dict
+  SECONDS 30)
+support_fuzzer(mime_roundtrip_fuzz
+  SOURCES fuzz/roundtrip_fuzz.cpp tests/tree_check.cpp tests/printable.cpp
+  SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures
+  DICTIONARY ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/mime.dict)
 support_fuzzer(address_fuzz
   SOURCES fuzz/address_fuzz.cpp tests/printable.cpp
   SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/seeds/address)
