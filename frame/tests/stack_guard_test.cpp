@@ -11,53 +11,18 @@
 
 #include <string>
 
+#include "run_program.h"
 #include "test_arguments.h"
 
 namespace {
 
-struct ChildRun {
-  bool started = false;
-  DWORD exitCode = 0;
-  std::string output;
-};
-
-ChildRun runChild(const std::string& arguments) {
-  ChildRun run;
-  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-  HANDLE readEnd = nullptr;
-  HANDLE writeEnd = nullptr;
-  if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return run;
-  SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdOutput = writeEnd;
-  startup.hStdError = writeEnd;
-  PROCESS_INFORMATION process = {};
-  std::string command = std::string("\"") + testArgument(0) + "\" " + arguments;
-  run.started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                               &process) != 0;
-  CloseHandle(writeEnd);
-  if (run.started) {
-    char buffer[256];
-    DWORD got = 0;
-    while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0) {
-      for (DWORD i = 0; i < got; ++i) {
-        if (buffer[i] != '\r') run.output += buffer[i];
-      }
-    }
-    WaitForSingleObject(process.hProcess, INFINITE);
-    GetExitCodeProcess(process.hProcess, &run.exitCode);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-  }
-  CloseHandle(readEnd);
-  return run;
+ProgramRun runChild(const std::string& arguments) {
+  return runProgram(quotedPath(testArgument(0)) + " " + arguments);
 }
 
 TEST(StackGuard, SeededPerProcessWithANulLowByte) {
-  ChildRun first = runChild("guard");
-  ChildRun second = runChild("guard");
+  ProgramRun first = runChild("guard");
+  ProgramRun second = runChild("guard");
   ASSERT_TRUE(first.started && second.started) << "could not start " << testArgument(0);
   ASSERT_EQ(0u, first.exitCode) << first.output;
   ASSERT_EQ(9u, first.output.size()) << "asked for the guard, got \"" << first.output << "\"";
@@ -80,7 +45,7 @@ TEST(StackGuard, AnOverwrittenGuardEndsTheProcess) {
       {64, 0xC0000409, ""},                  // over the guard and the return address
   };
   for (const Case& c : cases) {
-    ChildRun run = runChild("fill " + std::to_string(c.bytes));
+    ProgramRun run = runChild("fill " + std::to_string(c.bytes));
     ASSERT_TRUE(run.started);
     EXPECT_EQ(c.exitCode, run.exitCode) << "asked to write " << c.bytes << " bytes into 16, output \""
                                         << run.output << "\"";
