@@ -106,9 +106,8 @@ struct Pool {
   uint32_t slotsUsed;          // of its slots, those handed out at least once
   Chunk* withFree[kClassCount];  // first chunk with a free block of the class
   Chunk* current;              // the chunk new blocks are cut from
-  Chunk* spare;                // an emptied chunk kept for the next message
-  std::size_t nextSize;
-  std::size_t held;
+  std::size_t held;            // bytes of its chunks
+  std::size_t used;            // bytes of the blocks handed out
 };
 
 // The first thread that takes a block owns the first pool and uses it
@@ -116,8 +115,8 @@ struct Pool {
 // operation per line.  Every other thread shares the second pool under a
 // lock.  A block of the first pool given back by another thread waits on
 // the returned stack until the owner takes a block again.
-Pool ownPool = {0, 0, {}, nullptr, nullptr, 0, 0};
-Pool sharedPool = {kPoolSlots, 0, {}, nullptr, nullptr, 0, 0};
+Pool ownPool = {0, 0, {}, nullptr, 0, 0};
+Pool sharedPool = {kPoolSlots, 0, {}, nullptr, 0, 0};
 std::atomic<std::uintptr_t> owner{0};
 std::atomic<bool> sharedBusy{false};
 std::atomic<void*> returned{nullptr};
@@ -184,30 +183,28 @@ uint32_t takeSlot(Pool& pool) {
   return kChunkSlots;
 }
 
-// newChunk: makes the spare or a fresh chunk the current one; false when
-// neither can be had.
+// newChunk: makes a fresh chunk the current one; false when none can be
+// had.  A new chunk is larger than what is in use and at least twice the
+// one it follows, so a large tree takes few chunks, a second tree as large
+// as the first fits the chunk the first one left, and chunks are small
+// again once large trees have gone.
 bool newChunk(Pool& pool) {
-  Chunk* chunk = pool.spare;
-  if (chunk) {
-    pool.spare = nullptr;
-  } else {
-    std::size_t first, most;
-    poolChunkSizes(&first, &most);
-    std::size_t size = pool.nextSize < first ? first : pool.nextSize;
-    uint32_t slot = takeSlot(pool);
-    if (slot == kChunkSlots) return false;
-    chunk = static_cast<Chunk*>(poolPagesMap(size));
-    if (!chunk) return false;
-    // Fresh pages are zero: no free lists yet.
-    chunk->size = size;
-    chunk->end = reinterpret_cast<char*>(chunk) + size;
-    chunk->index = slot;
-    chunks[slot] = chunk;
-    pool.held += size;
-    pool.nextSize = size < most / 2 ? size * 2 : most;
-  }
+  std::size_t size, most;
+  poolChunkSizes(&size, &most);
+  std::size_t least = pool.current ? pool.current->size * 2 : 0;
+  while ((size <= pool.used || size < least) && size < most) size *= 2;
+  uint32_t slot = takeSlot(pool);
+  if (slot == kChunkSlots) return false;
+  Chunk* chunk = static_cast<Chunk*>(poolPagesMap(size));
+  if (!chunk) return false;
+  // Fresh pages are zero: no free lists yet.
+  chunk->size = size;
+  chunk->end = reinterpret_cast<char*>(chunk) + size;
+  chunk->index = slot;
   chunk->bump = firstBlock(chunk);
   chunk->live = 0;
+  chunks[slot] = chunk;
+  pool.held += size;
   pool.current = chunk;
   return true;
 }
@@ -220,10 +217,9 @@ void release(Pool& pool, Chunk* chunk) {
 }
 
 // emptied: chunk's last block has come back.  Its free lists are dropped
-// whole, and the chunk is cut from afresh if it is the current one.
-// Otherwise the larger of it and the spare is kept for the next message,
-// so that one parsed after another does not pay for fresh pages again, and
-// the other goes back to the system.
+// whole, and the chunk is cut from afresh if it is the current one (so
+// that one message parsed after another reuses the same pages); any other
+// goes back to the system.
 void emptied(Pool& pool, Chunk* chunk) {
   for (uint32_t sizeClass = 0; sizeClass < kClassCount; ++sizeClass) {
     if (!chunk->free[sizeClass]) continue;
@@ -232,15 +228,11 @@ void emptied(Pool& pool, Chunk* chunk) {
   }
   chunk->bump = firstBlock(chunk);
   if (chunk == pool.current) return;
-  if (pool.spare && pool.spare->size >= chunk->size) {
-    release(pool, chunk);
-    return;
-  }
-  if (pool.spare) release(pool, pool.spare);
-  pool.spare = chunk;
+  release(pool, chunk);
 }
 
 void give(Pool& pool, Header* header) {
+  pool.used -= classSize(header->sizeClass);
   Chunk* chunk = chunks[header->chunk];
   if (--chunk->live == 0) {
     emptied(pool, chunk);
@@ -264,6 +256,7 @@ void takeReturned() {
 }
 
 void* take(Pool& pool, uint32_t sizeClass) {
+  pool.used += classSize(sizeClass);
   // A block given back is taken again first, from the current chunk if it
   // has one, so that memory is reused before more is cut.
   Chunk* chunk = pool.current;
@@ -279,6 +272,7 @@ void* take(Pool& pool, uint32_t sizeClass) {
     header->sizeClass = sizeClass;
     return header + 1;
   }
+  pool.used -= cut;
   return nullptr;
 }
 

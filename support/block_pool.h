@@ -7,8 +7,8 @@
 // lines costs a million pointer bumps instead of a million trips through
 // the general heap, and its pages are touched in order (on systems that have
 // them, huge ones: one page fault per 2 MiB).  A chunk whose blocks have all
-// come back goes back to the system, except for one kept for the next
-// message.  Safe to use from several threads: the first thread to take a
+// come back goes back to the system, except the one it cuts from, which
+// the next message reuses.  Safe to use from several threads: the first thread to take a
 // block has a pool of its own that needs no lock, the others share one
 // under a lock, and any thread may give back any block.  The first
 // thread's blocks that others give back are reused once it takes a block

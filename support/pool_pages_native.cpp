@@ -13,13 +13,17 @@ constexpr std::size_t kHugePage = std::size_t(2) << 20;
 constexpr bool kWide = sizeof(void*) >= 8;
 }  // namespace
 
+// A small message costs no more than a small chunk: chunks start at
+// 256 KiB on ordinary pages, and huge pages come in only for chunks of
+// 8 MiB and more, where a last huge page half used is little beside the
+// rest.
 void poolChunkSizes(std::size_t* first, std::size_t* most) {
-  *first = kWide ? kHugePage : std::size_t(64) << 10;
+  *first = std::size_t(kWide ? 256 : 64) << 10;
   *most = kWide ? std::size_t(64) << 20 : std::size_t(1) << 20;
 }
 
 void* poolPagesMap(std::size_t size) {
-  if (!kWide) {
+  if (!kWide || size < 4 * kHugePage) {
     void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     return pages == MAP_FAILED ? nullptr : pages;
   }

@@ -107,24 +107,27 @@ TEST(BlockPool, BlocksGivenBackOneByOneLeaveTheOthersAlone) {
 TEST(BlockPool, MemoryOfAllBlocksGoesBackAndIsReused) {
   if (!kPooled) GTEST_SKIP() << "blocks come from the general heap in this build";
   // Enough blocks for several chunks, on every build: once they are all
-  // back, the pool keeps at most the chunk it cuts from and one spare, and
-  // the same work again takes no more from the system.
+  // back, the pool keeps only the chunk it cuts from, and the same work
+  // done again and again takes no more from the system each time.
   const std::size_t kCount = 200000, kSize = 100;
-  std::size_t peak = 0, after = 0;
-  for (int round = 0; round < 2; ++round) {
+  std::vector<std::size_t> peak, after;
+  for (int round = 0; round < 4; ++round) {
     std::vector<void*> blocks;
     for (std::size_t i = 0; i < kCount; ++i) {
       blocks.push_back(blockPoolTake(kSize));
       ASSERT_NE(blocks.back(), nullptr);
     }
-    std::size_t held = blockPoolHeldBytes();
-    if (round == 0) peak = held;
-    else EXPECT_LE(held, peak) << "chunks held for the same work a second time";
+    peak.push_back(blockPoolHeldBytes());
     for (void* block : blocks) blockPoolGive(block);
-    after = blockPoolHeldBytes();
+    after.push_back(blockPoolHeldBytes());
   }
-  EXPECT_GE(peak, kCount * kSize) << "chunks held with " << kCount << " blocks of " << kSize << " bytes";
-  EXPECT_LT(after, peak) << "chunks held once every block came back";
+  EXPECT_GE(peak[0], kCount * kSize) << "chunks held with " << kCount << " blocks of " << kSize << " bytes";
+  // The first time the blocks took several chunks: all but one go back.
+  EXPECT_LT(after[0], peak[0]) << "chunks held once every block came back";
+  for (int round = 1; round < 4; ++round) {
+    EXPECT_LE(after[round], peak[round]) << "chunks held once every block came back, round " << round;
+  }
+  EXPECT_EQ(peak[3], peak[2]) << "chunks held for the same work, fourth time against third";
 }
 
 TEST(BlockPool, ThreeThreadsAtOnce) {
