@@ -1,6 +1,21 @@
 #include "text.h"
 
+#include <cstdint>
 #include <cstring>
+
+// The wide scan reads whole aligned blocks, which may reach past the end of
+// a text's own block: harmless, but AddressSanitizer would take it for an
+// overflow, so a sanitized build scans byte by byte.
+#if defined(__SANITIZE_ADDRESS__)
+#define SUPPORT_NO_WIDE_SCAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SUPPORT_NO_WIDE_SCAN 1
+#endif
+#endif
+#if defined(__SSE2__) && !defined(SUPPORT_NO_WIDE_SCAN)
+#include <emmintrin.h>
+#endif
 
 #include "codepage.h"
 
@@ -47,6 +62,30 @@ const LineStops kLineStops;
 std::size_t runLength(const char* at, std::size_t limit) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(at);
   std::size_t i = 0;
+#if defined(__SSE2__) && !defined(SUPPORT_NO_WIDE_SCAN)
+  // Sixteen bytes at a time.  Blocks are read at 16-byte boundaries only,
+  // and such a block never crosses a page, so a block that holds the
+  // text's terminator is safe to read whole however the text is stored.
+  while (i < limit && (reinterpret_cast<std::uintptr_t>(p + i) & 15) != 0) {
+    if (kLineStops.stop[p[i]]) return i;
+    ++i;
+  }
+  // The text is read front to back, mostly from memory no cache holds yet:
+  // asking for what lies a little ahead hides the wait for it.
+  _mm_prefetch(reinterpret_cast<const char*>(p) + 2048, _MM_HINT_T0);
+  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), nul = _mm_setzero_si128();
+  while (i < limit) {
+    __m128i block = _mm_load_si128(reinterpret_cast<const __m128i*>(p + i));
+    __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)), _mm_cmpeq_epi8(block, nul));
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
+    if (mask != 0) {
+      std::size_t found = i + static_cast<std::size_t>(__builtin_ctz(mask));
+      return found < limit ? found : limit;
+    }
+    i += 16;
+  }
+  return limit;
+#else
   while (i + 4 <= limit) {
     if (kLineStops.stop[p[i]]) return i;
     if (kLineStops.stop[p[i + 1]]) return i + 1;
@@ -56,6 +95,7 @@ std::size_t runLength(const char* at, std::size_t limit) {
   }
   while (i < limit && !kLineStops.stop[p[i]]) ++i;
   return i;
+#endif
 }
 
 }  // namespace
