@@ -3,6 +3,7 @@
 
 #include "alloc.h"
 #include "mime_part.h"
+#include "mime_parse_watch.h"
 #include "open_boundaries.h"
 #include "text.h"
 
@@ -123,6 +124,11 @@ class Parser {
   // from now on.  outerBoundary: the caller's parent boundary, or null.
   Parser(const char** cursor, char* line, std::size_t capacity, const char* outerBoundary)
       : cursor_(cursor), line_(line), capacity_(capacity), outerBoundary_(outerBoundary) {}
+  // watch: told how far the parse has read; null for no one.
+  void setWatch(const ParseWatch* watch) {
+    watch_ = watch;
+    if (watch) nextReport_ = *cursor_ + (watch->every ? watch->every : 1);
+  }
   ~Parser() {
     std::free(line_);
     std::free(frames_);
@@ -169,6 +175,8 @@ class Parser {
   std::size_t depth_ = 0;
   std::size_t frameCapacity_ = 0;
   OpenBoundaries boundaries_;
+  const ParseWatch* watch_ = nullptr;
+  const char* nextReport_ = nullptr;
 };
 
 bool Parser::reserveFrame() {
@@ -227,6 +235,12 @@ Parser::Read Parser::readWhole(std::size_t at, std::size_t* length) {
 
 Parser::Read Parser::readNext() {
   lineStart_ = *cursor_;
+  // Every earlier line is stored, and a line an inner part hands back
+  // stays in line_: nothing before lineStart_ is read again.
+  if (watch_ && lineStart_ >= nextReport_) {
+    watch_->passed(watch_->context, lineStart_);
+    nextReport_ = lineStart_ + (watch_->every ? watch_->every : 1);
+  }
   return readWhole(0, &lineLength_);
 }
 
@@ -359,9 +373,9 @@ void Parser::run() {
 
 }  // namespace
 
-void* MimePart::operator new(std::size_t size) noexcept { return supportAllocate(size); }
+void* MimePart::operator new(std::size_t size) noexcept { return supportTakeBlock(size); }
 
-void MimePart::operator delete(void* block) noexcept { std::free(block); }
+void MimePart::operator delete(void* block) noexcept { supportGiveBlock(block); }
 
 MimePart::~MimePart() {
   if (firstChild) deletePartChain(firstChild);
@@ -388,10 +402,14 @@ void deletePartChain(MimePart* part) {
   }
 }
 
-void MimePart::parse(const char** cursor, const char* parentBoundary) {
-  headers.clear();
-  body.clear();
-  trailer.clear();
+namespace {
+
+// parseWith: MimePart::parse of part, telling watch (or no one, when null)
+// how far it has read.
+void parseWith(MimePart* part, const char** cursor, const char* parentBoundary, const ParseWatch* watch) {
+  part->headers.clear();
+  part->body.clear();
+  part->trailer.clear();
   // A private copy of the parent boundary, since the caller's text might be
   // this part's own boundary, which a "Content-Type:" line replaces.
   char* outerBoundary = nullptr;
@@ -399,7 +417,16 @@ void MimePart::parse(const char** cursor, const char* parentBoundary) {
   char* line = static_cast<char*>(supportAllocate(kFirstLineBufferSize));
   if (line) {
     Parser parser(cursor, line, kFirstLineBufferSize, outerBoundary);
-    if (parser.open(this)) parser.run();
+    parser.setWatch(watch);
+    if (parser.open(part)) parser.run();
   }
   std::free(outerBoundary);
+}
+
+}  // namespace
+
+void MimePart::parse(const char** cursor, const char* parentBoundary) { parseWith(this, cursor, parentBoundary, nullptr); }
+
+void parseWatched(MimePart* part, const char** cursor, const char* parentBoundary, const ParseWatch& watch) {
+  parseWith(part, cursor, parentBoundary, &watch);
 }
