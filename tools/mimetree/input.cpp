@@ -5,13 +5,34 @@
 #include <cstdlib>
 #include <cstring>
 
-Input::~Input() { std::free(bytes); }
+#include "mapped_file.h"
+
+Input::~Input() { release(); }
 
 void Input::release() {
-  std::free(bytes);
+  if (mapped) {
+    unmapPages(bytes + released, mapped - released);
+  } else {
+    std::free(bytes);
+  }
   bytes = nullptr;
   length = 0;
+  mapped = 0;
+  released = 0;
 }
+
+void Input::releaseBefore(const char* upTo, std::size_t ahead) {
+  if (!mapped) return;
+  std::size_t done = roundDownToPage(static_cast<std::size_t>(upTo - bytes));
+  if (done > released) {
+    unmapPages(bytes + released, done - released);
+    released = done;
+  }
+  std::size_t end = done + ahead < length ? done + ahead : length;
+  mapAhead(bytes + done, end - done);
+}
+
+bool inputShrank() { return mappedFileShrank(); }
 
 namespace {
 
@@ -35,6 +56,7 @@ bool makeRoom(Input* input, std::size_t* capacity, std::size_t more) {
 
 bool readInput(const char* path, Input* input, std::string* error) {
   bool fromStdin = std::strcmp(path, "-") == 0;
+  if (!fromStdin && mapFile(path, &input->bytes, &input->length, &input->mapped)) return true;
   std::FILE* file = fromStdin ? stdin : std::fopen(path, "rb");
   if (!file) {
     *error = std::string("cannot read ") + path + ": " + std::strerror(errno);

@@ -3,14 +3,23 @@
 #include <string>
 
 // Input: the whole text the tool works on, NUL-terminated behind its length
-// (it may hold NUL bytes of its own).
+// (it may hold NUL bytes of its own).  A regular file is mapped rather than
+// copied, so its pages come straight from the system's file cache and
+// those already read can be given back while the rest is read; standard
+// input and anything else that is not a regular file is read into a block.
 struct Input {
-  char* bytes = nullptr;  // malloc'd, owned
+  char* bytes = nullptr;  // malloc'd and owned, or mapped
   std::size_t length = 0;
+  std::size_t mapped = 0;    // bytes of address space mapped at bytes; 0 when read
+  std::size_t released = 0;  // of those, the leading ones already given back
   Input() = default;
   ~Input();
-  // release: frees the bytes early, once nothing points into them.
+  // release: gives the bytes back early, once nothing points into them.
   void release();
+  // releaseBefore: gives back the whole pages of a mapped file before upTo,
+  // which nothing will read again, and has the next ahead bytes behind it
+  // mapped in one go; does nothing for text that was read.
+  void releaseBefore(const char* upTo, std::size_t ahead);
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 };
@@ -19,3 +28,8 @@ struct Input {
 // False with a message for people in error when it cannot be read (missing,
 // a folder, no permission, a read error, not enough memory).
 bool readInput(const char* path, Input* input, std::string* error);
+
+// inputShrank: true when a mapped file was cut shorter while the tool read
+// it.  The bytes it lost read as NUL bytes, so the text the tool saw ends
+// at the cut or before; the tool reports the change instead of an answer.
+bool inputShrank();

@@ -6,6 +6,7 @@
 
 #include "input.h"
 #include "json.h"
+#include "mime_parse_watch.h"
 #include "mime_part.h"
 #include "output.h"
 #include "part_queries.h"
@@ -40,6 +41,20 @@ int wrongUse(const std::string& what) {
 
 enum class Mode { tree, json, serialize, header, find };
 
+// The tree of the file the tool was given.  It is never destroyed: the
+// process ends as soon as the answer is out, and giving back a million
+// stored lines one by one would cost more than reading them.  Held here, it
+// stays reachable to the end, so leak checkers do not count it.
+MimePart* keptTree = nullptr;
+
+// A mapped file's pages go back a few megabytes at a time as the parse
+// leaves them behind, so the text and its tree are never both held whole.
+constexpr std::size_t kReleaseEvery = std::size_t(4) << 20;
+
+// releaseRead: gives back what the parse has left behind and has the next
+// stretch mapped ahead of it.
+void releaseRead(void* input, const char* upTo) { static_cast<Input*>(input)->releaseBefore(upTo, 2 * kReleaseEvery); }
+
 // runOnFile: reads and parses the file, then answers the question.  The
 // library reads text up to its first NUL byte, so an input holding one
 // could not be shown or given back whole: that is an error, not a quiet cut.
@@ -50,20 +65,33 @@ int runOnFile(Mode mode, const char* path, const char* argument) {
     std::fprintf(stderr, "mimetree: %s\n", error.c_str());
     return 1;
   }
-  std::size_t textLength = std::strlen(input.bytes);
-  if (textLength < input.length) {
-    std::fprintf(stderr, "mimetree: %s: a NUL byte at offset %zu; message text cannot hold one\n", path, textLength);
+  keptTree = new MimePart;
+  if (!keptTree) {
+    std::fprintf(stderr, "mimetree: %s: not enough memory\n", path);
     return 1;
   }
-  MimePart root;
+  MimePart& root = *keptTree;
   const char* cursor = input.bytes;
-  root.parse(&cursor, nullptr);
+  releaseRead(&input, cursor);
+  parseWatched(&root, &cursor, nullptr, ParseWatch{releaseRead, &input, kReleaseEvery});
   std::size_t parsed = static_cast<std::size_t>(cursor - input.bytes);
+  if (inputShrank()) {
+    std::fprintf(stderr, "mimetree: %s: the file was cut shorter while it was being read\n", path);
+    return 1;
+  }
+  // The parse reads up to the first NUL byte and never past it, so a NUL,
+  // if there is one, stands where the parse stopped or behind it.
+  const void* nul = std::memchr(cursor, '\0', input.length - parsed);
+  if (nul) {
+    std::fprintf(stderr, "mimetree: %s: a NUL byte at offset %zu; message text cannot hold one\n", path,
+                 static_cast<std::size_t>(static_cast<const char*>(nul) - input.bytes));
+    return 1;
+  }
   // What stands behind the outermost closing line is no part of the tree
   // but of the message: the converters give it back.  The tree holds copies
   // of every line, so the input can go before the answer is written and a
   // large message is not held twice.
-  std::string rest(cursor, textLength - parsed);
+  std::string rest(cursor, input.length - parsed);
   input.release();
 
   Output out;

@@ -6,9 +6,9 @@
 void Output::put(const char* text) { add(text, std::strlen(text)); }
 
 void Output::add(const char* bytes, std::size_t n) {
-  // A large piece (a serialized message) goes out as it stands rather than
-  // through a second copy of itself.
-  if (n >= (1u << 16)) {
+  // A large piece (a writer's buffer of up to 64 KiB, a long line) goes out
+  // as it stands rather than through a second copy of itself.
+  if (n >= (1u << 12)) {
     flush();
     if (std::fwrite(bytes, 1, n, stdout) != n) failed_ = true;
     return;

@@ -17,6 +17,8 @@ class Output {
   // flush: hands what is collected to standard output; false once a write
   // has failed (a full disk, a closed pipe).
   bool flush();
+  // failed: a write has failed; what follows is not written.
+  bool failed() const { return failed_; }
 
  private:
   std::string pending_;

@@ -6,16 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "mime_write.h"
 #include "tree_walk.h"
 
 int writeSerialized(const MimePart& root, const std::string& rest, Output& out) {
-  char* text = root.serialize();
-  if (!text) {
+  // Written in pieces straight from the tree: the text is never built
+  // whole, so it costs no memory of its size.
+  auto put = [](void* output, const char* bytes, std::size_t n) {
+    Output* to = static_cast<Output*>(output);
+    to->add(bytes, n);
+    return !to->failed();
+  };
+  if (!writePartText(&root, put, &out)) {
+    if (out.failed()) return 0;  // the caller reports the failed write
     std::fprintf(stderr, "mimetree: not enough memory to write the tree back\n");
     return 1;
   }
-  out.add(text, std::strlen(text));
-  std::free(text);
   out.add(rest.data(), rest.size());
   return 0;
 }

@@ -119,6 +119,29 @@ expect(run(["--serialize", "-"], stdin=folded + b"\r\nbody\r\n").stdout, folded 
 result = run(["--header", "x-long", "-"], stdin=folded + b"\r\n")
 expect((result.returncode, result.stdout), (0, folded[8:]), "--header of a 100 KB folded header")
 
+# A file is read in place: one that ends exactly on a page boundary still
+# ends where it should, and one larger than the stretches in which read
+# pages are given back comes back whole, a NUL byte far into it still found
+# by its offset.
+with tempfile.TemporaryDirectory() as folder:
+    page = os.sysconf("SC_PAGE_SIZE")
+    head = b"Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\n"
+    tail = b"--b--\r\n"
+    exact = head + b"y" * (page - len(head) - len(tail) - 2) + b"\r\n" + tail
+    big = head + b"".join(b"%076d\r\n" % i for i in range(150000)) + tail
+    path = os.path.join(folder, "in.eml")
+    for name, text in (("one page", exact), ("two pages", exact + exact[:-1] + b"x"), ("11 MB", big)):
+        with open(path, "wb") as f:
+            f.write(text)
+        result = run(["--serialize", path])
+        expect((result.returncode, result.stdout == text), (0, True), f"--serialize of a file of {name}: status, same bytes")
+    at = len(big) - 1000
+    with open(path, "wb") as f:
+        f.write(big[:at] + b"\0" + big[at + 1:])
+    result = run(["--serialize", path])
+    expect((result.returncode, result.stdout), (1, b""), "--serialize of 11 MB with a NUL byte near its end: status and output")
+    check(f"NUL byte at offset {at}".encode() in result.stderr, f"a NUL byte near the end of 11 MB: {result.stderr!r}")
+
 # The readable tree.
 expect(
     run([os.path.join(FIXTURES, "nested_multipart.eml")]).stdout.decode(),
