@@ -1,6 +1,7 @@
 #include "block_pool.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
@@ -31,6 +32,7 @@ struct Header {
 };
 static_assert(sizeof(Header) == 8, "blocks stay 8-byte aligned");
 constexpr uint32_t kFromHeap = 0xFFFFFFFFu;
+constexpr uint32_t kMapped = 0xFFFFFFFEu;
 
 // Size classes, header included: 8 bytes apart up to 512 (a stored line is
 // a node of 20 or 32 bytes and its text, so most lines land here and lose
@@ -140,6 +142,53 @@ bool onOwnerThread() {
     first = owner.load(std::memory_order_acquire);
   }
   return first == me;
+}
+
+// A block of a megabyte or more (a very long line) has pages of its own,
+// huge ones where the system has them, with the size of its run in front
+// of its header.  The first thread keeps the last such run it gave back and
+// takes it again for the next block that fits, so a long line parsed after
+// another costs no fresh pages.
+constexpr std::size_t kMappedFrom = std::size_t(1) << 20;
+struct MappedHead {
+  std::uint64_t runSize;
+  Header header;
+};
+struct MappedRun {
+  MappedHead* head;
+  std::size_t size;
+};
+MappedRun keptRun = {nullptr, 0};  // the first thread's only
+constexpr std::size_t kKeepAtMost = std::size_t(sizeof(void*) >= 8 ? 64 : 16) << 20;
+
+void* fromPages(std::size_t size, bool owner) {
+  if (size > SIZE_MAX - sizeof(MappedHead) - 65536) return nullptr;
+  std::size_t need = (size + sizeof(MappedHead) + 4095) & ~std::size_t(4095);
+  MappedHead* head = nullptr;
+  std::size_t runSize = need;
+  if (owner && keptRun.head && keptRun.size >= need) {
+    head = keptRun.head;
+    runSize = keptRun.size;
+    keptRun = MappedRun{nullptr, 0};
+  } else {
+    head = static_cast<MappedHead*>(poolPagesMap(need));
+    if (!head) return nullptr;
+  }
+  head->runSize = runSize;
+  head->header.chunk = 0;
+  head->header.sizeClass = kMapped;
+  return &head->header + 1;
+}
+
+void giveMapped(Header* header, bool owner) {
+  MappedHead* head = reinterpret_cast<MappedHead*>(reinterpret_cast<char*>(header) - offsetof(MappedHead, header));
+  std::size_t runSize = static_cast<std::size_t>(head->runSize);
+  if (owner && runSize > keptRun.size && runSize <= kKeepAtMost) {
+    if (keptRun.head) poolPagesUnmap(keptRun.head, keptRun.size);
+    keptRun = MappedRun{head, runSize};
+    return;
+  }
+  poolPagesUnmap(head, runSize);
 }
 
 void* fromHeap(std::size_t size) {
@@ -279,6 +328,9 @@ void* take(Pool& pool, uint32_t sizeClass) {
 }  // namespace
 
 void* blockPoolTake(std::size_t size) {
+  if (!BLOCK_POOL_HEAP_ONLY && size >= kMappedFrom) {
+    if (void* block = fromPages(size, onOwnerThread())) return block;
+  }
   if (BLOCK_POOL_HEAP_ONLY || size > kLargest - sizeof(Header)) return fromHeap(size);
   std::size_t total = size + sizeof(Header) < kSmallest ? kSmallest : size + sizeof(Header);
   uint32_t sizeClass = classOf(total);
@@ -298,6 +350,10 @@ void* blockPoolTake(std::size_t size) {
 void blockPoolGive(void* block) {
   if (!block) return;
   Header* header = static_cast<Header*>(block) - 1;
+  if (header->sizeClass == kMapped) {
+    giveMapped(header, onOwnerThread());
+    return;
+  }
   if (header->sizeClass == kFromHeap) {
     std::free(header);
     return;

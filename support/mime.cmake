@@ -48,6 +48,7 @@ set(mime_test_sources
   tests/mime_deep_test.cpp
   tests/mime_memory_test.cpp
   tests/mime_watch_test.cpp
+  tests/mime_long_line_test.cpp
   tests/fixtures.cpp
   tests/printable.cpp
   tests/tree_check.cpp

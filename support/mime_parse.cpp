@@ -148,9 +148,11 @@ class Parser {
   void run();
 
  private:
-  enum class Read { line, end, noMemory };
+  // stored: a long body or trailer line went straight into its list.
+  enum class Read { line, stored, end, noMemory };
   Read readNext();
   Read readWhole(std::size_t at, std::size_t* length);
+  Read storeLong();
   bool growLine(std::size_t used);
   bool joinContinuations();
   bool startBody(Frame& frame);
@@ -227,10 +229,31 @@ Parser::Read Parser::readWhole(std::size_t at, std::size_t* length) {
     used += static_cast<std::size_t>(n);
     bool full = n == size - 1 && line_[used - 1] != '\n';
     if (!full || static_cast<std::size_t>(*cursor_ - before) > static_cast<std::size_t>(n) || **cursor_ == '\0') break;
+    if (at == 0 && frames_[depth_ - 1].mode != Mode::headers && !(line_[0] == '-' && line_[1] == '-')) return storeLong();
   }
   if (used > kLongestLine) return Read::noMemory;
   *length = endWithCrLf(line_ + at, used - at);
   return Read::line;
+}
+
+// A body or trailer line that fills the line buffer's first size and does
+// not start with "--" can be no delimiter line: the rest of it is not
+// gathered in the buffer but the whole line stored straight from the text,
+// with its line end (CR LF, LF or CR) as CR LF, as any line is.
+Parser::Read Parser::storeLong() {
+  const char* end = *cursor_ + lineLength(*cursor_);
+  std::size_t length = static_cast<std::size_t>(end - lineStart_);
+  Frame& frame = frames_[depth_ - 1];
+  StringList& list = frame.mode == Mode::body ? frame.part->body : frame.part->trailer;
+  if (length > kLongestLine || !list.appendLine(lineStart_, static_cast<uint32_t>(length))) return Read::noMemory;
+  if (*end == '\r') {
+    ++end;
+    if (*end == '\n') ++end;
+  } else if (*end == '\n') {
+    ++end;
+  }
+  *cursor_ = end;
+  return Read::stored;
 }
 
 Parser::Read Parser::readNext() {
@@ -325,6 +348,7 @@ void Parser::run() {
       Read read = readNext();
       if (read == Read::end) return;  // the end of the text ends every open part
       if (read == Read::noMemory) return stopAtLine();
+      if (read == Read::stored) continue;
     }
     Frame& frame = frames_[depth_ - 1];
     MimePart* part = frame.part;

@@ -21,17 +21,26 @@ char* copyBytes(const char* bytes, std::size_t n) {
 // the allocation has succeeded.  Node and text share one block: one
 // allocation per stored line instead of two, which is most of what storing
 // a message costs.
-StringListNode* newNode(const char* bytes, std::size_t n) {
-  void* block = supportTakeBlock(sizeof(StringListNode) + n + 1);
+StringListNode* newNode(const char* bytes, std::size_t n, const char* tail = "", std::size_t tailLength = 0) {
+  void* block = supportTakeBlock(sizeof(StringListNode) + n + tailLength + 1);
   if (!block) return nullptr;
   StringListNode* node = new (block) StringListNode;
   char* copy = reinterpret_cast<char*>(node + 1);
   std::memcpy(copy, bytes, n);
-  copy[n] = '\0';
+  std::memcpy(copy + n, tail, tailLength);
+  copy[n + tailLength] = '\0';
   node->text = copy;
   node->textInline = true;
-  node->length = static_cast<uint32_t>(n);
+  node->length = static_cast<uint32_t>(n + tailLength);
   return node;
+}
+
+// linkLast: node becomes the list's last.
+void linkLast(StringList& list, StringListNode* node) {
+  node->prev = list.tail;
+  if (list.tail) list.tail->next = node;
+  list.tail = node;
+  if (!list.head) list.head = node;
 }
 
 }  // namespace
@@ -70,11 +79,13 @@ void StringList::clear() {
 
 StringListNode* StringList::appendBytes(const char* bytes, uint32_t n) {
   StringListNode* node = newNode(bytes, n);
-  if (!node) return nullptr;
-  node->prev = tail;
-  if (tail) tail->next = node;
-  tail = node;
-  if (!head) head = node;
+  if (node) linkLast(*this, node);
+  return node;
+}
+
+StringListNode* StringList::appendLine(const char* bytes, uint32_t n) {
+  StringListNode* node = newNode(bytes, n, "\r\n", 2);
+  if (node) linkLast(*this, node);
   return node;
 }
 

@@ -58,6 +58,9 @@ struct StringList {
   // appendBytes: as append, for the n bytes at bytes, which need not be
   // terminated but must hold no NUL (length must stay the text's length).
   StringListNode* appendBytes(const char* bytes, uint32_t n);
+  // appendLine: as appendBytes, for the n bytes at bytes followed by CR LF
+  // (n + 2 must fit the 32-bit length): a line of a message as it is stored.
+  StringListNode* appendLine(const char* bytes, uint32_t n);
   // insertBefore: a new node holding a copy of text directly before node (a
   // node of this list); tail never changes.  A null node appends, as
   // inserting before the end.  Null (list unchanged) when memory runs out.

@@ -100,6 +100,8 @@ std::size_t runLength(const char* at, std::size_t limit) {
 
 }  // namespace
 
+std::size_t lineLength(const char* text) { return runLength(text, static_cast<std::size_t>(-1)); }
+
 int readLine(const char** cursor, char* buffer, int size) {
   const char* at = *cursor;
   if (*at == '\0' || size < 1) return 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 // Text primitives over 8-bit, NUL-terminated text.  None of them allocates or
 // keeps state; results point into the caller's own text.
 
@@ -32,6 +33,11 @@ bool sameNoCase(const char* a, const char* b);
 // lost.  With a size of 1 nothing is consumed: only the terminator is written
 // and the result is 0.  A size below 1 writes nothing and gives 0.
 int readLine(const char** cursor, char* buffer, int size);
+
+// lineLength: the number of bytes of text (not null) before its first CR,
+// LF or terminator: how long the line that starts there is, without its
+// line end.
+std::size_t lineLength(const char* text);
 
 // isWhiteSpace: 1 for TAB, LF, CR and space, 0 for every other byte.
 int isWhiteSpace(char c);

@@ -53,7 +53,7 @@ std::string intact(const Taken& t) {
 // the end of the 8-byte classes, the first coarse classes, the largest
 // pooled block and the first one of the general heap.
 const std::size_t kSizes[] = {0, 1, 7, 8, 15, 16, 17, 100, 503, 504, 505, 568, 569,
-                              1000, 4096, 16375, 16376, 16377, 100000};
+                              1000, 4096, 16375, 16376, 16377, 100000, 1048575, 1048576, 3000000};
 
 TEST(BlockPool, EveryBlockIsAlignedWritableAndApart) {
   std::vector<Taken> blocks;
@@ -86,6 +86,25 @@ TEST(BlockPool, GivenBlockIsTheNextOfItsSize) {
     EXPECT_EQ(intact(keep), "") << "a neighbour of the block given back and taken again";
     blockPoolGive(keep.bytes);
   }
+}
+
+// A block of a megabyte or more has pages of its own; the last one given
+// back is taken again for the next block it can hold, larger or smaller.
+TEST(BlockPool, LargeBlockPagesAreTakenAgain) {
+  if (!kPooled) GTEST_SKIP() << "blocks come from the general heap in this build";
+  void* first = blockPoolTake(3000000);
+  ASSERT_NE(first, nullptr);
+  blockPoolGive(first);
+  for (std::size_t size : {std::size_t(2000000), std::size_t(3000000), std::size_t(1048576)}) {
+    Taken t = take(size, 0x77);
+    EXPECT_EQ(static_cast<void*>(t.bytes), first) << "blockPoolTake(" << size << ") after giving back 3,000,000 bytes";
+    EXPECT_EQ(intact(t), "");
+    blockPoolGive(t.bytes);
+  }
+  Taken larger = take(5000000, 0x78);
+  EXPECT_NE(static_cast<void*>(larger.bytes), first) << "a block larger than the pages kept";
+  EXPECT_EQ(intact(larger), "");
+  blockPoolGive(larger.bytes);
 }
 
 TEST(BlockPool, BlocksGivenBackOneByOneLeaveTheOthersAlone) {
