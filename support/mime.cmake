@@ -36,7 +36,7 @@ if(PELLAMOR_ROLE STREQUAL "sanitize")
 endif()
 
 set(mime_test_sources
-  tests/alloc_failure.cpp
+  tests/heap_failure.cpp
   tests/block_pool_test.cpp
   tests/text_find_test.cpp
   tests/text_read_line_test.cpp

@@ -15,8 +15,7 @@ support_test_program(support_serialize_tests
   tests/roundtrip_test.cpp
   tests/serialize_memory_test.cpp
   tests/heap_failure.cpp
+  tests/fixtures.cpp
   tests/stack_thread.cpp
   tests/tree_check.cpp
   tests/printable.cpp)
-target_compile_definitions(support_serialize_tests PRIVATE
-  ROUNDTRIP_FIXTURE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures/roundtrip")

@@ -9,8 +9,10 @@
 namespace {
 long remaining = -1;  // negative: nothing armed
 long refusedCount = 0;
+long asked = 0;
 
 bool grant() {
+  ++asked;
   if (remaining == 0) {
     ++refusedCount;
     return false;
@@ -40,3 +42,5 @@ HeapFailure::HeapFailure(long succeeding) {
 HeapFailure::~HeapFailure() { remaining = -1; }
 
 long HeapFailure::refused() const { return refusedCount; }
+
+long heapRequestCount() { return asked; }

@@ -9,8 +9,6 @@
 
 namespace {
 
-// The stack a Windows program's threads get unless they ask for more.
-constexpr std::size_t kSmallStack = 1u << 20;
 constexpr long kMany = 100000;
 
 const std::string kMixed = "Content-Type: multipart/mixed; boundary=b\r\n";
@@ -26,8 +24,7 @@ struct DeepRun {
 
 // Parses, checks and destroys the tree, all on the small stack; the
 // outermost part is on the heap so that deletePartChain tears it down.
-void parseDeep(void* argument) {
-  DeepRun* run = static_cast<DeepRun*>(argument);
+void parseDeep(DeepRun* run) {
   MimePart* root = new MimePart;
   if (!root) {
     run->fault = "no memory for the outermost part";
@@ -47,7 +44,7 @@ void parseDeep(void* argument) {
 DeepRun runDeep(const std::string& text) {
   DeepRun run;
   run.text = &text;
-  EXPECT_TRUE(runOnStack(kSmallStack, parseDeep, &run)) << "no thread with a small stack";
+  EXPECT_TRUE(onSmallStack([&] { parseDeep(&run); })) << "no thread with a small stack";
   return run;
 }
 
@@ -122,7 +119,7 @@ TEST(MimeDeep, HundredThousandContinuationLines) {
 
 // A chain built by hand, as long as the parser makes them, goes without
 // recursion too.
-void destroyLongChain(void* argument) {
+void destroyLongChain(bool* built) {
   MimePart* first = new MimePart;
   MimePart* last = first;
   for (long i = 0; first && i < kMany; ++i) {
@@ -133,12 +130,12 @@ void destroyLongChain(void* argument) {
     last = part;
   }
   if (first) deletePartChain(first);
-  *static_cast<bool*>(argument) = first != nullptr;
+  *built = first != nullptr;
 }
 
 TEST(MimeDeep, DeletePartChainOfHundredThousand) {
   bool built = false;
-  ASSERT_TRUE(runOnStack(kSmallStack, destroyLongChain, &built));
+  ASSERT_TRUE(onSmallStack([&] { destroyLongChain(&built); }));
   EXPECT_TRUE(built);
 }
 

@@ -6,7 +6,7 @@
 
 #include "mime_part.h"
 #include "mime_tree_testing.h"
-#include "small_stack.h"
+#include "stack_thread.h"
 
 using namespace mimetesting;
 

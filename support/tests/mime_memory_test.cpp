@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "alloc_failure.h"
+#include "heap_failure.h"
 #include "fixtures.h"
 #include "mime_part.h"
 #include "part_view.h"
@@ -32,21 +32,21 @@ TEST(MimeMemory, ParseStopsAtTheLineItCouldNotStore) {
     } else {
       ASSERT_TRUE(loadFixture(file, &text)) << file;
     }
-    long before = allocationCount();
+    long before = heapRequestCount();
     {
       MimePart whole;
       parseText(text, &whole);
     }
-    long needed = allocationCount() - before;
+    long needed = heapRequestCount() - before;
     ASSERT_GT(needed, 0) << file;
     for (long n = 0; n <= needed; ++n) {
       MimePart root;
       std::size_t stoppedAt;
       long failed;
       {
-        AllocationFailure failure(n);
+        HeapFailure failure(n);
         stoppedAt = parseText(text, &root);
-        failed = failure.failed();
+        failed = failure.refused();
       }
       std::string where = std::string(file) + " with " + std::to_string(n) + " allocations";
       EXPECT_EQ(checkTree(root), "") << where;
@@ -69,19 +69,19 @@ TEST(MimeMemory, ParseStopsAtTheLineItCouldNotStore) {
 TEST(MimeMemory, FailedContentTypeEntryLeavesThePartAsItWas) {
   const std::string old = "Content-Type: multipart/mixed; boundary=old\r\n";
   const std::string text = "Subject: x\r\nContent-Type: multipart/alternative; boundary=new\r\n\r\n";
-  long before = allocationCount();
+  long before = heapRequestCount();
   {
     MimePart probe;
     parseText(text, &probe);
   }
-  long needed = allocationCount() - before;
+  long needed = heapRequestCount() - before;
   int stoppedAtEntry = 0;
   for (long n = 0; n < needed; ++n) {
     MimePart root;
     parseText(old, &root);
     std::size_t stoppedAt;
     {
-      AllocationFailure failure(n);
+      HeapFailure failure(n);
       stoppedAt = parseText(text, &root);
     }
     if (stoppedAt != 12) continue;
@@ -97,13 +97,13 @@ TEST(MimeMemory, FailedContentTypeEntryLeavesThePartAsItWas) {
 TEST(MimeMemory, NoLineBufferNoParse) {
   MimePart root;
   std::string text = "Subject: x\r\n\r\nbody\r\n";
-  AllocationFailure failure(0);
+  HeapFailure failure(0);
   EXPECT_EQ(parseText(text, &root), 0u);
   EXPECT_EQ(root.headers.head, nullptr);
 }
 
 TEST(MimeMemory, NewMimePartGivesNull) {
-  AllocationFailure failure(0);
+  HeapFailure failure(0);
   MimePart* part = new MimePart;
   EXPECT_EQ(part, nullptr);
 }

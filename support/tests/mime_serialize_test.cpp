@@ -8,7 +8,7 @@
 #include "heap_block_size.h"
 #include "mime_part.h"
 #include "mime_tree_testing.h"
-#include "small_stack.h"
+#include "stack_thread.h"
 
 using namespace mimetesting;
 

@@ -11,6 +11,7 @@
 #include "mime_part.h"
 #include "mime_write.h"
 #include "printable.h"
+#include "tree_check.h"
 
 namespace mimetesting {
 
@@ -29,28 +30,9 @@ inline void fillList(StringList& list, const Lines& lines) {
   for (const std::string& line : lines) list.append(line.c_str());
 }
 
-// linesOf: the texts of list, head to tail.
-inline Lines linesOf(const StringList& list) {
-  Lines lines;
-  for (const StringListNode* node = list.head; node != nullptr; node = node->next) {
-    lines.push_back(node->text != nullptr ? node->text : "<null text>");
-  }
-  return lines;
-}
-
-// listProblems: "" when list keeps its invariants (links both ways, tail at
-// the end, length equal to each text's byte count), otherwise what is wrong.
-inline std::string listProblems(const StringList& list) {
-  if ((list.head == nullptr) != (list.tail == nullptr)) return "head and tail disagree";
-  const StringListNode* prev = nullptr;
-  for (const StringListNode* node = list.head; node != nullptr; node = node->next) {
-    if (node->prev != prev) return "prev link broken";
-    if (node->text == nullptr) return "node without text";
-    if (node->length != strlen(node->text)) return "length differs from text";
-    prev = node;
-  }
-  return prev == list.tail ? "" : "tail is not the last node";
-}
+// One copy of each list helper, shared with the parser's tests.
+using ::linesOf;
+using ::listProblems;
 
 // PartContents: what one hand-built part holds; fields left out are empty.
 struct PartContents {

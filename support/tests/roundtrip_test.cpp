@@ -2,30 +2,18 @@
 // where parsing stopped; parsing that output again gives the same tree.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "fixtures.h"
 #include "mime_part.h"
 #include "mime_tree_testing.h"
-#include "small_stack.h"
+#include "stack_thread.h"
 #include "tree_check.h"
 
 namespace mt = mimetesting;
 
 namespace {
-
-bool readFile(const std::string& path, std::string* bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  bytes->clear();
-  char chunk[4096];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes->append(chunk, n);
-  bool ok = !std::ferror(file);
-  std::fclose(file);
-  return ok;
-}
 
 // firstDifference: where two texts part, with some context, for failures.
 std::string firstDifference(const std::string& got, const std::string& expected) {
@@ -80,7 +68,7 @@ struct FixtureCase {
 const FixtureCase kFixtures[] = {
     {"folded_headers.eml", nullptr, "", 1, 0},
     {"line_end_mix.eml", nullptr, "", 3, 1},
-    {"nested_multipart.eml", nullptr, "", 5, 2},
+    {"nested_with_preamble.eml", nullptr, "", 5, 2},
     {"same_boundary.eml", nullptr, "", 5, 2},
     {"preamble_epilogue.eml", nullptr, "epilogue one\r\n--pe\r\nepilogue two\r\n", 2, 1},
     {"lf_only.eml", nullptr, "", 2, 1},
@@ -93,15 +81,16 @@ const FixtureCase kFixtures[] = {
     {"missing_inner_closing.eml", "missing_inner_closing.expected", "", 4, 2},
 };
 
-std::string fixturePath(const char* name) { return std::string(ROUNDTRIP_FIXTURE_DIR) + "/" + name; }
+// The round trip's own fixtures stand in a folder of their own.
+std::string roundTripFixture(const char* name) { return std::string("roundtrip/") + name; }
 
 TEST(RoundTrip, MessageFixtures) {
   for (const FixtureCase& c : kFixtures) {
     std::string input;
-    ASSERT_TRUE(readFile(fixturePath(c.file), &input)) << c.file;
+    ASSERT_TRUE(loadFixture(roundTripFixture(c.file), &input)) << c.file;
     std::string expected;
     if (c.expectedFile != nullptr) {
-      ASSERT_TRUE(readFile(fixturePath(c.expectedFile), &expected)) << c.expectedFile;
+      ASSERT_TRUE(loadFixture(roundTripFixture(c.expectedFile), &expected)) << c.expectedFile;
     }
     RoundTrip r = roundTrip(input);
     if (c.expectedFile == nullptr) expected = mt::normaliseLineEnds(input.substr(0, r.consumed));
@@ -120,7 +109,7 @@ TEST(RoundTrip, MessageFixtures) {
 // nowhere else.
 TEST(RoundTrip, HeaderEditInANestedPart) {
   std::string input;
-  ASSERT_TRUE(readFile(fixturePath("nested_multipart.eml"), &input));
+  ASSERT_TRUE(loadFixture(roundTripFixture("nested_with_preamble.eml"), &input));
   MimePart tree;
   const char* cursor = input.c_str();
   tree.parse(&cursor, nullptr);
@@ -176,7 +165,7 @@ std::vector<HugeCase> hugeCases() {
 TEST(RoundTrip, HugeInputsOnSmallStack) {
   for (const HugeCase& c : hugeCases()) {
     RoundTrip r;
-    ASSERT_TRUE(mt::onSmallStack([&] { r = roundTrip(c.input); })) << c.what;
+    ASSERT_TRUE(onSmallStack([&] { r = roundTrip(c.input); })) << c.what;
     EXPECT_EQ(r.consumed, c.input.size()) << c.what;
     EXPECT_TRUE(r.text == c.input) << c.what << ": " << firstDifference(r.text, c.input);
     EXPECT_EQ(r.treeProblems, "") << c.what;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "alloc_failure.h"
+#include "heap_failure.h"
 #include "printable.h"
 #include "string_list.h"
 
@@ -238,12 +238,12 @@ TEST(StringList, OutOfMemoryLeavesTheListAlone) {
     StringListNode* head = list.head;
     StringListNode* tail = list.tail;
     {
-      AllocationFailure failure(succeeding);
+      HeapFailure failure(succeeding);
       EXPECT_EQ(list.append("x"), nullptr) << "append with " << succeeding << " allocations";
       EXPECT_EQ(list.insertBefore(head, "x"), nullptr) << "insertBefore with " << succeeding << " allocations";
       EXPECT_EQ(list.insertBefore(tail, "x"), nullptr) << "insertBefore with " << succeeding << " allocations";
       EXPECT_EQ(list.appendBytes("x", 1), nullptr) << "appendBytes with " << succeeding << " allocations";
-      EXPECT_GT(failure.failed(), 0);
+      EXPECT_GT(failure.refused(), 0);
     }
     EXPECT_EQ(printable(contents(list)), printable(Lines{"a", "b"})) << succeeding << " allocations";
     EXPECT_EQ(list.head, head);
@@ -255,7 +255,7 @@ TEST(StringListNode, OutOfMemoryKeepsTheOldText) {
   StringListNode node;
   ASSERT_TRUE(node.setText("old line\r\n"));
   {
-    AllocationFailure failure(0);
+    HeapFailure failure(0);
     EXPECT_FALSE(node.setText("new"));
   }
   EXPECT_EQ(printable(node.getText()), printable("old line\r\n"));
@@ -263,7 +263,7 @@ TEST(StringListNode, OutOfMemoryKeepsTheOldText) {
 }
 
 TEST(StringListNode, NewGivesNullWhenMemoryRunsOut) {
-  AllocationFailure failure(0);
+  HeapFailure failure(0);
   StringListNode* node = new StringListNode;
   EXPECT_EQ(node, nullptr);
   delete node;

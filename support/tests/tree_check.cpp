@@ -6,11 +6,11 @@
 
 namespace {
 
-std::string checkLine(const StringListNode* node, bool headerEntry) {
+// checkLineEnds: a parsed line (its text and length already checked) ends
+// in CR LF and holds no other line break but the folds of a header entry.
+std::string checkLineEnds(const StringListNode* node, bool headerEntry) {
   const char* text = node->text;
-  if (!text) return "a node without text";
-  std::size_t n = std::strlen(text);
-  if (n != node->length) return "length " + std::to_string(node->length) + " but text of " + std::to_string(n) + " bytes";
+  std::size_t n = node->length;
   if (n < 2 || text[n - 2] != '\r' || text[n - 1] != '\n') return "a line that does not end in CR LF";
   for (std::size_t i = 0; i + 2 < n; ++i) {
     bool crLf = text[i] == '\r' && text[i + 1] == '\n';
@@ -24,20 +24,9 @@ std::string checkLine(const StringListNode* node, bool headerEntry) {
 }
 
 std::string checkList(const StringList& list, bool headerEntries, const char* what) {
-  if (!list.head || !list.tail) {
-    if (list.head || list.tail) return std::string(what) + ": only one of head and tail set";
-    return "";
-  }
-  if (list.head->prev) return std::string(what) + ": head has a prev";
-  const StringListNode* previous = nullptr;
-  for (const StringListNode* node = list.head; node; node = node->next) {
-    if (node->prev != previous) return std::string(what) + ": prev does not point back";
-    std::string fault = checkLine(node, headerEntries);
-    if (!fault.empty()) return std::string(what) + ": " + fault;
-    previous = node;
-  }
-  if (previous != list.tail) return std::string(what) + ": the last node is not tail";
-  return "";
+  std::string fault = listProblems(list);
+  for (const StringListNode* node = list.head; fault.empty() && node; node = node->next) fault = checkLineEnds(node, headerEntries);
+  return fault.empty() ? "" : std::string(what) + ": " + fault;
 }
 
 }  // namespace
@@ -61,9 +50,25 @@ std::string checkTree(const MimePart& root) {
   return "";
 }
 
+std::string listProblems(const StringList& list) {
+  if (!list.head || !list.tail) return list.head || list.tail ? "only one of head and tail set" : "";
+  if (list.head->prev) return "head has a prev";
+  const StringListNode* previous = nullptr;
+  for (const StringListNode* node = list.head; node; node = node->next) {
+    if (node->prev != previous) return "prev does not point back";
+    if (!node->text) return "a node without text";
+    std::size_t n = std::strlen(node->text);
+    if (n != node->length) return "length " + std::to_string(node->length) + " but text of " + std::to_string(n) + " bytes";
+    previous = node;
+  }
+  return previous == list.tail ? "" : "the last node is not tail";
+}
+
 std::vector<std::string> linesOf(const StringList& list) {
   std::vector<std::string> lines;
-  for (const StringListNode* node = list.head; node; node = node->next) lines.emplace_back(node->text, node->length);
+  for (const StringListNode* node = list.head; node; node = node->next) {
+    lines.push_back(node->text ? std::string(node->text, node->length) : "<null text>");
+  }
   return lines;
 }
 

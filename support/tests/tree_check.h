@@ -14,8 +14,15 @@
 // recursion, so any depth can be checked.
 std::string checkTree(const MimePart& root);
 
-// linesOf: the texts of a list, head to tail.
+// linesOf: the texts of a list, head to tail ("<null text>" for a node
+// without one).
 std::vector<std::string> linesOf(const StringList& list);
+
+// listProblems: the empty text when list is well linked (head and tail at
+// its ends, prev pointing back) and every node has a text whose byte length
+// is its length; otherwise what is wrong first.  Says nothing of line ends,
+// so it serves lists built by hand as well as parsed ones.
+std::string listProblems(const StringList& list);
 
 // TreeShape: the number of parts under root (root included) and the deepest
 // nesting (root alone is 0).
