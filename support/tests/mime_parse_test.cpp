@@ -281,9 +281,12 @@ TEST(MimeParse, LongHeadersAndDelimiters) {
   EXPECT_EQ(stoppedAt, text.size() - 10) << "the cursor stands behind the closing line";
 }
 
-TEST(MimeParse, NewGivesNullWhenMemoryRunsOutAndDeleteTakesNull) {
+// A part made with new starts empty and goes with delete; delete takes null.
+// What new gives when memory runs out is checked with the failing heap.
+TEST(MimeParse, NewGivesAnEmptyPartAndDeleteTakesNull) {
   MimePart* part = new MimePart;
   ASSERT_NE(part, nullptr);
+  EXPECT_EQ(describe(viewOf(*part)), describe({partView(0, "", "", kNoBoundary, {}, {})}));
   delete part;
   MimePart* none = nullptr;
   delete none;

@@ -115,8 +115,8 @@ TEST(Serialize, LeavesTheTreeAsItWas) {
   releaseChildren(root);
 }
 
-// More than the first 64 KiB block, in lines of many sizes: growth must keep
-// every byte in place, and the block handed back is exactly text + 2 bytes.
+// A text of several hundred KiB in lines of many sizes, some longer than
+// 64 KiB: every byte in its place, in a block of exactly text + 2 bytes.
 TEST(Serialize, TextBeyondTheFirstBlockComesOutWhole) {
   MimePart root;
   fillPart(root, {"multipart", "mixed", "b", {"\r\n"}});

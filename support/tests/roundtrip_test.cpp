@@ -144,7 +144,7 @@ struct HugeCase {
 
 std::vector<HugeCase> hugeCases() {
   std::vector<HugeCase> cases;
-  // More text than the first 64 KiB block, in lines a mail encoder writes.
+  // A text of more than 64 KiB, in lines a mail encoder writes.
   std::string big = "Content-Type: application/octet-stream\r\n\r\n";
   for (int i = 0; i < 3000; ++i) big += std::string(76, static_cast<char>('A' + i % 26)) + "\r\n";
   cases.push_back({"a text over 64 KiB", big, 1, 0});

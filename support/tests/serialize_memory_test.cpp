@@ -94,8 +94,10 @@ TEST(MemoryRunsOut, SerializeGivesNullAndFreesEverything) {
     free(block);
   }
   EXPECT_TRUE(done);
-  // The first block, the growth of the text and of the stack of open parts,
-  // and the final shrink: at least that many ways to fail.
+  // The serializer grows its stack of open parts twice for 100 levels (64,
+  // then 128 entries) while it counts, then takes one block of exactly the
+  // text's size: three requests refused in turn, then the run that gets
+  // through.  A tree of 64 levels or fewer would ask one request less.
   EXPECT_GE(attempts, 4);
   EXPECT_EQ(describeTree(root), before);
   releaseChildren(root);
