@@ -9,12 +9,8 @@ char* addressCursor = nullptr;
 
 namespace {
 
-bool isLead(char c) { return isLeadByte(static_cast<unsigned char>(c)); }
-
-// The character behind the one at p (p not on the terminator).  A lead byte
-// takes the byte after it along, except when that byte is the terminator:
-// a truncated double-byte character must never carry a scan past the end.
-char* nextCharacter(char* p) { return (isLead(*p) && p[1] != '\0') ? p + 2 : p + 1; }
+// The character behind the one at p (p not on the terminator).
+char* nextCharacter(char* p) { return p + characterLength(p); }
 
 // Blanks of a list are all control characters and the space, compared as
 // unsigned bytes so that bytes from 0x80 up are never blanks.

@@ -11,11 +11,6 @@ namespace {
 // The spare bytes behind the file's bytes in a loaded block.
 constexpr uint32_t loadSpare = 10;
 
-bool isLead(char c) { return isLeadByte(static_cast<unsigned char>(c)); }
-
-// Length of the character at p (p not on the terminator): a lead byte whose
-// next byte is the terminator stands alone, so no scan skips the end.
-int characterLength(const char* p) { return (isLead(*p) && p[1] != '\0') ? 2 : 1; }
 
 // The byte a single-byte character is written as: the file system refuses
 // control characters and these punctuation marks in a name.

@@ -28,7 +28,7 @@ function(support_test_program name)
   endif()
 endfunction()
 
-target_sources(support PRIVATE alloc.cpp block_pool.cpp text.cpp string_list.cpp open_boundaries.cpp mime_parse.cpp)
+target_sources(support PRIVATE alloc.cpp block_pool.cpp text.cpp string_list.cpp heap_copy.cpp open_boundaries.cpp mime_parse.cpp)
 
 if(PELLAMOR_ROLE STREQUAL "sanitize")
   # Coverage feedback for the fuzzers must come from the library itself.

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "alloc.h"
+#include "heap_copy.h"
 #include "mime_part.h"
 #include "mime_parse_watch.h"
 #include "open_boundaries.h"
@@ -35,13 +36,6 @@ struct Frame {
   bool boundaryOpen;           // part->boundary is in the parser's open boundaries
 };
 
-char* copyText(const char* text) {
-  std::size_t n = std::strlen(text);
-  char* copy = static_cast<char*>(supportAllocate(n + 1));
-  if (copy) std::memcpy(copy, text, n + 1);
-  return copy;
-}
-
 // Turns the LF that readLine stores into CR LF, or adds CR LF behind a line
 // that has none (the text's last line, or one whose line end readLine took
 // along with a read that filled its room); returns the new length.
@@ -58,9 +52,8 @@ std::size_t endWithCrLf(char* line, std::size_t n) {
   return n + 2;
 }
 
-bool isLineEndOrBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool endsType(char c) { return c == '/' || isLineEndOrBlank(c); }
-bool endsSubType(char c) { return c == ';' || isLineEndOrBlank(c); }
+bool endsType(char c) { return c == '/' || isWhiteSpace(c); }
+bool endsSubType(char c) { return c == ';' || isWhiteSpace(c); }
 
 // Longer names are cut to what the field holds.
 template <std::size_t N>
@@ -104,7 +97,7 @@ bool takeContentType(MimePart* part, char* value) {
     rest = following;
   }
   if (boundaryValue) {
-    char* copy = copyText(boundaryValue);
+    char* copy = copyBytes(boundaryValue, std::strlen(boundaryValue));
     if (!copy) return false;
     std::free(part->boundary);
     part->boundary = copy;
@@ -437,7 +430,7 @@ void parseWith(MimePart* part, const char** cursor, const char* parentBoundary, 
   // A private copy of the parent boundary, since the caller's text might be
   // this part's own boundary, which a "Content-Type:" line replaces.
   char* outerBoundary = nullptr;
-  if (parentBoundary && !(outerBoundary = copyText(parentBoundary))) return;
+  if (parentBoundary && !(outerBoundary = copyBytes(parentBoundary, std::strlen(parentBoundary)))) return;
   char* line = static_cast<char*>(supportAllocate(kFirstLineBufferSize));
   if (line) {
     Parser parser(cursor, line, kFirstLineBufferSize, outerBoundary);

@@ -5,17 +5,9 @@
 #include <new>
 
 #include "alloc.h"
+#include "heap_copy.h"
 
 namespace {
-
-// A terminated heap copy of n bytes, or null when memory runs out.
-char* copyBytes(const char* bytes, std::size_t n) {
-  char* copy = static_cast<char*>(supportAllocate(n + 1));
-  if (!copy) return nullptr;
-  std::memcpy(copy, bytes, n);
-  copy[n] = '\0';
-  return copy;
-}
 
 // A node already holding its copy, so that a list is only touched once
 // the allocation has succeeded.  Node and text share one block: one

@@ -144,10 +144,8 @@ int isWhiteSpace(char c) { return (c == '\t' || c == '\n' || c == '\r' || c == '
 
 namespace {
 
-bool isBlankOrLineEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 char* skipSeparators(char* at) {
-  while (*at == ';' || isBlankOrLineEnd(*at)) ++at;
+  while (*at == ';' || isWhiteSpace(*at)) ++at;
   return at;
 }
 
@@ -164,7 +162,7 @@ char* nextParameter(char* text, char** name, char** value) {
   *name = start;
 
   char* at = equals + 1;
-  while (isBlankOrLineEnd(*at)) ++at;
+  while (isWhiteSpace(*at)) ++at;
   char* rest;
   if (*at == '"') {
     *value = at + 1;
@@ -177,7 +175,7 @@ char* nextParameter(char* text, char** name, char** value) {
     }
   } else {
     *value = at;
-    while (*at && *at != ';' && !isBlankOrLineEnd(*at)) ++at;
+    while (*at && *at != ';' && !isWhiteSpace(*at)) ++at;
     if (*at) {
       *at = '\0';
       rest = at + 1;
@@ -195,11 +193,10 @@ const char* afterLastSeparator(const char* text, const char* separator) {
   size_t sepLength = std::strlen(sep);
   const char* at = text;
   while (*at) {
-    if (isLeadByte(static_cast<unsigned char>(*at))) {
-      // A lead byte right before the terminator is a broken character; the
-      // scan ends rather than step over the terminator.
-      if (at[1] == '\0') break;
-      at += 2;
+    // A double-byte character is never taken for a separator (a broken one
+    // at the end stands alone and ends the scan).
+    if (isLead(*at)) {
+      at += characterLength(at);
       continue;
     }
     if (std::strncmp(at, sep, sepLength) == 0) {
