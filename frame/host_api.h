@@ -15,7 +15,7 @@ using HostVersionFunction = const char* (*)();
 struct BindingPlatform {
   void* (*mainModule)();                                   // GetModuleHandleA(NULL)
   HostFunction (*findExport)(void* module, const char* name);  // GetProcAddress
-  int (*textLength)(const char* text);                     // lstrlenA
+  int (*textLength)(const char* text);                     // bounded, over readable pages
   int (*compareText)(const char* left, const char* right); // lstrcmpA
 };
 
