@@ -5,21 +5,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "address_sanitizer.h"
 #include "pool_pages.h"
 
 // Under AddressSanitizer every block comes from the general heap, so that
 // the sanitizer still sees each node's and part's bounds, its lifetime and
 // its leaks, and a block given to free() instead of blockPoolGive is caught.
-#if defined(__SANITIZE_ADDRESS__)
-#define BLOCK_POOL_HEAP_ONLY 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BLOCK_POOL_HEAP_ONLY 1
-#endif
-#endif
-#ifndef BLOCK_POOL_HEAP_ONLY
-#define BLOCK_POOL_HEAP_ONLY 0
-#endif
+#define BLOCK_POOL_HEAP_ONLY SUPPORT_ADDRESS_SANITIZER
 
 namespace {
 

@@ -6,14 +6,8 @@
 // The wide scan reads whole aligned blocks, which may reach past the end of
 // a text's own block: harmless, but AddressSanitizer would take it for an
 // overflow, so a sanitized build scans byte by byte.
-#if defined(__SANITIZE_ADDRESS__)
-#define SUPPORT_NO_WIDE_SCAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SUPPORT_NO_WIDE_SCAN 1
-#endif
-#endif
-#if defined(__SSE2__) && !defined(SUPPORT_NO_WIDE_SCAN)
+#include "address_sanitizer.h"
+#if defined(__SSE2__) && !SUPPORT_ADDRESS_SANITIZER
 #include <emmintrin.h>
 #endif
 
@@ -62,7 +56,7 @@ const LineStops kLineStops;
 std::size_t runLength(const char* at, std::size_t limit) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(at);
   std::size_t i = 0;
-#if defined(__SSE2__) && !defined(SUPPORT_NO_WIDE_SCAN)
+#if defined(__SSE2__) && !SUPPORT_ADDRESS_SANITIZER
   // Sixteen bytes at a time.  Blocks are read at 16-byte boundaries only,
   // and such a block never crosses a page, so a block that holds the
   // text's terminator is safe to read whole however the text is stored.

@@ -5,22 +5,13 @@
 #include <thread>
 #include <vector>
 
+#include "address_sanitizer.h"
 #include "block_pool.h"
 
 // Under AddressSanitizer the pool hands out blocks of the general heap, so
 // that the sanitizer sees them; what is said about chunks and reuse holds
 // only for the pool proper.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-#else
-constexpr bool kPooled = true;
-#endif
+constexpr bool kPooled = !SUPPORT_ADDRESS_SANITIZER;
 
 namespace {
 

@@ -5,20 +5,12 @@
 #include <cstddef>
 #include <malloc.h>
 
+#include "address_sanitizer.h"
+
 #if defined(_WIN32)
 inline size_t heapBlockSize(void* block) { return _msize(block); }
 constexpr bool heapBlockSizeIsExact = true;
 #else
 inline size_t heapBlockSize(void* block) { return malloc_usable_size(block); }
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool heapBlockSizeIsExact = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool heapBlockSizeIsExact = true;
-#else
-constexpr bool heapBlockSizeIsExact = false;
-#endif
-#else
-constexpr bool heapBlockSizeIsExact = false;
-#endif
+constexpr bool heapBlockSizeIsExact = SUPPORT_ADDRESS_SANITIZER != 0;
 #endif
