@@ -1,6 +1,7 @@
 #include "primitives.h"
 
 #include <cstdlib>
+#include <vector>
 
 void fillRect(Image& img, int x, int y, int w, int h, Rgb c) {
   for (int j = 0; j < h; ++j)
@@ -48,4 +49,20 @@ void replaceColour(Image& img, int x, int y, int w, int h, Rgb from, Rgb to) {
   for (int j = y; j < y + h && j < img.height; ++j)
     for (int i = x; i < x + w && i < img.width; ++i)
       if (i >= 0 && j >= 0 && img.at(i, j) == from) img.set(i, j, to);
+}
+
+void lightRim(Image& img, int x, int y, int w, int h, Rgb background, const Rgb* dark, int darkCount, Rgb rim) {
+  auto isDark = [&](int px, int py) {
+    if (px >= x + w || py >= y + h || px >= img.width || py >= img.height) return false;
+    for (int i = 0; i < darkCount; ++i)
+      if (img.at(px, py) == dark[i]) return true;
+    return false;
+  };
+  // Decide every pixel before painting any, so a rim pixel never earns a
+  // rim of its own.
+  std::vector<int> marks;
+  for (int py = y; py < y + h; ++py)
+    for (int px = x; px < x + w; ++px)
+      if (img.at(px, py) == background && (isDark(px + 1, py) || isDark(px, py + 1))) marks.push_back(py * img.width + px);
+  for (int m : marks) img.set(m % img.width, m / img.width, rim);
 }

@@ -112,27 +112,29 @@ const Grid kShortOut = {
 // One bent wire: the outer loop, the inner loop and the free end on the
 // left.  Every hole in it opens to the face somewhere, so none is closed.
 const Grid kPaperClip = {
-    "....................",
-    "........hLLLLh......",
-    ".......L......L.....",
-    ".......L......L.....",
-    ".......L.hLLh.L.....",
-    ".......L.L..L.L.....",
-    ".......L.L..L.L.....",
-    ".......L.L..L.L.....",
-    ".......L.L..L.L.....",
-    ".......L.L..L.L.....",
-    ".......L.L..L.L.....",
-    ".......L.L..L.L.....",
-    ".......L.L....L.....",
-    ".......L.L....L.....",
+    "........rrrrrr......",
+    ".......rhLLLLh......",
+    "......rL......L.....",
+    "......rL......L.....",
+    "......rL.hLLh.L.....",
+    "......rL.L..L.L.....",
+    "......rL.L..L.L.....",
+    "......rL.L..L.L.....",
+    "......rL.L..L.L.....",
+    "......rL.L..L.L.....",
+    "......rL.L..L.L.....",
+    "......rL.L..L.L.....",
+    "......rL.L....L.....",
+    "......rL.L....L.....",
     ".........L....L.....",
     ".........L....L.....",
     "..........LLLL......",
     "....................",
     "....................",
 };
-const Legend kPaperClipInks = {{'L', pal::metal.line}, {'h', pal::metal.shade}};
+// The outer wire carries the toolbars' light rim on its lit side, drawn
+// here by hand: a rim all round would fill the narrow gaps of the coil.
+const Legend kPaperClipInks = {{'L', pal::metal.line}, {'h', pal::metal.shade}, {'r', pal::metal.hi}};
 
 // Undo: an arc over the top ending in a head that points down on the left.
 const Grid kUndo = {
@@ -185,15 +187,17 @@ Legend arrowInks(const pal::Ramp& r) { return {{'B', r.line}, {'c', r.hi}, {'b',
 const pal::Ramp kDarkRed{pal::red.hi, pal::red.shade, pal::red.line, pal::red.line};
 
 // Text lines for the three alignment buttons: lengths per row, placed by
-// the caller to the left, centre or right of the same box.
-const int kLineLengths[] = {14, 10, 14, 8, 12, 10};
+// the caller to the left, centre or right of the same box.  Three rows
+// apart, so each line keeps the light rim above it that shows it on a dark
+// toolbar.
+const int kLineLengths[] = {14, 10, 14, 8, 12};
 enum class Align { left, centre, right };
 void alignedLines(Image& img, int cellX, Align how) {
   const int left = 3, width = 14;
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 5; ++i) {
     int n = kLineLengths[i];
     int x = how == Align::left ? left : how == Align::right ? left + width - n : left + (width - n) / 2;
-    hline(img, cellX + x, 4 + 2 * i, n, pal::ink);
+    hline(img, cellX + x, 3 + 3 * i, n, pal::ink);
   }
 }
 
@@ -205,18 +209,14 @@ void rowsOfDots(Image& img, int cellX) {
     for (int col = 0; col < 5; ++col) fillRect(img, cellX + 3 + 3 * col, 4 + 5 * row, 2, 2, pal::ink);
 }
 
-// Pink dotted lines marked here and there in blue: each mark is a short
-// shaded bar standing one pixel above and below its line, so that it reads
-// as a mark set on the line and not as part of it.
+// Pink dotted lines, each led by a blue mark: the mark a lit square box
+// like a bullet, the dots two pixels apart and wide enough apart from the
+// next line that every line reads on its own.
 void markedDottedLines(Image& img, int cellX) {
-  for (int row = 0; row < 4; ++row) {
-    int y = 3 + 4 * row;
-    for (int x = 2; x < 18; x += 2) img.set(cellX + x, y, pal::pink.line);
-  }
-  const int marks[][2] = {{5, 3}, {12, 7}, {8, 11}, {14, 15}};
-  for (const auto& m : marks) {
-    vline(img, cellX + m[0], m[1] - 1, 3, pal::blue.base);
-    vline(img, cellX + m[0] + 1, m[1] - 1, 3, pal::blue.line);
+  for (int row = 0; row < 3; ++row) {
+    int y = 2 + 5 * row;
+    shadedBox(img, cellX + 2, y, 4, 4, pal::blue);
+    for (int x = 7; x < 18; x += 2) img.set(cellX + x, y + 2, pal::pink.shade);
   }
 }
 
@@ -359,7 +359,7 @@ void drawStrip103(Image& strip) {
 
   paintGrid(strip, at(3), 0, kGridPen, kGridPenInks, "strip103 grid with pen");
   paintGrid(strip, at(4), 0, kTextBoxes, kTextBoxInks, "strip103 text boxes");
-  paintGrid(strip, at(5), 0, kPaperClip, kPaperClipInks, "strip103 paper clip");
+  paintGrid(strip, at(5), 1, withoutRow(kPaperClip, 18), kPaperClipInks, "strip103 paper clip");
   paintGrid(strip, at(6) + 2, 0, kUndo, arrowInks(pal::blue), "strip103 undo");
   paintGrid(strip, at(7) + 1, 0, kRedo, arrowInks(kDarkRed), "strip103 redo");
   paintScissorsTb(strip, at(8) + 2, 1);
@@ -377,6 +377,10 @@ void drawStrip103(Image& strip) {
   paintGrid(strip, at(18) + 12, 12, kShortOut, materialLegend(pal::blue), "strip103 lower out arrow");
   paintGrid(strip, at(19), 0, kPageDisk, kPageDiskInks, "strip103 page with disk");
   paintGrid(strip, at(20), 0, kHtml, {{'k', pal::blue.base}}, "strip103 html");
+  // The glyphs and thin dark shapes get the light rim of the toolbars.
+  const Rgb dark[] = {pal::ink, pal::metal.line, pal::blue.line};
+  for (int cell : {11, 12, 13, 14, 15, 17})
+    lightRim(strip, at(cell), 0, spec.cellWidth, spec.cellHeight, spec.background, dark, 3, pal::metal.hi);
   paintGrid(strip, at(21) + 1, 9, kFace, faceInks(pal::brown), "strip103 face left");
   paintGrid(strip, at(21) + 11, 9, kFace, faceInks(pal::gold), "strip103 face right");
   paintCurvedArrowTb(strip, at(21) + 2, 1, pal::blue);
