@@ -7,17 +7,32 @@
 
 namespace {
 
-// A blue panel under a dashed black bar: dashes of four with gaps of one,
-// long enough to read as a dashed bar and not as a row of dots at 1x.  The
-// gaps stay open to the background above, so they are edge, not holes.
-void paintPanel(Image& img, int x, int y) {
-  for (int i = 0; i < 14; ++i)
-    if (i % 5 != 4) {
-      img.set(x + 1 + i, y + 2, pal::black);
-      img.set(x + 1 + i, y + 3, pal::black);
-    }
-  shadedBox(img, x + 1, y + 5, 14, 10, pal::blue);
-}
+// A blue panel under a dashed black bar: the bar set on a white strip
+// along the panel's top, like the grip of a panel that can be torn off, so
+// the two read as one object on any toolbar; dashes of three and four.
+const Grid kPanel = {
+    "................",
+    ".LLLLLLLLLLLLLL.",
+    ".LwwwwwwwwwwwwL.",
+    ".LkkkwkkkkwkkkL.",
+    ".LkkkwkkkkwkkkL.",
+    ".LLLLLLLLLLLLLL.",
+    ".LhhhhhhhhhhhhL.",
+    ".LhbbbbbbbbbbsL.",
+    ".LhbbbbbbbbbbsL.",
+    ".LhbbbbbbbbbbsL.",
+    ".LhbbbbbbbbbbsL.",
+    ".LhbbbbbbbbbbsL.",
+    ".LhbbbbbbbbbbsL.",
+    ".LssssssssssssL.",
+    ".LLLLLLLLLLLLLL.",
+    "................",
+};
+const Legend kPanelInks = {
+    {'L', pal::blue.line}, {'w', pal::white}, {'k', pal::black},
+    {'h', pal::blue.hi}, {'b', pal::blue.base}, {'s', pal::blue.shade},
+};
+void paintPanel(Image& img, int x, int y) { paintGrid(img, x, y, kPanel, kPanelInks, "strip106 panel"); }
 
 // The word on the panel, hand-set: a capital A and a lower-case c and t,
 // one-pixel strokes, five rows for the capital and the t, four for the c.
