@@ -63,23 +63,24 @@ const Legend kFlagInks = {
     {'h', pal::red.hi},    {'r', pal::red.base},   {'s', pal::red.shade},
 };
 
-// The paper clip of the editor bar, a few rows shorter.
+// The paper clip of the editor bar, a few rows shorter, with the same
+// light rim on the lit side of its outer wire.
 const Grid kPaperClip = {
-    ".hLLLLh.",
-    "L......L",
-    "L.hLLh.L",
-    "L.L..L.L",
-    "L.L..L.L",
-    "L.L..L.L",
-    "L.L..L.L",
-    "L.L..L.L",
-    "L.L..h.L",
-    "L.L....L",
-    "..L....L",
-    "..L....L",
-    "...LLLL.",
+    ".rhLLLLh.",
+    "rL......L",
+    "rL.hLLh.L",
+    "rL.L..L.L",
+    "rL.L..L.L",
+    "rL.L..L.L",
+    "rL.L..L.L",
+    "rL.L..L.L",
+    "rL.L..h.L",
+    "rL.L....L",
+    "...L....L",
+    "...L....L",
+    "....LLLL.",
 };
-const Legend kPaperClipInks = {{'L', pal::metal.line}, {'h', pal::metal.shade}};
+const Legend kPaperClipInks = {{'L', pal::metal.line}, {'h', pal::metal.shade}, {'r', pal::metal.hi}};
 
 // A glossy ball, lit from the top left with a white glint.
 const Grid kBall = {
@@ -111,16 +112,17 @@ const Grid kRings = {
     "...KKKKK...",
 };
 
-// A bold capital H: two-pixel stems lit on the left, so that the letter
-// still reads at real size though it stays small.
+// A capital H drawn as a solid outlined letter, three-pixel stems lit on
+// the left, so that it reads as a letter and not as a pair of lines.
 const Grid kLetterH = {
-    "hB..hB",
-    "hB..hB",
-    "hBhhhB",
-    "hBBBBB",
-    "hB..hB",
-    "hB..hB",
-    "hB..hB",
+    "KKK..KKK",
+    "KhK..KhK",
+    "KhK..KbK",
+    "KhKKKKbK",
+    "KhhhhhbK",
+    "KhKKKKbK",
+    "KbK..KsK",
+    "KKK..KKK",
 };
 
 const Grid kLeftArrow = {
@@ -241,10 +243,10 @@ void drawStrip111(Image& strip) {
   paintCrossedCard(strip, at(4) + right, 0);
   paintGrid(strip, at(5), 0, kFlag, kFlagInks, "strip111 flag");
   paintCardOnBase(strip, at(6) + right, 0);
-  paintGrid(strip, at(7) + kHalf - 4, 1, kPaperClip, kPaperClipInks, "strip111 paper clip");
+  paintGrid(strip, at(7) + kHalf - 5, 1, kPaperClip, kPaperClipInks, "strip111 paper clip");
   const pal::Ramp* balls[] = {&pal::red, &pal::yellow, &pal::green, &pal::blue};
   for (int i = 0; i < 4; ++i) paintGrid(strip, at(8 + i) + 2, 2, kBall, rampLegend(*balls[i]), "strip111 ball");
-  paintGrid(strip, at(12) + kHalf - 3, kRows - 8, kLetterH, rampLegend(pal::blue), "strip111 H");
+  paintGrid(strip, at(12) + kHalf - 4, kRows - 9, kLetterH, rampLegend(pal::blue), "strip111 H");
   paintGrid(strip, at(13) + kCell - 12, 2, kRings, rampLegend(pal::blue), "strip111 rings");
   paintFadedX(strip, at(14) + right + 2, 1);
   paintShaded(strip, at(15) + kHalf - 6, 1, kLeftArrow, pal::blue);
