@@ -5,6 +5,7 @@
 #include "../motifs/dropdown_tb.h"
 #include "../motifs/page_pen_fmt.h"
 #include "../palette.h"
+#include "../primitives.h"
 #include "../strips.h"
 
 namespace {
@@ -21,14 +22,14 @@ const Grid kStyleList = {
     ".iiiiiiii.......",
     ".iiiiiiii.......",
     "................",
+    "................",
     ".iiiiii.........",
+    "................",
     "................",
     ".iiiiiiiii......",
     "................",
-    ".iiiii..........",
     "................",
-    ".iiiiiiii.......",
-    "................",
+    ".iiiiii.........",
     "................",
     "................",
 };
@@ -118,14 +119,14 @@ const Grid kNumbered = {
     "..n.............",
     ".nn...iiiiiiiii.",
     "..n.............",
-    "..n...iiiiiii...",
-    ".nnn............",
+    "..n.............",
+    ".nnn..iiiiiii...",
     "................",
     ".nn.............",
     "...n..iiiiiiiii.",
     "..n.............",
-    ".n....iiiiii....",
-    ".nnn............",
+    ".n..............",
+    ".nnn..iiiiii....",
     "................",
     "................",
 };
@@ -154,6 +155,7 @@ const Legend kBulletInks = {{'c', pal::blue.hi}, {'b', pal::blue.base}, {'d', pa
 // move.
 const Grid kIndentLines = {
     "................",
+    "................",
     ".iiiiiiiiiiiiii.",
     "................",
     "................",
@@ -164,7 +166,6 @@ const Grid kIndentLines = {
     "................",
     "................",
     ".........iiii...",
-    "................",
     "................",
     ".iiiiiiiiiiiii..",
     "................",
@@ -283,9 +284,9 @@ void drawStrip104(Image& strip) {
   paintGrid(strip, at(7), 0, kNumbered, kNumberedInks, "strip104 numbered");
   paintGrid(strip, at(8), 0, kBulleted, kBulletInks, "strip104 bulleted");
   paintGrid(strip, at(9), 0, kIndentLines, kText, "strip104 outdent lines");
-  paintGridMirrored(strip, at(9) + 1, 4, kArrowRight, kArrowInks, "strip104 outdent arrow");
+  paintGridMirrored(strip, at(9) + 1, 5, kArrowRight, kArrowInks, "strip104 outdent arrow");
   paintGrid(strip, at(10), 0, kIndentLines, kText, "strip104 indent lines");
-  paintGrid(strip, at(10) + 1, 4, kArrowRight, kArrowInks, "strip104 indent arrow");
+  paintGrid(strip, at(10) + 1, 5, kArrowRight, kArrowInks, "strip104 indent arrow");
   paintGrid(strip, at(11), 0, kLandscape, landscapeInks(pal::yellow.hi, pal::orange.base), "strip104 yellow sky");
   paintGrid(strip, at(12), 0, kLandscape, landscapeInks(pal::blue.hi, pal::yellow.base), "strip104 blue sky");
   paintGrid(strip, at(13), 0, kTable, kTableInks, "strip104 table");
@@ -293,4 +294,9 @@ void drawStrip104(Image& strip) {
   paintGrid(strip, at(15), 0, kHammer, kHammerInks, "strip104 hammer");
   paintDropDown(strip, at(15) + 10, 11);
   paintPagePen(strip, at(16), 0);
+  // Letters, text lines and the anchor get the toolbars' light rim on their
+  // lit side, inside the cell's margin.
+  const Rgb dark[] = {pal::ink, pal::black, pal::navy.base, pal::blue.line, pal::blue.shade};
+  for (int cell : {2, 3, 4, 5, 7, 8, 9, 10, 14})
+    lightRim(strip, at(cell) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, dark, 5, pal::metal.hi);
 }
