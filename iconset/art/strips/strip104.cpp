@@ -75,7 +75,7 @@ const Grid kItalic = {
 const Grid kUnderline = {
     "................",
     "................",
-    "...kkkk.kkkk....",
+    "...kkk...kkk....",
     "....kk...kk.....",
     "....kk...kk.....",
     "....kk...kk.....",
