@@ -21,15 +21,17 @@ const Grid kLarge = {
     ".KKKKK....KKKKK.",
 };
 
+// The lenses two rows deep, so that which way up the pair stands (lenses
+// at the bottom or at the top) shows at real size.
 const Grid kSmall = {
     ".KKK...KKK.",
     ".KhK...KhK.",
     "KKKKKKKKKKK",
     "KhbsKhKhbsK",
     "KhbsKKKhbsK",
-    "KhbsK.KhbsK",
     "KKKKK.KKKKK",
-    "KWcCK.KWcCK",
+    "KWccK.KWccK",
+    "KcCCK.KcCCK",
     ".KKK...KKK.",
 };
 

@@ -290,6 +290,11 @@ void drawStrip101(Image& strip) {
   paintFoldersTb(strip, 26 * c + 2, 1, pal::yellow);
   paintSmallLetterTb(strip, 26 * c + 11, 6);
   paintSmallBinocularsTb(strip, 26 * c + 1, 9, false);
+  // The navy binoculars get the toolbars' light rim on their lit side, so
+  // they show on a dark toolbar too.
+  const Rgb binocularLine[] = {pal::navy.line};
+  for (int cell = 22; cell <= 26; ++cell)
+    lightRim(strip, cell * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, binocularLine, 1, pal::metal.hi);
   // 27: yellow keypad
   paintKeypad(strip, 27 * c + 4, 1);
   // 28: cyan page of lines
