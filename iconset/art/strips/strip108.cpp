@@ -1,5 +1,6 @@
 // How to draw, review and write a strip: iconset/art/README.md.
 #include "../motifs/head16.h"
+#include "../primitives.h"
 #include "../strips.h"
 
 // Pale blue hair: a lighter ramp made from the blue and cyan tints, so it
@@ -17,4 +18,8 @@ void drawStrip108(Image& strip) {
   };
   for (int i = 0; i < 6; ++i) paintHead16(strip, i * 16, 0, people[i]);
   paintUnknownHead16(strip, 96, 0);
+  // The navy hair and the black silhouette get the toolbars' light rim on
+  // their lit side, inside the cell's margin, so they show on a dark list.
+  const Rgb dark[] = {pal::navy.line, pal::black};
+  for (int cell : {0, 6}) lightRim(strip, cell * 16 + 1, 1, 14, 14, pal::magentaKey, dark, 2, pal::metal.hi);
 }
