@@ -200,10 +200,11 @@ const pal::Ramp kDarkGrey{pal::metal.hi, pal::metal.shade, pal::metal.line, pal:
 void drawStrip101(Image& strip) {
   const int c = 20;  // cell width
   // 0: send and receive: up out of the green tray, down into the blue one
+  // (two narrow trays with a gap between them, each arrow over its own)
   paintUpArrowTb(strip, 0 * c + 2, 1, pal::blue);
-  paintDownArrowTb(strip, 0 * c + 11, 3, pal::blue);
-  paintTrayTb(strip, 0 * c + 1, 10, 9, pal::green);
-  paintTrayTb(strip, 0 * c + 10, 10, 9, pal::blue);
+  paintDownArrowTb(strip, 0 * c + 12, 2, pal::blue);
+  paintTrayTb(strip, 0 * c + 1, 10, 8, pal::green);
+  paintTrayTb(strip, 0 * c + 11, 10, 8, pal::blue);
   // 1: up out of the green tray
   paintUpArrowTb(strip, 1 * c + 7, 3, pal::blue);
   paintTrayTb(strip, 1 * c + 2, 10, 16, pal::green);
@@ -236,8 +237,9 @@ void drawStrip101(Image& strip) {
   // 11: keyboard with a pointing hand
   paintKeyboardHandTb(strip, 11 * c + 2, 1);
   // 12: green wrench over a grey mailbox
-  paintMailboxTb(strip, 12 * c + 1, 1, kDarkGrey);
-  paintWrenchTb(strip, 12 * c + 7, 6, pal::green);
+  // (the smaller mailbox, so the wrench lies over its corner only)
+  paintSmallMailboxTb(strip, 12 * c + 1, 5, kDarkGrey);
+  paintSmallWrenchTb(strip, 12 * c + 9, 1, pal::green);
   // 13: cyan wrench with yellow gears, in the bright yellow ramp so that
   // the teeth stand off the ground instead of turning brown
   Legend gearInks = materialLegend(pal::yellow);
@@ -295,6 +297,14 @@ void drawStrip101(Image& strip) {
   const Rgb binocularLine[] = {pal::navy.line};
   for (int cell = 22; cell <= 26; ++cell)
     lightRim(strip, cell * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, binocularLine, 1, pal::metal.hi);
+  // So do the blue arrows and trays, whose dark outline melts into a dark
+  // toolbar as the navy does.
+  const Rgb blueLine[] = {pal::blue.line};
+  for (int cell : {1, 2, 3, 7})
+    lightRim(strip, cell * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, blueLine, 1, pal::metal.hi);
+  // Over the two arrows only in the send-and-receive picture: a rim over the
+  // trays would close the gap where the arrow dips into its tray.
+  lightRim(strip, 0 * c + 1, 1, c - 2, 8, pal::toolbarFace, blueLine, 1, pal::metal.hi);
   // 27: yellow keypad
   paintKeypad(strip, 27 * c + 4, 1);
   // 28: cyan page of lines
