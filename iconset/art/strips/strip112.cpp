@@ -8,21 +8,20 @@ namespace {
 
 // The five faces share an outline, a lit top and left and a shaded bottom
 // and right; only the features change.  'k' and 'K' are the features' ink,
-// 'w' the whites of wide eyes, 'm' the inside of an open mouth, 't' a
-// tongue.  Each grid is the 14x14 square face.
+// 'w' the whites of wide eyes, 'm' the inside of an open mouth.  Each grid is the 14x14 square face.
 const Grid kAlarmed = {
     "oooooooooooooo",
     "ohhhhhhhhhhhbo",
+    "ohbbbbbbbbbbso",
     "ohbkkbbbbkkbso",
     "ohkwwkbbkwwkso",
-    "ohkKwkbbkKwkso",
-    "ohkwwkbbkwwkso",
+    "ohkwKkbbkwKkso",
     "ohbkkbbbbkkbso",
     "ohbbbbbbbbbbso",
-    "ohbbbkkkkbbbso",
+    "ohbbbbbbbbbbso",
+    "ohbbkkkkkkbbso",
     "ohbbkmmmmkbbso",
-    "ohbbkmttmkbbso",
-    "ohbbbkkkkbbbso",
+    "ohbbkkkkkkbbso",
     "osssssssssssso",
     "oooooooooooooo",
 };
@@ -100,21 +99,24 @@ const Grid kContent = {
 // without turning into the white frame around it; the outline stays the
 // ramp's dark line, as on every other object.
 constexpr pal::Ramp kPaleYellow{pal::white, pal::yellow.hi, pal::yellow.base, pal::yellow.line};
+// The blue face a step lighter too, so the closed eyes and the smile in ink
+// stand off it at real size.
+constexpr pal::Ramp kLightBlue{pal::cyan.hi, pal::blue.hi, pal::blue.base, pal::blue.line};
 
-// framedFace: one 18x20 cell, edge to edge: a dashed edge of two black and
-// two silver pixels, a white frame and the square face inside it.
+// framedFace: one 18x20 cell, edge to edge: a dashed edge of four black and
+// two silver pixels (shorter dashes flicker at real size), a white frame and
+// the square face inside it.
 void framedFace(Image& strip, int left, const Grid& face, const pal::Ramp& ramp) {
   const int w = 18, h = 20;
   fillRect(strip, left, 0, w, h, pal::white);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       if (x != 0 && y != 0 && x != w - 1 && y != h - 1) continue;
-      strip.set(left + x, y, ((x + y) / 2) % 2 ? pal::metal.base : pal::black);
+      strip.set(left + x, y, (x + y) % 6 < 4 ? pal::black : pal::metal.base);
     }
   const Legend legend = {
       {'o', ramp.line}, {'h', ramp.hi},        {'b', ramp.base},       {'s', ramp.shade},
       {'k', pal::ink},  {'K', pal::ink},       {'w', pal::white},      {'m', pal::red.line},
-      {'t', pal::pink.base},
   };
   paintGrid(strip, left + 2, 3, face, legend, "strip112 face");
 }
@@ -126,5 +128,5 @@ void drawStrip112(Image& strip) {
   framedFace(strip, 18, kSurprised, pal::orange);
   framedFace(strip, 36, kSmiling, kPaleYellow);
   framedFace(strip, 54, kGrinning, pal::green);
-  framedFace(strip, 72, kContent, pal::blue);
+  framedFace(strip, 72, kContent, kLightBlue);
 }
