@@ -176,23 +176,23 @@ void paintSignBox(Image& img, int x, int y, bool plus, bool highlighted) {
   paintGrid(img, x, y, kSignBox, legend, "strip111 sign box");
 }
 
-// A card crossed out: two strokes two pixels wide from corner to corner of
-// the card (rows 3 to 12), each edged in the dark red so that the cross
-// stands apart from the card's own red marks; all edges first, then both
+// A card crossed out: two strokes from near corner to near corner, two
+// bright red pixels wide with a dark red edge, over the card's middle only
+// so that its frame still shows round the cross; all edges first, then both
 // fills, so that the strokes cross cleanly.
 void paintCrossedCard(Image& img, int x, int y) {
   paintCard16(img, x, y, false);
-  for (int r = 3; r <= 12; ++r) {
-    int step = r - 3;
-    for (int from : {x + 2 + step, x + 12 - step}) {
+  for (int r = 4; r <= 11; ++r) {
+    int step = r - 4;
+    for (int from : {x + 3 + step, x + 11 - step}) {
       img.set(from - 1, y + r, pal::red.line);
       img.set(from + 2, y + r, pal::red.line);
     }
   }
-  for (int r = 3; r <= 12; ++r) {
-    int step = r - 3;
-    hline(img, x + 2 + step, y + r, 2, pal::red.base);
-    hline(img, x + 12 - step, y + r, 2, pal::red.base);
+  for (int r = 4; r <= 11; ++r) {
+    int step = r - 4;
+    hline(img, x + 3 + step, y + r, 2, pal::red.base);
+    hline(img, x + 11 - step, y + r, 2, pal::red.base);
   }
 }
 
@@ -256,4 +256,10 @@ void drawStrip111(Image& strip) {
   paintShaded(strip, at(19) + 5, 2, kRightTriangle, pal::blue);
   paintLowComputer16(strip, at(19) + right, 0, pal::green);
   paintLowComputer16(strip, at(20) + right, 0, pal::blue);
+  // The blue letter, arrow and triangle and the dark box get the toolbars'
+  // light rim on their lit side, so they show on a dark list too.
+  const Rgb dark[] = {pal::blue.line, pal::navy.line};
+  for (int cell : {12, 15, 18})
+    lightRim(strip, at(cell) + 1, 1, kCell - 2, kRows - 2, pal::magentaKey, dark, 2, pal::metal.hi);
+  lightRim(strip, at(19) + 1, 1, kHalf - 1, kRows - 2, pal::magentaKey, dark, 2, pal::metal.hi);
 }
