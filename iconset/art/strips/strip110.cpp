@@ -88,11 +88,11 @@ const Legend kClockInks = {
 // its foot.
 enum class InTray { nothing, pencil, globe, clock };
 
-// Beside a globe or a clock the sheet is a narrow one at the left, clear of
-// the round face but for the face's widest rows, and taller than the face
-// is low, so that the two do not run into one shape.
+// Beside a globe or a clock the sheet is a narrow one at the left, a
+// column clear of the round face, which stands high in the tray so that it
+// shows whole above the tray's front.
 void paintNarrowSheet(Image& img, int x) {
-  const int top = 2, w = 5, h = 9;
+  const int top = 2, w = 4, h = 9;
   fillRect(img, x, top, w, h, pal::white);
   frameRect(img, x, top, w, h, pal::paper.line);
   hline(img, x + 1, top + 2, 2, pal::paper.line);
@@ -111,10 +111,10 @@ void paintTrayCell(Image& img, int x, const pal::Ramp& ramp, InTray what, bool w
       paintPencil(img, x + 5, 1, 10);
       break;
     case InTray::globe:
-      paintGrid(img, x + 6, 3, kGlobe, kGlobeInks, "strip110 globe");
+      paintGrid(img, x + 6, 1, kGlobe, kGlobeInks, "strip110 globe");
       break;
     case InTray::clock:
-      paintGrid(img, x + 6, 3, kClock, kClockInks, "strip110 clock");
+      paintGrid(img, x + 6, 1, kClock, kClockInks, "strip110 clock");
       break;
   }
   paintTray16(img, x, 0, ramp);
@@ -166,6 +166,11 @@ void drawStrip110(Image& strip) {
     paintFolderOutline(strip, at(34 + v), variant);
     paintBinoculars16(strip, at(36 + v), 0, variant);
   }
+  // The blue trays get the toolbars' light rim on their lit side, so they
+  // show on a dark list as the green ones do.
+  const Rgb blueLine[] = {pal::blue.line};
+  for (int cell = 12; cell <= 13; ++cell)
+    lightRim(strip, at(cell) + 1, 1, kCell - 2, kCell - 2, pal::magentaKey, blueLine, 1, pal::metal.hi);
   paintEnvelope16Closed(strip, at(38), 0, pal::red);
   paintEnvelope16Open(strip, at(39), 0);
 }
