@@ -373,16 +373,24 @@ void drawStrip103(Image& strip) {
   paintGrid(strip, at(16), 0, kHand, kSkinInks, "strip103 hand");
   paintGrid(strip, at(17), 0, kSpelling, kSpellingInks, "strip103 spelling");
   paintPagePen(strip, at(18), 0);
-  paintGrid(strip, at(18) + 12, 5, kShortOut, materialLegend(pal::blue), "strip103 upper out arrow");
-  paintGrid(strip, at(18) + 12, 12, kShortOut, materialLegend(pal::blue), "strip103 lower out arrow");
+  paintGrid(strip, at(18) + 12, 6, kShortOut, materialLegend(pal::blue), "strip103 upper out arrow");
+  paintGrid(strip, at(18) + 12, 13, kShortOut, materialLegend(pal::blue), "strip103 lower out arrow");
   paintGrid(strip, at(19), 0, kPageDisk, kPageDiskInks, "strip103 page with disk");
   paintGrid(strip, at(20), 0, kHtml, {{'k', pal::blue.base}}, "strip103 html");
-  // The glyphs and thin dark shapes get the light rim of the toolbars.
-  const Rgb dark[] = {pal::ink, pal::metal.line, pal::blue.line};
-  for (int cell : {11, 12, 13, 14, 15, 17})
-    lightRim(strip, at(cell), 0, spec.cellWidth, spec.cellHeight, spec.background, dark, 3, pal::metal.hi);
   paintGrid(strip, at(21) + 1, 9, kFace, faceInks(pal::brown), "strip103 face left");
   paintGrid(strip, at(21) + 11, 9, kFace, faceInks(pal::gold), "strip103 face right");
   paintCurvedArrowTb(strip, at(21) + 2, 1, pal::blue);
   paintLetterArrowsTb(strip, at(22) + 2, 1);
+  // The glyphs and thin dark shapes get the light rim of the toolbars.
+  const Rgb dark[] = {pal::ink, pal::metal.line, pal::blue.line};
+  for (int cell : {11, 12, 13, 14, 15, 17})
+    lightRim(strip, at(cell), 0, spec.cellWidth, spec.cellHeight, spec.background, dark, 3, pal::metal.hi);
+  // So do the blue arrows, whose dark outline melts into a dark toolbar.
+  const Rgb blueLine[] = {pal::blue.line};
+  for (int cell : {6, 21})
+    lightRim(strip, at(cell) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, blueLine, 1,
+             pal::metal.hi);
+  // Beside the page only over the arrows' own columns: a rim between them
+  // and the pen would shut in a pixel of the face.
+  lightRim(strip, at(18) + 12, 1, 7, spec.cellHeight - 2, spec.background, blueLine, 1, pal::metal.hi);
 }
