@@ -240,7 +240,7 @@ const Grid kAnchor = {
     "......NNN.......",
     "................",
 };
-const Legend kAnchorInks = {{'N', pal::navy.base}, {'b', pal::navy.hi}, {'o', pal::hole}};
+const Legend kAnchorInks = {{'N', pal::blue.shade}, {'b', pal::blue.hi}, {'o', pal::hole}};
 
 // A short block of a striking face at the front and a claw split in two
 // and curling down at the back tell a hammer from a mallet, a T or a pick.
@@ -288,7 +288,11 @@ void drawStrip104(Image& strip) {
   paintGrid(strip, at(10), 0, kIndentLines, kText, "strip104 indent lines");
   paintGrid(strip, at(10) + 1, 5, kArrowRight, kArrowInks, "strip104 indent arrow");
   paintGrid(strip, at(11), 0, kLandscape, landscapeInks(pal::yellow.hi, pal::orange.base), "strip104 yellow sky");
-  paintGrid(strip, at(12), 0, kLandscape, landscapeInks(pal::blue.hi, pal::yellow.base), "strip104 blue sky");
+  // Under the blue sky a white cloud instead of the sun, so the two
+  // pictures differ by more than the colour of their sky.
+  paintGrid(strip, at(12), 0, kLandscape, landscapeInks(pal::blue.hi, pal::blue.hi), "strip104 blue sky");
+  const Grid cloud = {"..www...", ".wwwwww.", "wwwwwwww"};
+  paintGrid(strip, at(12) + 6, 3, cloud, {{'w', pal::white}}, "strip104 cloud");
   paintGrid(strip, at(13), 0, kTable, kTableInks, "strip104 table");
   paintGrid(strip, at(14), 0, kAnchor, kAnchorInks, "strip104 anchor");
   paintGrid(strip, at(15), 0, kHammer, kHammerInks, "strip104 hammer");
