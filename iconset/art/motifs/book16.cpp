@@ -47,15 +47,15 @@ const Grid kOpen = {
     "................",
 };
 
-// The stand: a lectern seen from the front, a lip that holds the book's
-// foot on a single post and a spreading foot.  One post in the middle, not
-// a leg at each end, keeps it from reading as a bench.
+// The stand: a ledge that holds the book's foot on two legs splayed like
+// an easel's.  A single post on a foot read as a screen on its stand; legs
+// that spread from under the middle read as a stand for a book.
 const Grid kStand = {
     "..oooooooooooo..",
     ".ohhhhhhhhhhhso.",
     ".oooooohsoooooo.",
-    "......ohso......",
-    "....oohhssoo....",
+    ".....ohooso.....",
+    "....oho..oso....",
 };
 
 }  // namespace
