@@ -8,17 +8,15 @@
 
 namespace {
 
-// The out arrows one column shorter than the shared one, so that a column
-// of background keeps them apart from the reply arrow and neither arrow
-// runs into the other.
+// The out arrows one column shorter and two rows lower than the shared
+// one, so that a column of background keeps them apart from the reply arrow
+// and a band of it from each other.
 const Grid kShortOut = {
-    "..K...",
     "..KK..",
     "KKKhK.",
     "KhhhbK",
     "KKKbK.",
     "..KK..",
-    "..K...",
 };
 
 }  // namespace
@@ -26,6 +24,6 @@ const Grid kShortOut = {
 void paintLetterArrowsTb(Image& img, int x, int y) {
   paintLetterTb(img, x - 1, y + 8);
   paintReplyArrowTb(img, x - 1, y, pal::red);
-  paintGrid(img, x + 11, y + 1, kShortOut, materialLegend(pal::blue), "letter arrows, upper out");
-  paintGrid(img, x + 11, y + 9, kShortOut, materialLegend(pal::blue), "letter arrows, lower out");
+  paintGrid(img, x + 11, y + 2, kShortOut, materialLegend(pal::blue), "letter arrows, upper out");
+  paintGrid(img, x + 11, y + 10, kShortOut, materialLegend(pal::blue), "letter arrows, lower out");
 }

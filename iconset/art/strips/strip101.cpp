@@ -300,7 +300,7 @@ void drawStrip101(Image& strip) {
   // So do the blue arrows and trays, whose dark outline melts into a dark
   // toolbar as the navy does.
   const Rgb blueLine[] = {pal::blue.line};
-  for (int cell : {1, 2, 3, 7})
+  for (int cell : {1, 2, 3, 7, 21})
     lightRim(strip, cell * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, blueLine, 1, pal::metal.hi);
   // Over the two arrows only in the send-and-receive picture: a rim over the
   // trays would close the gap where the arrow dips into its tray.

@@ -387,7 +387,7 @@ void drawStrip103(Image& strip) {
     lightRim(strip, at(cell), 0, spec.cellWidth, spec.cellHeight, spec.background, dark, 3, pal::metal.hi);
   // So do the blue arrows, whose dark outline melts into a dark toolbar.
   const Rgb blueLine[] = {pal::blue.line};
-  for (int cell : {6, 21})
+  for (int cell : {6, 21, 22})
     lightRim(strip, at(cell) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, blueLine, 1,
              pal::metal.hi);
   // Beside the page only over the arrows' own columns: a rim between them
