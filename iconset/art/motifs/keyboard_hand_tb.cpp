@@ -8,12 +8,14 @@ namespace {
 // The hand is the same bare hand as the editor bar's pointer, pointing down
 // in a blue cuff and drawn over the keyboard so that its fingertip presses
 // the top row of keys.
+// Keys are light two-pixel blocks on the dark body, two staggered rows
+// and a space bar, so the keyboard reads as keys and not as a grey dither.
 const Grid kKeyboard = {
     "MMMMMMMMMMMMMMMM",
-    "MhhhhhhhhhhhhhsM",
-    "MhkhkhkhkhkhkhsM",
-    "MhhkhkhkhkhkhksM",
-    "MhkhkkkkkkkhkhsM",
+    "MhhkhhkhhkhhkhhM",
+    "MkkkkkkkkkkkkkkM",
+    "MkhhkhhkhhkhhkkM",
+    "MkkkhhhhhhhhkkkM",
     "MMMMMMMMMMMMMMMM",
 };
 
@@ -35,7 +37,7 @@ const Grid kHand = {
 
 void paintKeyboardHandTb(Image& img, int x, int y) {
   const Legend legend = {
-      {'h', pal::metal.hi},   {'M', pal::metal.line}, {'k', pal::metal.shade}, {'s', pal::paper.shade},
+      {'h', pal::metal.hi},   {'M', pal::metal.line}, {'k', pal::metal.shade},
   };
   const Legend hand = {
       {'L', pal::skin.line}, {'h', pal::skin.hi},  {'s', pal::skin.base}, {'d', pal::skin.shade},
