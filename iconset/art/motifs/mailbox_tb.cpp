@@ -24,16 +24,17 @@ const Grid kMailbox = {
     "....KKKKK...",
 };
 
-// Eight columns wide: the front end is a dark edge, and the flag flies on a
-// dark pole ('P') two rows clear of the box's rounded top, so that it reads
-// as a flag and not as a lid; the box stands on a bare post, with no foot
-// that would make it a monitor on its stand.
+// Eight columns wide: a round-topped box, the front end a dark door edge,
+// and the flag flying on a dark pole ('P') up the box's far end, clear of
+// the rounded top, so that it reads as a flag and not as a lid; the box
+// stands on a bare post, with no foot that would make it a monitor on its
+// stand.
 const Grid kSmallMailbox = {
-    "...rrrP.",
-    "...AAAP.",
-    "......P.",
-    ".KKKKKK.",
-    "KhhhhhsK",
+    "....rrrP",
+    "....AAAP",
+    "..KKKKKP",
+    ".KhhhhhK",
+    "KhbbbbbK",
     "KdbbbbsK",
     "KdbbbbsK",
     "KKKKKKKK",

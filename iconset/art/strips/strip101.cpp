@@ -193,8 +193,10 @@ void paintKeypad(Image& img, int x, int y) {
 
 }  // namespace
 
-// The grey of the mailboxes and the key, two steps darker than the plain
-// metal ramp, so that a grey object still stands off the grey button face.
+// The grey of the key, two steps darker than the plain metal ramp, so that
+// its thin shank still stands off the grey button face.  The mailboxes keep
+// the plain ramp: their dark outline holds them, and a dark box on a post
+// read as a plug.
 const pal::Ramp kDarkGrey{pal::metal.hi, pal::metal.shade, pal::metal.line, pal::black};
 
 void drawStrip101(Image& strip) {
@@ -213,8 +215,8 @@ void drawStrip101(Image& strip) {
   paintTrayTb(strip, 2 * c + 2, 10, 16, pal::blue);
   // 3: two mailboxes joined
   paintBothWaysArrowTb(strip, 3 * c + 3, 1, pal::blue);
-  paintSmallMailboxTb(strip, 3 * c + 1, 7, kDarkGrey);
-  paintSmallMailboxTb(strip, 3 * c + 11, 7, kDarkGrey);
+  paintSmallMailboxTb(strip, 3 * c + 1, 7, pal::metal);
+  paintSmallMailboxTb(strip, 3 * c + 11, 7, pal::metal);
   // 4: window on a computer screen
   paintComputerWindow(strip, 4 * c + 2, 1);
   // 5: note pad, pencil, sparkle
@@ -238,7 +240,7 @@ void drawStrip101(Image& strip) {
   paintKeyboardHandTb(strip, 11 * c + 2, 1);
   // 12: green wrench over a grey mailbox
   // (the smaller mailbox, so the wrench lies over its corner only)
-  paintSmallMailboxTb(strip, 12 * c + 1, 5, kDarkGrey);
+  paintSmallMailboxTb(strip, 12 * c + 1, 5, pal::metal);
   paintSmallWrenchTb(strip, 12 * c + 9, 1, pal::green);
   // 13: cyan wrench with yellow gears, in the bright yellow ramp so that
   // the teeth stand off the ground instead of turning brown
