@@ -88,9 +88,9 @@ const Legend kClockInks = {
 // its foot.
 enum class InTray { nothing, pencil, globe, clock };
 
-// Beside a globe or a clock the sheet is a narrow one at the left, a
-// column clear of the round face, which stands high in the tray so that it
-// shows whole above the tray's front.
+// Beside a pencil, a globe or a clock the sheet is a narrow one at the
+// left, a column clear of the other object (the globe and the clock stand
+// high in the tray so that they show whole above the tray's front).
 void paintNarrowSheet(Image& img, int x) {
   const int top = 2, w = 4, h = 9;
   fillRect(img, x, top, w, h, pal::white);
@@ -101,9 +101,9 @@ void paintNarrowSheet(Image& img, int x) {
 }
 
 void paintTrayCell(Image& img, int x, const pal::Ramp& ramp, InTray what, bool withSheet) {
-  bool beside = what == InTray::globe || what == InTray::clock;
+  bool beside = what != InTray::nothing;
   if (withSheet && beside) paintNarrowSheet(img, x + 1);
-  if (withSheet && !beside) paintTraySheet16(img, x + (what == InTray::nothing ? 4 : 3), 0);
+  if (withSheet && !beside) paintTraySheet16(img, x + 4, 0);
   switch (what) {
     case InTray::nothing:
       break;
