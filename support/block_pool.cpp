@@ -75,6 +75,7 @@ struct ChunkLinks {
 struct Chunk {
   char* bump;
   char* end;
+  char* ready;       // pages below are backed already (see makeReady)
   std::size_t size;  // bytes from the system, this record included
   std::size_t live;  // blocks handed out and not given back
   uint32_t index;    // its slot in Pool::chunks
@@ -243,6 +244,7 @@ bool newChunk(Pool& pool) {
   chunk->end = reinterpret_cast<char*>(chunk) + size;
   chunk->index = slot;
   chunk->bump = firstBlock(chunk);
+  chunk->ready = reinterpret_cast<char*>(chunk);
   chunk->live = 0;
   chunks[slot] = chunk;
   pool.held += size;
@@ -296,6 +298,23 @@ void takeReturned() {
   }
 }
 
+// Pages of a chunk are backed a step ahead of the cut, in one call per
+// step: a deep or wide tree of small parts then costs one call per 64
+// pages instead of one page fault per page, and never more than a step of
+// pages beyond what it uses.  Steps end on 4 KiB bounds (or the chunk's
+// end); where pages are larger the system refuses the advice and pages
+// come in on first touch as before.
+constexpr std::size_t kReadyStep = std::size_t(256) << 10;
+
+void makeReady(Chunk* chunk) {
+  std::size_t left = std::size_t(chunk->end - chunk->bump);
+  char* to = left > kReadyStep ? chunk->bump + kReadyStep : chunk->end;
+  to = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(to) + 4095) & ~std::uintptr_t(4095));
+  if (to > chunk->end) to = chunk->end;
+  poolPagesPrepare(chunk->ready, std::size_t(to - chunk->ready));
+  chunk->ready = to;
+}
+
 void* take(Pool& pool, uint32_t sizeClass) {
   pool.used += classSize(sizeClass);
   // A block given back is taken again first, from the current chunk if it
@@ -308,6 +327,7 @@ void* take(Pool& pool, uint32_t sizeClass) {
     chunk = pool.current;
     Header* header = reinterpret_cast<Header*>(chunk->bump);
     chunk->bump += cut;
+    if (chunk->bump > chunk->ready) makeReady(chunk);
     ++chunk->live;
     header->chunk = chunk->index;
     header->sizeClass = sizeClass;

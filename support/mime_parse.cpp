@@ -3,6 +3,7 @@
 
 #include "alloc.h"
 #include "heap_copy.h"
+#include "heap_resize.h"
 #include "mime_part.h"
 #include "mime_parse_watch.h"
 #include "open_boundaries.h"
@@ -177,10 +178,10 @@ class Parser {
 bool Parser::reserveFrame() {
   if (depth_ < frameCapacity_) return true;
   std::size_t capacity = frameCapacity_ ? frameCapacity_ * 2 : 16;
-  Frame* frames = static_cast<Frame*>(supportAllocate(capacity * sizeof(Frame)));
+  // Grown in place where the heap can: a deep tree's stack is not copied
+  // into fresh pages at every doubling.
+  Frame* frames = static_cast<Frame*>(supportResize(frames_, capacity * sizeof(Frame)));
   if (!frames) return false;
-  if (depth_) std::memcpy(frames, frames_, depth_ * sizeof(Frame));
-  std::free(frames_);
   frames_ = frames;
   frameCapacity_ = capacity;
   return true;

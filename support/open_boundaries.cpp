@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "alloc.h"
+#include "heap_resize.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ std::size_t find(const OpenBoundaries& set, const char* text, std::size_t length
 // Rebuilds every chain for count buckets, oldest entry first so that each
 // chain stays newest first.
 void rehash(OpenBoundaries& set, std::size_t* buckets, std::size_t count) {
-  std::free(set.buckets);
   set.buckets = buckets;
   set.bucketCount = count;
   for (std::size_t i = 0; i < count; ++i) buckets[i] = OpenBoundaries::kNone;
@@ -43,21 +43,21 @@ void rehash(OpenBoundaries& set, std::size_t* buckets, std::size_t count) {
   }
 }
 
-// Room for one more entry, with buckets to spare.
+// Room for one more entry, with buckets to spare.  Both arrays grow in
+// place where the heap can (a large block is moved by remapping its pages,
+// not copied), so a set thousands deep costs no fresh copy of itself at
+// every doubling.
 bool reserve(OpenBoundaries& set) {
   if (set.used < set.capacity) return true;
   std::size_t capacity = set.capacity ? set.capacity * 2 : 16;
   if (capacity > static_cast<std::size_t>(-1) / (2 * sizeof(OpenBoundaries::Entry))) return false;
-  auto* entries = static_cast<OpenBoundaries::Entry*>(supportAllocate(capacity * sizeof(OpenBoundaries::Entry)));
+  auto* entries = static_cast<OpenBoundaries::Entry*>(supportResize(set.entries, capacity * sizeof(OpenBoundaries::Entry)));
   if (!entries) return false;
-  auto* buckets = static_cast<std::size_t*>(supportAllocate(2 * capacity * sizeof(std::size_t)));
-  if (!buckets) {
-    std::free(entries);
-    return false;
-  }
-  if (set.used) std::memcpy(entries, set.entries, set.used * sizeof(OpenBoundaries::Entry));
-  std::free(set.entries);
+  // The entries stay as they were, in a larger block; the capacity grows
+  // only with the buckets.
   set.entries = entries;
+  auto* buckets = static_cast<std::size_t*>(supportResize(set.buckets, 2 * capacity * sizeof(std::size_t)));
+  if (!buckets) return false;
   set.capacity = capacity;
   rehash(set, buckets, 2 * capacity);
   return true;

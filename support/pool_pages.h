@@ -17,6 +17,14 @@ void poolChunkSizes(std::size_t* first, std::size_t* most);
 // does not, ordinary pages serve the same way.
 void* poolPagesMap(std::size_t size);
 
+// poolPagesPrepare: the size bytes at pages (whole pages of a run from
+// poolPagesMap) are about to be written: where the system can, they are
+// backed at once, in one call, instead of one page fault each on first
+// touch (a fault costs several microseconds on a virtual machine, a tree
+// of a few megabytes takes thousands).  Advice only: where it is not to be
+// had, the pages come in on first touch as before.
+void poolPagesPrepare(void* pages, std::size_t size);
+
 // poolPagesUnmap: gives back a run from poolPagesMap, with its size.
 void poolPagesUnmap(void* pages, std::size_t size);
 

@@ -57,6 +57,15 @@ void pagesPreferHuge(void* block, std::size_t size) {
 #endif
 }
 
+void poolPagesPrepare(void* pages, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+  madvise(pages, size, MADV_POPULATE_WRITE);
+#else
+  (void)pages;
+  (void)size;
+#endif
+}
+
 void poolPagesUnmap(void* pages, std::size_t size) { munmap(pages, size); }
 
 void poolPause() { sched_yield(); }

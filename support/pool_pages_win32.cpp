@@ -16,6 +16,10 @@ void* poolPagesMap(std::size_t size) {
 
 void pagesPreferHuge(void*, std::size_t) {}
 
+// Committed pages still fault in one at a time on first touch; Windows
+// offers no cheap way to back anonymous memory ahead of use.
+void poolPagesPrepare(void*, std::size_t) {}
+
 void poolPagesUnmap(void* pages, std::size_t) { VirtualFree(pages, 0, MEM_RELEASE); }
 
 void poolPause() { Sleep(0); }
