@@ -132,9 +132,11 @@ const Grid kPaperClip = {
     "....................",
     "....................",
 };
-// The outer wire carries the toolbars' light rim on its lit side, drawn
-// here by hand: a rim all round would fill the narrow gaps of the coil.
-const Legend kPaperClipInks = {{'L', pal::metal.line}, {'h', pal::metal.shade}, {'r', pal::metal.hi}};
+// The wire in the mid grey of the metal, its bends a step darker: it keeps
+// its shape on a light and on a dark toolbar alike.  The outer wire carries
+// the toolbars' light rim on its lit side, drawn here by hand: a rim all
+// round would fill the narrow gaps of the coil.
+const Legend kPaperClipInks = {{'L', pal::metal.shade}, {'h', pal::metal.line}, {'r', pal::metal.hi}};
 
 // Undo: an arc over the top ending in a head that points down on the left.
 const Grid kUndo = {
@@ -201,13 +203,33 @@ void alignedLines(Image& img, int cellX, Align how) {
   }
 }
 
-// Rows of dots, like a leader or a ruled form: square two-pixel dots, set
-// closer along a row than between rows so that they read as rows and not as
-// a grid or a grey dither, every row starting in the same column.
-void rowsOfDots(Image& img, int cellX) {
-  for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 5; ++col) fillRect(img, cellX + 3 + 3 * col, 4 + 5 * row, 2, 2, pal::ink);
-}
+// Rows of dots set as a list: each row led by a round black bullet with a
+// glint, its text a dotted line, so the rows read as the lines of a list and
+// not as a grid of squares.  The rim of the toolbars is drawn in the grid:
+// on the bullets' lit side and as a line over each dotted row, since a rim
+// between the dots would fill the gaps that make them dots.
+const Grid kDottedList = {
+    "....................",
+    "....rr..............",
+    "...rkkr..rrrrrrrrr..",
+    "..rkwkk..k.k.k.k.k..",
+    "..rkkkk.............",
+    "...rkk..............",
+    "....................",
+    "....rr..............",
+    "...rkkr..rrrrr......",
+    "..rkwkk..k.k.k......",
+    "..rkkkk.............",
+    "...rkk..............",
+    "....................",
+    "....rr..............",
+    "...rkkr..rrrrrrr....",
+    "..rkwkk..k.k.k.k....",
+    "..rkkkk.............",
+    "...rkk..............",
+    "....................",
+};
+const Legend kDottedListInks = {{'k', pal::ink}, {'w', pal::white}, {'r', pal::metal.hi}};
 
 // Pink dotted lines, each led by a blue mark: the mark a lit square box
 // like a bullet, the dots two pixels apart and wide enough apart from the
@@ -301,8 +323,9 @@ const Legend kPageDiskInks = {
     {'N', pal::navy.line},  {'n', pal::navy.base}, {'m', pal::metal.hi},   {'k', pal::navy.line},
 };
 
-// The letters in the mid blue rather than navy, so that they still show on
-// a dark toolbar.
+// The letters in the orange's shade, a mid tone that stands as far from the
+// grey face as from a dark-blue toolbar or a white one, so they read on all
+// of them without a rim (a rim runs one-pixel letters together).
 const Grid kHtml = {
     "....................",
     "....................",
@@ -311,11 +334,11 @@ const Grid kHtml = {
     "....................",
     "....................",
     "....................",
-    ".k.k.kkk.k...k.k....",
-    ".k.k..k..kk.kk.k....",
-    ".kkk..k..k.k.k.k....",
-    ".k.k..k..k...k.k....",
-    ".k.k..k..k...k.kkk..",
+    "..k.k.kkk.k...k.k...",
+    "..k.k..k..kk.kk.k...",
+    "..kkk..k..k.k.k.k...",
+    "..k.k..k..k...k.k...",
+    "..k.k..k..k...k.kkk.",
     "....................",
     "....................",
     "....................",
@@ -368,7 +391,7 @@ void drawStrip103(Image& strip) {
   alignedLines(strip, at(11), Align::centre);
   alignedLines(strip, at(12), Align::left);
   alignedLines(strip, at(13), Align::right);
-  rowsOfDots(strip, at(14));
+  paintGrid(strip, at(14), 0, kDottedList, kDottedListInks, "strip103 dotted list");
   markedDottedLines(strip, at(15));
   paintGrid(strip, at(16), 0, kHand, kSkinInks, "strip103 hand");
   paintGrid(strip, at(17), 0, kSpelling, kSpellingInks, "strip103 spelling");
@@ -376,14 +399,14 @@ void drawStrip103(Image& strip) {
   paintGrid(strip, at(18) + 12, 6, kShortOut, materialLegend(pal::blue), "strip103 upper out arrow");
   paintGrid(strip, at(18) + 12, 13, kShortOut, materialLegend(pal::blue), "strip103 lower out arrow");
   paintGrid(strip, at(19), 0, kPageDisk, kPageDiskInks, "strip103 page with disk");
-  paintGrid(strip, at(20), 0, kHtml, {{'k', pal::blue.base}}, "strip103 html");
+  paintGrid(strip, at(20), 0, kHtml, {{'k', pal::orange.shade}}, "strip103 html");
   paintGrid(strip, at(21) + 1, 9, kFace, faceInks(pal::brown), "strip103 face left");
   paintGrid(strip, at(21) + 11, 9, kFace, faceInks(pal::gold), "strip103 face right");
   paintCurvedArrowTb(strip, at(21) + 2, 1, pal::blue);
   paintLetterArrowsTb(strip, at(22) + 2, 1);
   // The glyphs and thin dark shapes get the light rim of the toolbars.
   const Rgb dark[] = {pal::ink, pal::metal.line, pal::blue.line};
-  for (int cell : {11, 12, 13, 14, 15, 17})
+  for (int cell : {11, 12, 13, 15, 17})
     lightRim(strip, at(cell), 0, spec.cellWidth, spec.cellHeight, spec.background, dark, 3, pal::metal.hi);
   // So do the blue arrows, whose dark outline melts into a dark toolbar.
   const Rgb blueLine[] = {pal::blue.line};
