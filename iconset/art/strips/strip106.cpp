@@ -7,15 +7,17 @@
 
 namespace {
 
-// A blue panel under a dashed black bar: the bar set on a white strip
-// along the panel's top, like the grip of a panel that can be torn off, so
-// the two read as one object on any toolbar; dashes of three and four.
+// A blue panel under a dashed black bar: a floating panel whose title bar
+// is the dashed line of a tear-off strip, one row of short dashes on a light
+// strip inside the panel's frame, so the whole reads as a pane that can be
+// torn off and not as a clapperboard; a shadow to the lower right lifts it
+// off the list like a window.
 const Grid kPanel = {
     "................",
     ".LLLLLLLLLLLLLL.",
     ".LwwwwwwwwwwwwL.",
-    ".LkkkwkkkkwkkkL.",
-    ".LkkkwkkkkwkkkL.",
+    ".LkkwkkwkkwkkwL.",
+    ".LwwwwwwwwwwwwL.",
     ".LLLLLLLLLLLLLL.",
     ".LhhhhhhhhhhhhL.",
     ".LhbbbbbbbbbbsL.",
