@@ -131,7 +131,9 @@ const Grid kKey = {
     "..KKK..",
 };
 
-// The e's counter ('o') is see-through.
+// The e's counter ('o') is see-through.  The letters take mid tones of
+// their ramps, none of them blue, so that each one shows on a light and on
+// a dark-blue toolbar.
 const Grid kNew = {
     "N...N............",
     "NN..N............",
@@ -239,9 +241,10 @@ void drawStrip101(Image& strip) {
   // 11: keyboard with a pointing hand
   paintKeyboardHandTb(strip, 11 * c + 2, 1);
   // 12: green wrench over a grey mailbox
-  // (the smaller mailbox, so the wrench lies over its corner only)
-  paintSmallMailboxTb(strip, 12 * c + 1, 5, pal::metal);
-  paintSmallWrenchTb(strip, 12 * c + 9, 1, pal::green);
+  // (the full-size mailbox, big enough to name at real size, its flag up
+  // and clear; the small wrench lies across its lower far corner)
+  paintMailboxTb(strip, 12 * c + 1, 2, pal::metal);
+  paintSmallWrenchTb(strip, 12 * c + 9, 7, pal::green);
   // 13: cyan wrench with yellow gears, in the bright yellow ramp so that
   // the teeth stand off the ground instead of turning brown
   Legend gearInks = materialLegend(pal::yellow);
@@ -322,6 +325,10 @@ void drawStrip101(Image& strip) {
                    {'H', pal::ink}},
             "clock");
   paintGrid(strip, 32 * c + 11, 9, kPauseBars, materialLegend(pal::blue), "pause bars");
+  // The clock's black ring and the bars' navy outline melt into a dark
+  // toolbar: both get the light rim of the toolbars on their lit side.
+  const Rgb clockLines[] = {pal::black, pal::blue.line};
+  lightRim(strip, 32 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, clockLines, 2, pal::metal.hi);
   // 33: cyan wrench over folders and a tray
   paintFoldersTb(strip, 33 * c + 1, 2, pal::yellow);
   paintTrayTb(strip, 33 * c + 1, 11, 18, pal::blue);
@@ -335,7 +342,7 @@ void drawStrip101(Image& strip) {
                                                 {'s', kDarkGrey.shade}, {'o', pal::hole}},
             "key");
   // 36: the word New with a sparkle
-  paintGrid(strip, 36 * c + 1, 10, kNew, Legend{{'N', pal::red.base}, {'e', pal::green.shade}, {'w', pal::blue.base},
+  paintGrid(strip, 36 * c + 1, 10, kNew, Legend{{'N', pal::red.base}, {'e', pal::green.base}, {'w', pal::orange.shade},
                                                        {'o', pal::hole}},
             "New");
   paintSparkleTb(strip, 36 * c + 12, 3);
