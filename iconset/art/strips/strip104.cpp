@@ -130,7 +130,9 @@ const Grid kNumbered = {
     "................",
     "................",
 };
-const Legend kNumberedInks = {{'n', pal::blue.shade}, {'i', pal::ink}};
+// The digits in the orange's shade, a mid tone that shows on a light and a
+// dark toolbar without a rim, which would run one-pixel digits together.
+const Legend kNumberedInks = {{'n', pal::orange.shade}, {'i', pal::ink}};
 
 const Grid kBulleted = {
     "................",
@@ -240,7 +242,9 @@ const Grid kAnchor = {
     "......NNN.......",
     "................",
 };
-const Legend kAnchorInks = {{'N', pal::blue.shade}, {'b', pal::blue.hi}, {'o', pal::hole}};
+// In the blue's mid tone with a pale core, a step lighter than the text
+// lines, so that with its rim it stands off a dark-blue toolbar too.
+const Legend kAnchorInks = {{'N', pal::blue.base}, {'b', pal::blue.hi}, {'o', pal::hole}};
 
 // A short block of a striking face at the front and a claw split in two
 // and curling down at the back tell a hammer from a mallet, a T or a pick.
@@ -300,7 +304,8 @@ void drawStrip104(Image& strip) {
   paintPagePen(strip, at(16), 0);
   // Letters, text lines and the anchor get the toolbars' light rim on their
   // lit side, inside the cell's margin.
-  const Rgb dark[] = {pal::ink, pal::black, pal::navy.base, pal::blue.line, pal::blue.shade};
-  for (int cell : {2, 3, 4, 5, 7, 8, 9, 10, 14})
+  const Rgb dark[] = {pal::ink, pal::black, pal::navy.base, pal::blue.line, pal::blue.shade, pal::blue.base};
+  for (int cell : {2, 3, 4, 5, 7, 8, 9, 10})
     lightRim(strip, at(cell) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, dark, 5, pal::metal.hi);
+  lightRim(strip, at(14) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, dark, 6, pal::metal.hi);
 }
