@@ -49,22 +49,23 @@ void paintPencil(Image& img, int x, int y, int n) {
     }
 }
 
-// The globe of the newsgroups: a white ball with a solid equator and
-// meridian and dotted parallels between them in blue, so that it reads as a
-// globe and not as a checked ball.
+// The globe of the newsgroups: a blue sea lit from the top left with green
+// land masses, and white dots along the equator and a meridian for its
+// grid, so that it reads as a globe and not as a plain ball or a window.
 const Grid kGlobe = {
     "..KKKKK..",
-    ".KhwbwhK.",
-    "KwbwbwbwK",
-    "KwwwbwwsK",
-    "KbbbbbbbK",
-    "KwwwbwwsK",
-    "KwbwbwbsK",
-    ".KswbwsK.",
+    ".KhhbGGK.",
+    "KhbgggbsK",
+    "KbgggwGsK",
+    "KwbgwbwsK",
+    "KbbbwGGsK",
+    "KbbbgggsK",
+    ".KsbwgsK.",
     "..KKKKK..",
 };
 const Legend kGlobeInks = {
-    {'K', pal::blue.line}, {'w', pal::white}, {'h', pal::blue.hi}, {'b', pal::blue.base}, {'s', pal::blue.shade},
+    {'K', pal::blue.line}, {'w', pal::white},      {'h', pal::blue.hi},     {'b', pal::blue.base},
+    {'s', pal::blue.shade}, {'g', pal::green.base}, {'G', pal::green.shade},
 };
 
 // A round clock face at ten past twelve, with ticks at the quarters.
@@ -122,12 +123,13 @@ void paintTrayCell(Image& img, int x, const pal::Ramp& ramp, InTray what, bool w
 
 // A folder drawn as its outline only, the inside left as background: a
 // place for folders rather than a folder.  Taken from the folder motif so it
-// matches the coloured folders: its outline in dark grey with the light
-// rim inside it on the lit side, so the shape still shows on a dark list,
+// matches the coloured folders: its outline in dark grey with a light line
+// just inside it all round (where the folder has its highlight and its
+// shade), so the shape shows evenly on a light and on a dark list,
 // and everything within marked as a hole, so the host's background shows
 // through.
 void paintFolderOutline(Image& img, int x, bool open) {
-  const pal::Ramp marker{pal::ink, pal::sparkle, pal::sparkle, pal::black};
+  const pal::Ramp marker{pal::ink, pal::sparkle, pal::ink, pal::black};
   Image folder = makeImage(kCell, kCell, pal::magentaKey);
   paintFolder16(folder, 0, 0, marker, open);
   for (int j = 0; j < kCell; ++j)
