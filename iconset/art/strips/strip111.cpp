@@ -80,7 +80,9 @@ const Grid kPaperClip = {
     "...L....L",
     "....LLLL.",
 };
-const Legend kPaperClipInks = {{'L', pal::metal.line}, {'h', pal::metal.shade}, {'r', pal::metal.hi}};
+// The wire in the metal's mid grey, its bends a step darker, as in the
+// editor bar, so that it shows on a dark list too.
+const Legend kPaperClipInks = {{'L', pal::metal.shade}, {'h', pal::metal.line}, {'r', pal::metal.hi}};
 
 // A glossy ball, lit from the top left with a white glint.
 const Grid kBall = {
@@ -151,7 +153,9 @@ const Grid kRightTriangle = {
 };
 
 // The expand and collapse boxes of a tree: a small square with a plus or a
-// minus; 'P' is the upright of the plus, absent from the minus.
+// minus; 'P' is the upright of the plus, absent from the minus.  The
+// highlighted box keeps the same mid-grey frame and is filled in the blue
+// of a selection, so its frame shows on a light and on a dark list alike.
 const Grid kSignBox = {
     "KKKKKKKKK",
     "KwwwwwwwK",
@@ -167,11 +171,11 @@ const Grid kSignBox = {
 void paintSignBox(Image& img, int x, int y, bool plus, bool highlighted) {
   const Rgb sign = highlighted ? pal::white : pal::ink;
   const Legend legend = {
-      {'K', highlighted ? pal::navy.line : pal::metal.shade},
-      {'w', highlighted ? pal::navy.base : pal::white},
-      {'s', highlighted ? pal::navy.shade : pal::paper.shade},
+      {'K', pal::metal.shade},
+      {'w', highlighted ? pal::blue.base : pal::white},
+      {'s', highlighted ? pal::blue.shade : pal::paper.shade},
       {'S', sign},
-      {'P', plus ? sign : (highlighted ? pal::navy.base : pal::white)},
+      {'P', plus ? sign : (highlighted ? pal::blue.base : pal::white)},
   };
   paintGrid(img, x, y, kSignBox, legend, "strip111 sign box");
 }
@@ -256,10 +260,10 @@ void drawStrip111(Image& strip) {
   paintShaded(strip, at(19) + 5, 2, kRightTriangle, pal::blue);
   paintLowComputer16(strip, at(19) + right, 0, pal::green);
   paintLowComputer16(strip, at(20) + right, 0, pal::blue);
-  // The blue letter, arrow and triangle and the dark box get the toolbars'
-  // light rim on their lit side, so they show on a dark list too.
+  // The blue letter, arrow and triangle get the toolbars' light rim on
+  // their lit side, so they show on a dark list too.
   const Rgb dark[] = {pal::blue.line, pal::navy.line};
-  for (int cell : {12, 15, 18})
+  for (int cell : {12, 15})
     lightRim(strip, at(cell) + 1, 1, kCell - 2, kRows - 2, pal::magentaKey, dark, 2, pal::metal.hi);
   lightRim(strip, at(19) + 1, 1, kHalf - 1, kRows - 2, pal::magentaKey, dark, 2, pal::metal.hi);
 }
