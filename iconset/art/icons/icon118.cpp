@@ -4,7 +4,8 @@
 #include "../palette.h"
 
 void drawIcon118(IconGroup& group) {
-  // A dark red square in a bright red edge: the grey mailbox and its
-  // yellow flag stand off the deeper ground, and the edge keeps it red.
-  paintMailboxSquare16(group.images[0].pixels, 0, 0, pal::standard16[1], pal::standard16[9], pal::standard16[11]);
+  // A dark red tile lit along its top and left in bright red: the grey
+  // mailbox stands off the deeper ground and its red flag, outlined in
+  // black as in the lists, off the tile.
+  paintMailboxSquare16(group.images[0].pixels, 0, 0, pal::standard16[1], pal::standard16[9], pal::standard16[9]);
 }

@@ -4,5 +4,5 @@
 #include "../palette.h"
 
 void drawIcon119(IconGroup& group) {
-  paintMailboxSquare16(group.images[0].pixels, 0, 0, pal::standard16[4], pal::standard16[12], pal::standard16[11]);
+  paintMailboxSquare16(group.images[0].pixels, 0, 0, pal::standard16[4], pal::standard16[12], pal::standard16[9]);
 }

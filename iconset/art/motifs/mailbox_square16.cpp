@@ -6,8 +6,14 @@
 #include "mailbox16.h"
 
 void paintMailboxSquare16(Image& img, int x, int y, Rgb square, Rgb edge, Rgb flag) {
+  // The square is lit like every other object: its bright edge on the top
+  // and left, black on the bottom and right, so it reads as a calm tile
+  // rather than a loud frame round the mailbox.
   Image box = makeImage(16, 16, square);
-  frameRect(box, 0, 0, 16, 16, edge);
+  hline(box, 0, 0, 16, edge);
+  vline(box, 0, 0, 16, edge);
+  hline(box, 1, 15, 15, pal::standard16[0]);
+  vline(box, 15, 1, 15, pal::standard16[0]);
   paintMailbox16(box, 0, 0, pal::metal);
   // Black outlines everywhere; the flag takes a colour of its own, never
   // the square's, so that it does not melt into the ground.

@@ -6,7 +6,8 @@
 // two mail accounts apart by the colour behind the same mailbox.  Fills the
 // whole 16x16 box at (x, y): nothing of it is see-through.
 
-// paintMailboxSquare16: square is the standard colour of the ground, edge
-// the darker standard colour of its 1-pixel border, flag the standard
-// colour of the mailbox's flag, one that stands out from the square.
+// paintMailboxSquare16: square is the standard colour of the ground (a
+// dark one, so that the grey mailbox stands off it), edge the brighter
+// standard colour of its lit top and left edge, flag the standard colour of
+// the mailbox's flag, one that stands out from the square.
 void paintMailboxSquare16(Image& img, int x, int y, Rgb square, Rgb edge, Rgb flag);
