@@ -5,14 +5,13 @@
 #include "standard16_map.h"
 
 void drawIcon115(IconGroup& group) {
-  // In 16 colours the rim goes to the darker standard grey: the lighter one
-  // is the dialog face itself and would lose the envelope's edge there.
+  // In 16 colours the envelope's edge goes to the darker standard grey: the
+  // lighter one is the dialog face itself and would lose the edge there.
   // Paper and flap both go white, the V carried by its line.
   Image& small4 = group.images[0].pixels;
   paintEnvelopeSprig16(small4, 0, 0);
   mapToStandard16(small4,
                   {
-                      {pal::metal.base, pal::standard16[7]},
                       {pal::paper.line, pal::standard16[7]},
                       {pal::white, pal::standard16[15]},
                       {pal::paper.base, pal::standard16[15]},

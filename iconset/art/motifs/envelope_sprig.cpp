@@ -145,7 +145,8 @@ void paintEnvelopeSprig16(Image& img, int x, int y) {
   // The sprig lies across the lower right corner, as in the 30-pixel
   // picture, so the whole V of the flap stays in sight: two pointed leaves
   // big enough to show their fill, each edged in the leaves' rim and lit
-  // at its top left like every other object, on one brown stem.
+  // at its top left like every other object, on one brown stem.  The
+  // envelope's edge is the same dark paper line as its 30-pixel twin's.
   const Grid kPicture = {
       "................",
       ".oooooooooooooo.",
@@ -165,7 +166,7 @@ void paintEnvelopeSprig16(Image& img, int x, int y) {
       "................",
   };
   const Legend legend = {
-      {'o', pal::metal.base},  {'L', pal::paper.line}, {'w', pal::white},  {'h', pal::white},
+      {'o', pal::paper.line},  {'L', pal::paper.line}, {'w', pal::white},  {'h', pal::white},
       {'p', pal::paper.base},  {'s', pal::paper.shade}, {'g', pal::green.shade},
       {'G', pal::green.base},  {'H', pal::green.hi},    {'l', pal::brown.base},
   };
