@@ -1,5 +1,8 @@
 #include "book16.h"
 
+#include <string>
+#include <vector>
+
 #include "../grid.h"
 
 namespace {
@@ -47,15 +50,19 @@ const Grid kOpen = {
     "................",
 };
 
-// The stand: a ledge that holds the book's foot on two legs splayed like
-// an easel's.  A single post on a foot read as a screen on its stand; legs
-// that spread from under the middle read as a stand for a book.
+// The stand: an easel.  Its two front legs meet in a peak that shows above
+// the book, a ledge across them holds the book's foot, and below the ledge
+// the legs spread apart with the back leg between them, so it reads as an
+// easel holding the book up for show and not as a desk under a screen.
+const Grid kEaselTop = {
+    "......oo........",
+};
 const Grid kStand = {
     "..oooooooooooo..",
     ".ohhhhhhhhhhhso.",
-    ".oooooohsoooooo.",
-    ".....ohooso.....",
-    "....oho..oso....",
+    ".oooohooosoooo..",
+    "....oho.os.so...",
+    "...oho..os..so..",
 };
 
 }  // namespace
@@ -79,13 +86,23 @@ void paintBook16(Image& img, int x, int y, const pal::Ramp& coverRamp, bool open
   const Grid& full = open ? kOpen : kClosed;
   Grid book;
   for (int row = 0; row < int(full.size()); ++row) {
-    bool dropped = onStand && (open ? (row == 7 || row == 9 || row == 10) : (row == 4 || row == 8));
+    bool dropped = onStand && (open ? (row == 7 || row == 9 || row == 10) : (row == 4 || row == 8 || row == 6));
     if (!dropped) book.push_back(full[size_t(row)]);
   }
-  paintGrid(img, x, y, book, legend, open ? "book16 open" : "book16 closed");
-  if (onStand) {
-    const Legend wood = {{'o', pal::brown.line}, {'h', pal::brown.hi}, {'s', pal::brown.shade}};
-    paintGrid(img, x, y + 10, kStand, wood, "book16 stand");
+  // The closed book on the easel also gives up four columns of its cover,
+  // so that it stands upright, taller than wide, as a book does, and not as
+  // a wide board or a screen.
+  std::vector<std::string> narrow;
+  bool upright = onStand && !open;
+  if (upright) {
+    for (const char* r : book) narrow.push_back(std::string(r).erase(5, 4));
+    book.clear();
+    for (const std::string& r : narrow) book.push_back(r.c_str());
   }
+  const Legend wood = {{'o', pal::brown.line}, {'h', pal::brown.hi}, {'s', pal::brown.shade}};
+  // On the easel the book hangs a row lower, below the easel's peak.
+  if (onStand) paintGrid(img, x, y + 1, kEaselTop, wood, "book16 easel top");
+  paintGrid(img, x + (upright ? 2 : 0), y + (onStand ? 1 : 0), book, legend, open ? "book16 open" : "book16 closed");
+  if (onStand) paintGrid(img, x, y + 10, kStand, wood, "book16 stand");
 
 }
