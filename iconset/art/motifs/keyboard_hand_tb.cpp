@@ -7,7 +7,7 @@ namespace {
 
 // The hand is the same bare hand as the editor bar's pointer, pointing down
 // in a blue cuff and drawn over the keyboard so that its fingertip presses
-// the top row of keys.
+// a key of the top row.
 // Keys are light two-pixel blocks on the dark body, two staggered rows
 // and a space bar, so the keyboard reads as keys and not as a grey dither.
 const Grid kKeyboard = {
@@ -19,15 +19,20 @@ const Grid kKeyboard = {
     "MMMMMMMMMMMMMMMM",
 };
 
+// A small fist in a blue cuff with the curled fingers' creases across it,
+// and one long index finger reaching down onto the keys: the finger is the
+// telling part, so it is as long as the fist is tall.
 const Grid kHand = {
-    "..LLLLLL.",
-    "..LcbbbL.",
-    "..LhsssL.",
-    ".LhsssssL",
+    "..LLLLL..",
+    "..LcbbL..",
+    ".LLLLLLL.",
     "LhsssssdL",
     "LhsssssdL",
-    "LLhsLsLdL",
+    "LLsLsLsLL",
     ".LhdLLLL.",
+    ".LhdL....",
+    ".LhdL....",
+    ".LhdL....",
     ".LhdL....",
     ".LhdL....",
     "..LL.....",
@@ -43,6 +48,6 @@ void paintKeyboardHandTb(Image& img, int x, int y) {
       {'L', pal::skin.line}, {'h', pal::skin.hi},  {'s', pal::skin.base}, {'d', pal::skin.shade},
       {'c', pal::blue.hi},   {'b', pal::blue.base},
   };
-  paintGrid(img, x, y + 10, kKeyboard, legend, "keyboard_hand_tb keyboard");
+  paintGrid(img, x, y + 11, kKeyboard, legend, "keyboard_hand_tb keyboard");
   paintGrid(img, x + 4, y, kHand, hand, "keyboard_hand_tb hand");
 }
