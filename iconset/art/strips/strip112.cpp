@@ -104,15 +104,16 @@ constexpr pal::Ramp kPaleYellow{pal::white, pal::yellow.hi, pal::yellow.base, pa
 constexpr pal::Ramp kLightBlue{pal::cyan.hi, pal::blue.hi, pal::blue.base, pal::blue.line};
 
 // framedFace: one 18x20 cell, edge to edge: a dashed edge of four black and
-// two silver pixels (shorter dashes flicker at real size), a white frame and
-// the square face inside it.
+// four silver pixels (shorter dashes flicker at real size; longer black ones
+// make the edge outweigh the face), a white frame and the square face
+// inside it.
 void framedFace(Image& strip, int left, const Grid& face, const pal::Ramp& ramp) {
   const int w = 18, h = 20;
   fillRect(strip, left, 0, w, h, pal::white);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       if (x != 0 && y != 0 && x != w - 1 && y != h - 1) continue;
-      strip.set(left + x, y, (x + y) % 6 < 4 ? pal::black : pal::metal.base);
+      strip.set(left + x, y, (x + y) % 8 < 4 ? pal::black : pal::metal.base);
     }
   const Legend legend = {
       {'o', ramp.line}, {'h', ramp.hi},        {'b', ramp.base},       {'s', ramp.shade},
