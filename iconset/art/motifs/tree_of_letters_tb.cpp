@@ -43,10 +43,13 @@ const Grid kSmallTree = {
     "..KKKKKKK",
 };
 
+// The letters' edges in the darkest grey, so white letters stand off the
+// grey face, and the branches that join them in blue, the colour of the
+// thread they show.
 const Legend& treeLegend() {
   static const Legend legend = {
-      {'K', pal::paper.line}, {'L', pal::paper.line}, {'w', pal::white},
-      {'p', pal::paper.base}, {'B', pal::metal.line},
+      {'K', pal::metal.line}, {'L', pal::paper.line}, {'w', pal::white},
+      {'p', pal::paper.base}, {'B', pal::blue.base},
   };
   return legend;
 }
