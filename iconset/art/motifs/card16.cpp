@@ -5,18 +5,21 @@
 
 namespace {
 
+// A letter card as the framed letter icons draw it: a red stamp in the top
+// right corner, two short lines of writing beside it and two blue lines of
+// address below, so that it reads as a letter and not as a blank card.
 const Grid kCard = {
     "................",
     "................",
     "................",
     ".KKKKKKKKKKKKKK.",
     ".KwwwwwwwwwwwsK.",
-    ".KwRRwrrrrrwwsK.",
-    ".KwRSwwwwwwwwsK.",
+    ".KwiiiwwwwRRRsK.",
+    ".KwwwwwwwwRrRsK.",
+    ".KwiiwwwwwRRRsK.",
+    ".KwwwBBBBBBBwsK.",
     ".KwwwwwwwwwwwsK.",
-    ".KwBBBBBBBBwwsK.",
-    ".KwwwwwwwwwwwsK.",
-    ".KwBBBBBBwwwwsK.",
+    ".KwwwBBBBBBwwsK.",
     ".KssssssssssssK.",
     ".KKKKKKKKKKKKKK.",
     "................",
@@ -26,19 +29,19 @@ const Grid kCard = {
 
 const Grid kSmallCard = {
     "KKKKKKKKKKKK",
+    "KwiiwwwRRRsK",
+    "KwwwwwwRrRsK",
+    "KwiiwwwRRRsK",
+    "KwwwBBBBBwsK",
     "KwwwwwwwwwsK",
-    "KwRRwrrrrwsK",
-    "KwRSwwwwwwsK",
-    "KwwwwwwwwwsK",
-    "KwBBBBBBwwsK",
     "KssssssssssK",
     "KKKKKKKKKKKK",
 };
 
 Legend cardLegend(bool greyed) {
   Legend legend = {
-      {'K', pal::paper.line}, {'w', pal::white},     {'s', pal::paper.shade}, {'R', pal::red.base},
-      {'S', pal::red.shade},  {'r', pal::red.base},  {'B', pal::blue.base},
+      {'K', pal::paper.line}, {'w', pal::white},     {'s', pal::paper.shade}, {'R', pal::red.shade},
+      {'r', pal::red.base},   {'i', pal::metal.shade}, {'B', pal::blue.base},
   };
   if (greyed)
     for (Ink& ink : legend) ink.colour = pal::greyed(ink.colour);
