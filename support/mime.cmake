@@ -43,6 +43,7 @@ set(mime_test_sources
   tests/text_parameter_test.cpp
   tests/text_separator_test.cpp
   tests/string_list_test.cpp
+  tests/heap_resize_test.cpp
   tests/mime_parse_test.cpp
   tests/mime_fixture_test.cpp
   tests/mime_deep_test.cpp

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,17 +25,19 @@ constexpr std::size_t kLongestLine = 0xFFFFFFF0u;
 constexpr char kContentType[] = "Content-Type:";
 constexpr std::size_t kContentTypeLength = sizeof kContentType - 1;
 
-enum class Mode { headers, body, trailer };
+enum class Mode : uint8_t { headers, body, trailer };
 
 // One open part.  The boundary length is kept because a line that starts
 // with "--" must cost no more than its own length, however long the
-// boundaries are.
+// boundaries are.  Kept small: a tree thousands of parts deep holds one
+// frame per level (a boundary comes from one stored line, so its length
+// fits 32 bits).
 struct Frame {
   MimePart* part;
-  std::size_t boundaryLength;  // of part->boundary, fixed once the body starts
-  MimePart* lastChild;         // so that linking a child never walks the chain
+  MimePart* lastChild;      // so that linking a child never walks the chain
+  uint32_t boundaryLength;  // of part->boundary, fixed once the body starts
   Mode mode;
-  bool boundaryOpen;           // part->boundary is in the parser's open boundaries
+  bool boundaryOpen;        // part->boundary is in the parser's open boundaries
 };
 
 // Turns the LF that readLine stores into CR LF, or adds CR LF behind a line
@@ -135,7 +138,7 @@ class Parser {
     if (!reserveFrame()) return false;
     MimePart* last = part->firstChild;
     while (last && last->next) last = last->next;
-    frames_[depth_++] = Frame{part, 0, last, Mode::headers, false};
+    frames_[depth_++] = Frame{part, last, 0, Mode::headers, false};
     return true;
   }
 
@@ -177,9 +180,10 @@ class Parser {
 
 bool Parser::reserveFrame() {
   if (depth_ < frameCapacity_) return true;
-  std::size_t capacity = frameCapacity_ ? frameCapacity_ * 2 : 16;
+  std::size_t capacity = grownCount(frameCapacity_, sizeof(Frame));
   // Grown in place where the heap can: a deep tree's stack is not copied
   // into fresh pages at every doubling.
+  if (capacity == 0) return false;
   Frame* frames = static_cast<Frame*>(supportResize(frames_, capacity * sizeof(Frame)));
   if (!frames) return false;
   frames_ = frames;
@@ -277,8 +281,10 @@ bool Parser::joinContinuations() {
 // which no header can change any more, marks delimiters.
 bool Parser::startBody(Frame& frame) {
   const char* boundary = frame.part->boundary;
-  frame.boundaryLength = boundary ? std::strlen(boundary) : 0;
-  if (boundary && !boundaries_.add(boundary, frame.boundaryLength)) return false;
+  std::size_t length = boundary ? std::strlen(boundary) : 0;
+  if (static_cast<uint64_t>(length) > 0xFFFFFFFFu) return false;
+  frame.boundaryLength = static_cast<uint32_t>(length);
+  if (boundary && !boundaries_.add(boundary, length)) return false;
   frame.boundaryOpen = boundary != nullptr;
   frame.mode = Mode::body;
   return true;
@@ -319,7 +325,7 @@ bool Parser::openChild() {
     parent.part->firstChild = child;
   }
   parent.lastChild = child;
-  frames_[depth_++] = Frame{child, 0, nullptr, Mode::headers, false};
+  frames_[depth_++] = Frame{child, nullptr, 0, Mode::headers, false};
   return true;
 }
 
