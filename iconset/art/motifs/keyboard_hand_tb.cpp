@@ -19,23 +19,26 @@ const Grid kKeyboard = {
     "MMMMMMMMMMMMMMMM",
 };
 
-// A small fist in a blue cuff with the curled fingers' creases across it,
-// and one long index finger reaching down onto the keys: the finger is the
-// telling part, so it is as long as the fist is tall.
+// The pointing hand of the editor bar turned to point down: the wrist in a
+// blue cuff at the top, the curled fingers bulging to the right, the thumb
+// tucked in on the left and the index finger reaching down onto a key.  The
+// finger sits off to one side of the fist, which is what tells a hand from a
+// stamp or a plunger at real size.
 const Grid kHand = {
-    "..LLLLL..",
-    "..LcbbL..",
-    ".LLLLLLL.",
-    "LhsssssdL",
-    "LhsssssdL",
-    "LLsLsLsLL",
-    ".LhdLLLL.",
-    ".LhdL....",
-    ".LhdL....",
-    ".LhdL....",
-    ".LhdL....",
-    ".LhdL....",
-    "..LL.....",
+    "...LLLLLLLLL.",
+    "...LcccccccL.",
+    "...LbbbbbbbL.",
+    "..LLhhhhhhhLL",
+    ".LLhsssssssdL",
+    ".LhssssssssdL",
+    "LLhsssssLsLdL",
+    "LhhhsssdLdLdL",
+    "LLLLhsdLLLLLL",
+    "...LhdLLL....",
+    "...LhdL......",
+    "...LhdL......",
+    "...LhdL......",
+    "....LL.......",
 };
 
 }  // namespace
@@ -49,5 +52,5 @@ void paintKeyboardHandTb(Image& img, int x, int y) {
       {'c', pal::blue.hi},   {'b', pal::blue.base},
   };
   paintGrid(img, x, y + 11, kKeyboard, legend, "keyboard_hand_tb keyboard");
-  paintGrid(img, x + 4, y, kHand, hand, "keyboard_hand_tb hand");
+  paintGrid(img, x + 1, y, kHand, hand, "keyboard_hand_tb hand");
 }

@@ -60,29 +60,33 @@ const Grid kMagnifier = {
     "........DD",
 };
 
-// Eight even teeth round a ring with a see-through hub ('o').
+// Six broad teeth round a ring with a see-through hub ('o'): few enough
+// that each tooth still shows at real size.
 const Grid kBigGear = {
-    "....KKK....",
-    ".KK.KhK.KK.",
-    ".KhKhhbKbK.",
-    "..KhbbbbK..",
-    "KKhbKKKbbKK",
-    "KhbbKoKbbsK",
-    "KKbbKKKbsKK",
-    "..KbbbbsK..",
-    ".KbKbssKsK.",
-    ".KK.KsK.KK.",
-    "....KKK....",
+    "....KKKK....",
+    ".KK.KhhK.KK.",
+    "KhhKhhbbKbsK",
+    "KhbhbbbbbbsK",
+    ".KhbbKKbbsK.",
+    "..KbKooKbsK.",
+    "..KbKooKbsK.",
+    ".KhbbKKbssK.",
+    "KhbbbbbbbssK",
+    "KhsKbbssKssK",
+    ".KK.KssK.KK.",
+    "....KKKK....",
 };
 
+// Four teeth round a ring with a see-through hub.
 const Grid kSmallGear = {
-    "..KKK..",
-    "KKKhKKK",
-    "KhbKbsK",
-    "KhKoKsK",
-    "KhbKssK",
-    "KKKsKKK",
-    "..KKK..",
+    "...KK...",
+    ".KKhbKK.",
+    ".KhKKsK.",
+    "KhKooKsK",
+    "KhKooKsK",
+    ".KbKKsK.",
+    ".KKssKK.",
+    "...KK...",
 };
 
 const Grid kClock = {
@@ -193,13 +197,28 @@ void paintKeypad(Image& img, int x, int y) {
     }
 }
 
-}  // namespace
+// paintSmallWrenchApart: the small wrench over what the cell already holds,
+// with a gap of background one pixel wide round it where it crosses another
+// object, so that its dark outline and the object's do not run together.
+void paintSmallWrenchApart(Image& strip, int x, int y, const pal::Ramp& ramp) {
+  const int n = kSmallWrenchTbSize;
+  Image wrench = makeImage(n, n, pal::toolbarFace);
+  paintSmallWrenchTb(wrench, 0, 0, ramp);
+  auto inWrench = [&](int u, int v) {
+    return u >= 0 && v >= 0 && u < n && v < n && !(wrench.at(u, v) == pal::toolbarFace);
+  };
+  for (int v = -1; v <= n; ++v)
+    for (int u = -1; u <= n; ++u) {
+      if (inWrench(u, v)) continue;
+      bool touches = false;
+      for (int dv = -1; dv <= 1; ++dv)
+        for (int du = -1; du <= 1; ++du) touches = touches || inWrench(u + du, v + dv);
+      if (touches) strip.set(x + u, y + v, pal::toolbarFace);
+    }
+  paintSmallWrenchTb(strip, x, y, ramp);
+}
 
-// The grey of the key, two steps darker than the plain metal ramp, so that
-// its thin shank still stands off the grey button face.  The mailboxes keep
-// the plain ramp: their dark outline holds them, and a dark box on a post
-// read as a plug.
-const pal::Ramp kDarkGrey{pal::metal.hi, pal::metal.shade, pal::metal.line, pal::black};
+}  // namespace
 
 void drawStrip101(Image& strip) {
   const int c = 20;  // cell width
@@ -242,15 +261,16 @@ void drawStrip101(Image& strip) {
   paintKeyboardHandTb(strip, 11 * c + 2, 1);
   // 12: green wrench over a grey mailbox
   // (the full-size mailbox, big enough to name at real size, its flag up
-  // and clear; the small wrench lies across its lower far corner)
+  // and clear; the small wrench lies across its lower far corner, set
+  // off from it by a gap)
   paintMailboxTb(strip, 12 * c + 1, 2, pal::metal);
-  paintSmallWrenchTb(strip, 12 * c + 9, 7, pal::green);
+  paintSmallWrenchApart(strip, 12 * c + 9, 7, pal::green);
   // 13: cyan wrench with yellow gears, in the bright yellow ramp so that
   // the teeth stand off the ground instead of turning brown
   Legend gearInks = materialLegend(pal::yellow);
   gearInks.push_back({'o', pal::hole});
   paintGrid(strip, 13 * c + 1, 7, kBigGear, gearInks, "gear");
-  paintGrid(strip, 13 * c + 12, 11, kSmallGear, gearInks, "small gear");
+  paintGrid(strip, 13 * c + 11, 10, kSmallGear, gearInks, "small gear");
   paintWrenchTb(strip, 13 * c + 6, 1, pal::cyan);
   // 14: stack of address cards
   paintAddressCardsTb(strip, 14 * c + 2, 1);
@@ -319,16 +339,18 @@ void drawStrip101(Image& strip) {
   paintScissorsTb(strip, 29 * c + 2, 1);
   paintTwoPagesTb(strip, 30 * c + 2, 1);
   paintClipboardTb(strip, 31 * c + 2, 1);
-  // 32: clock with two pause bars
+  // 32: clock with two pause bars.  The ring and hands take the dark grey
+  // of the metal ramp (not black) and keep the light rim on their lit side;
+  // the bars are drawn a step lighter than the blue ramp so that they stand
+  // off a dark toolbar without a rim of their own.
   paintGrid(strip, 32 * c + 1, 1, kClock,
-            Legend{{'K', pal::black}, {'w', pal::white}, {'s', pal::paper.shade}, {'t', pal::metal.shade},
-                   {'H', pal::ink}},
+            Legend{{'K', pal::metal.line}, {'w', pal::white}, {'s', pal::paper.shade}, {'t', pal::metal.shade},
+                   {'H', pal::metal.line}},
             "clock");
-  paintGrid(strip, 32 * c + 11, 9, kPauseBars, materialLegend(pal::blue), "pause bars");
-  // The clock's black ring and the bars' navy outline melt into a dark
-  // toolbar: both get the light rim of the toolbars on their lit side.
-  const Rgb clockLines[] = {pal::black, pal::blue.line};
-  lightRim(strip, 32 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, clockLines, 2, pal::metal.hi);
+  const Rgb clockLines[] = {pal::metal.line};
+  lightRim(strip, 32 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, clockLines, 1, pal::metal.hi);
+  paintGrid(strip, 32 * c + 11, 9, kPauseBars,
+            Legend{{'K', pal::blue.shade}, {'h', pal::cyan.hi}, {'b', pal::blue.hi}}, "pause bars");
   // 33: cyan wrench over folders and a tray
   paintFoldersTb(strip, 33 * c + 1, 2, pal::yellow);
   paintTrayTb(strip, 33 * c + 1, 11, 18, pal::blue);
@@ -338,9 +360,11 @@ void drawStrip101(Image& strip) {
   paintSmallWrenchTb(strip, 34 * c + 1, 8, pal::cyan);
   // 35: grey key beside a tree of letters
   paintSmallTreeOfLettersTb(strip, 35 * c + 10, 2);
-  paintGrid(strip, 35 * c + 1, 3, kKey, Legend{{'K', kDarkGrey.line}, {'h', kDarkGrey.hi}, {'b', kDarkGrey.base},
-                                                {'s', kDarkGrey.shade}, {'o', pal::hole}},
-            "key");
+  // (the plain metal ramp: outlined in its own dark grey, not black, with
+  // the light shank inside the outline standing off the button face)
+  Legend keyInks = materialLegend(pal::metal);
+  keyInks.push_back({'o', pal::hole});
+  paintGrid(strip, 35 * c + 1, 3, kKey, keyInks, "key");
   // 36: the word New with a sparkle
   paintGrid(strip, 36 * c + 1, 10, kNew, Legend{{'N', pal::red.base}, {'e', pal::green.base}, {'w', pal::orange.shade},
                                                        {'o', pal::hole}},
