@@ -109,34 +109,32 @@ const Grid kShortOut = {
     "...KK..",
 };
 
-// One bent wire: the outer loop, the inner loop and the free end on the
-// left.  Every hole in it opens to the face somewhere, so none is closed.
+// One bent wire, three pixels thick: a light core inside an outline in the
+// dark grey of the metal, as every other object is drawn.  The outer loop,
+// the inner loop and the free end on the left; every hole in it opens to the
+// face somewhere, so none is closed.
 const Grid kPaperClip = {
-    "........rrrrrr......",
-    ".......rhLLLLh......",
-    "......rL......L.....",
-    "......rL......L.....",
-    "......rL.hLLh.L.....",
-    "......rL.L..L.L.....",
-    "......rL.L..L.L.....",
-    "......rL.L..L.L.....",
-    "......rL.L..L.L.....",
-    "......rL.L..L.L.....",
-    "......rL.L..L.L.....",
-    "......rL.L..L.L.....",
-    "......rL.L....L.....",
-    "......rL.L....L.....",
-    ".........L....L.....",
-    ".........L....L.....",
-    "..........LLLL......",
     "....................",
+    "....KKKKKKKKKKKKK...",
+    "...KKhhhhhhhhhhhKK..",
+    "...KhKKKKKKKKKKKbK..",
+    "...KhK.........KbK..",
+    "...KhK..KKKKK..KbK..",
+    "...KhK.KKhhhKK.KbK..",
+    "...KhK.KhKKKhK.KbK..",
+    "...KhK.KhK.KhK.KbK..",
+    "...KhK.KhK.KhK.KbK..",
+    "...KhK.KhK.KhK.KbK..",
+    "...KhK.KhK.KhK.KbK..",
+    "...KhK.KhK.KKK.KbK..",
+    "...KhK.KhK.....KbK..",
+    "...KKK.KhK.....KbK..",
+    ".......KhKKKKKKKbK..",
+    ".......KKbbbbbbbKK..",
+    "........KKKKKKKKK...",
     "....................",
 };
-// The wire in the mid grey of the metal, its bends a step darker: it keeps
-// its shape on a light and on a dark toolbar alike.  The outer wire carries
-// the toolbars' light rim on its lit side, drawn here by hand: a rim all
-// round would fill the narrow gaps of the coil.
-const Legend kPaperClipInks = {{'L', pal::metal.shade}, {'h', pal::metal.line}, {'r', pal::metal.hi}};
+const Legend kPaperClipInks = {{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base}};
 
 // Undo: an arc over the top ending in a head that points down on the left.
 const Grid kUndo = {
@@ -382,7 +380,7 @@ void drawStrip103(Image& strip) {
 
   paintGrid(strip, at(3), 0, kGridPen, kGridPenInks, "strip103 grid with pen");
   paintGrid(strip, at(4), 0, kTextBoxes, kTextBoxInks, "strip103 text boxes");
-  paintGrid(strip, at(5), 1, withoutRow(kPaperClip, 18), kPaperClipInks, "strip103 paper clip");
+  paintGrid(strip, at(5), 0, kPaperClip, kPaperClipInks, "strip103 paper clip");
   paintGrid(strip, at(6) + 2, 0, kUndo, arrowInks(pal::blue), "strip103 undo");
   paintGrid(strip, at(7) + 1, 0, kRedo, arrowInks(kDarkRed), "strip103 redo");
   paintScissorsTb(strip, at(8) + 2, 1);
