@@ -63,26 +63,26 @@ const Legend kFlagInks = {
     {'h', pal::red.hi},    {'r', pal::red.base},   {'s', pal::red.shade},
 };
 
-// The paper clip of the editor bar, a few rows shorter, with the same
-// light rim on the lit side of its outer wire.
+// The paper clip of the editor bar, a few rows shorter: a light core in an
+// outline of the metal's dark grey.
 const Grid kPaperClip = {
-    ".rhLLLLh.",
-    "rL......L",
-    "rL.hLLh.L",
-    "rL.L..L.L",
-    "rL.L..L.L",
-    "rL.L..L.L",
-    "rL.L..L.L",
-    "rL.L..L.L",
-    "rL.L..h.L",
-    "rL.L....L",
-    "...L....L",
-    "...L....L",
-    "....LLLL.",
+    ".................",
+    "..KKKKKKKKKKKKK..",
+    ".KKhhhhhhhhhhhKK.",
+    ".KhKKKKKKKKKKKbK.",
+    ".KhK.........KbK.",
+    ".KhK..KKKKK..KbK.",
+    ".KhK.KKhhhKK.KbK.",
+    ".KhK.KhKKKhK.KbK.",
+    ".KhK.KhK.KKK.KbK.",
+    ".KhK.KhK.....KbK.",
+    ".KKK.KhK.....KbK.",
+    ".....KhKKKKKKKbK.",
+    ".....KKbbbbbbbKK.",
+    "......KKKKKKKKK..",
+    ".................",
 };
-// The wire in the metal's mid grey, its bends a step darker, as in the
-// editor bar, so that it shows on a dark list too.
-const Legend kPaperClipInks = {{'L', pal::metal.shade}, {'h', pal::metal.line}, {'r', pal::metal.hi}};
+const Legend kPaperClipInks = {{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base}};
 
 // A glossy ball, lit from the top left with a white glint.
 const Grid kBall = {
@@ -247,7 +247,7 @@ void drawStrip111(Image& strip) {
   paintCrossedCard(strip, at(4) + right, 0);
   paintGrid(strip, at(5), 0, kFlag, kFlagInks, "strip111 flag");
   paintCardOnBase(strip, at(6) + right, 0);
-  paintGrid(strip, at(7) + kHalf - 5, 1, kPaperClip, kPaperClipInks, "strip111 paper clip");
+  paintGrid(strip, at(7) + kHalf - 8, 0, kPaperClip, kPaperClipInks, "strip111 paper clip");
   const pal::Ramp* balls[] = {&pal::red, &pal::yellow, &pal::green, &pal::blue};
   for (int i = 0; i < 4; ++i) paintGrid(strip, at(8 + i) + 2, 2, kBall, rampLegend(*balls[i]), "strip111 ball");
   paintGrid(strip, at(12) + kHalf - 4, kRows - 9, kLetterH, rampLegend(pal::blue), "strip111 H");
