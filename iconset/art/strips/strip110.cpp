@@ -89,21 +89,25 @@ const Legend kClockInks = {
 // its foot.
 enum class InTray { nothing, pencil, globe, clock };
 
-// Beside a pencil, a globe or a clock the sheet is a narrow one at the
-// left, a column clear of the other object (the globe and the clock stand
-// high in the tray so that they show whole above the tray's front).
-void paintNarrowSheet(Image& img, int x) {
-  const int top = 2, w = 4, h = 9;
-  fillRect(img, x, top, w, h, pal::white);
-  frameRect(img, x, top, w, h, pal::paper.line);
-  hline(img, x + 1, top + 2, 2, pal::paper.line);
-  hline(img, x + 1, top + 4, 2, pal::paper.line);
-  hline(img, x + 1, top + 6, 2, pal::paper.line);
+// Beside a pencil, a globe or a clock the sheet is a page standing behind
+// the object, wide enough that its corner and top edge show as paper and
+// not as a striped bar (the globe and the clock stand high in the tray so
+// that they show whole above the tray's front).
+void paintBackSheet(Image& img, int x) {
+  const int left = x + 1, top = 3, w = 11, h = 9;
+  fillRect(img, left, top, w, h, pal::white);
+  frameRect(img, left, top, w, h, pal::paper.line);
+  // the folded top left corner
+  img.set(left, top, pal::magentaKey);
+  img.set(left + 1, top, pal::paper.line);
+  img.set(left, top + 1, pal::paper.line);
+  hline(img, left + 2, top + 3, 3, pal::paper.line);
+  hline(img, left + 2, top + 5, 3, pal::paper.line);
 }
 
 void paintTrayCell(Image& img, int x, const pal::Ramp& ramp, InTray what, bool withSheet) {
   bool beside = what != InTray::nothing;
-  if (withSheet && beside) paintNarrowSheet(img, x + 1);
+  if (withSheet && beside) paintBackSheet(img, x);
   if (withSheet && !beside) paintTraySheet16(img, x + 4, 0);
   switch (what) {
     case InTray::nothing:
