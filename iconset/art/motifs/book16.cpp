@@ -50,19 +50,15 @@ const Grid kOpen = {
     "................",
 };
 
-// The stand: an easel.  Its two front legs meet in a peak that shows above
-// the book, a ledge across them holds the book's foot, and below the ledge
-// the legs spread apart with the back leg between them, so it reads as an
-// easel holding the book up for show and not as a desk under a screen.
-const Grid kEaselTop = {
-    "......oo........",
-};
+// The stand: a plain ledge that holds the book's foot, on two straight legs
+// splayed out to either side, and nothing more, so that it reads as a stand
+// and not as a tangle of wood at real size.
 const Grid kStand = {
     "..oooooooooooo..",
     ".ohhhhhhhhhhhso.",
-    ".oooohooosoooo..",
-    "....oho.os.so...",
-    "...oho..os..so..",
+    ".oooooooooooooo.",
+    "...oho....oso...",
+    "..oho......oso..",
 };
 
 }  // namespace
@@ -89,7 +85,7 @@ void paintBook16(Image& img, int x, int y, const pal::Ramp& coverRamp, bool open
     bool dropped = onStand && (open ? (row == 7 || row == 9 || row == 10) : (row == 4 || row == 8 || row == 6));
     if (!dropped) book.push_back(full[size_t(row)]);
   }
-  // The closed book on the easel also gives up four columns of its cover,
+  // The closed book on the stand also gives up four columns of its cover,
   // so that it stands upright, taller than wide, as a book does, and not as
   // a wide board or a screen.
   std::vector<std::string> narrow;
@@ -100,8 +96,6 @@ void paintBook16(Image& img, int x, int y, const pal::Ramp& coverRamp, bool open
     for (const std::string& r : narrow) book.push_back(r.c_str());
   }
   const Legend wood = {{'o', pal::brown.line}, {'h', pal::brown.hi}, {'s', pal::brown.shade}};
-  // On the easel the book hangs a row lower, below the easel's peak.
-  if (onStand) paintGrid(img, x, y + 1, kEaselTop, wood, "book16 easel top");
   paintGrid(img, x + (upright ? 2 : 0), y + (onStand ? 1 : 0), book, legend, open ? "book16 open" : "book16 closed");
   if (onStand) paintGrid(img, x, y + 10, kStand, wood, "book16 stand");
 
