@@ -16,11 +16,21 @@ const std::vector<ColourSwap> kSwaps = {
     {pal::metal.shade, pal::standard16[7]},
 };
 
+// At 16x16 the outline goes to black: in the darker grey it melted into the
+// letter's grey lines and faded on a grey list, so the letter read as a
+// smudge.  The lines keep the darker grey, which sets them off from the
+// letter's edge.
+const std::vector<ColourSwap> kSwaps16 = {
+    {pal::paper.line, pal::standard16[0]},  {pal::white, pal::standard16[15]},
+    {pal::paper.base, pal::standard16[15]}, {pal::paper.shade, pal::standard16[8]},
+    {pal::metal.shade, pal::standard16[7]},
+};
+
 }  // namespace
 
 void drawIcon117(IconGroup& group) {
   paintEnvelope16Open(group.images[0].pixels, 0, 0);
-  mapToStandard16(group.images[0].pixels, kSwaps, "icon117 16x16 4-bit");
+  mapToStandard16(group.images[0].pixels, kSwaps16, "icon117 16x16 4-bit");
   paintEnvelope16Open(group.images[1].pixels, 0, 0);
   paintEnvelopeOpen32(group.images[2].pixels, 0, 0);
   mapToStandard16(group.images[2].pixels, kSwaps, "icon117 32x32 4-bit");
