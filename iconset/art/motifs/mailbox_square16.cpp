@@ -15,14 +15,17 @@ void paintMailboxSquare16(Image& img, int x, int y, Rgb square, Rgb edge, Rgb fl
   hline(box, 1, 15, 15, pal::standard16[0]);
   vline(box, 15, 1, 15, pal::standard16[0]);
   paintMailbox16(box, 0, 0, pal::metal);
-  // Black outlines everywhere; the flag takes a colour of its own, never
-  // the square's, so that it does not melt into the ground.
+  // The mailbox is outlined in the dark grey of the palette rather than in
+  // black, as the set's other objects are outlined in a dark step of their
+  // own material: on the deep square a grey outline stands off the ground
+  // where a black one sank into it.  The flag takes a colour of its own,
+  // never the square's, so that it does not melt into the ground.
   mapToStandard16(box,
                   {
-                      {pal::metal.line, pal::standard16[0]},
+                      {pal::metal.line, pal::standard16[7]},
                       {pal::metal.hi, pal::standard16[15]},
                       {pal::metal.base, pal::standard16[8]},
-                      {pal::metal.shade, pal::standard16[7]},
+                      {pal::metal.shade, pal::standard16[8]},
                       {pal::red.line, pal::standard16[0]},
                       {pal::red.base, flag},
                       {pal::red.shade, flag},
