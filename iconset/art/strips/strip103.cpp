@@ -63,8 +63,10 @@ const Grid kGridPen = {
     "....................",
     "....................",
 };
+// The table's rules in the dark step of the paper they are drawn on, not in
+// black, as every object is outlined in its own material.
 const Legend kGridPenInks = {
-    {'L', pal::ink},        {'w', pal::white},     {'B', pal::red.line}, {'c', pal::red.hi},
+    {'L', pal::paper.line},        {'w', pal::white},     {'B', pal::red.line}, {'c', pal::red.hi},
     {'b', pal::red.base},   {'m', pal::metal.hi},  {'k', pal::black},
 };
 
