@@ -12,7 +12,7 @@ namespace {
 
 // The closed counters of a letter ('o') are see-through holes: the button
 // face shows in them as it does around the letter.
-const Legend kText = {{'i', pal::ink}, {'k', pal::black}, {'o', pal::hole}};
+const Legend kText = {{'i', pal::ink}, {'k', pal::ink}, {'o', pal::hole}};
 
 // Lines of differing length read as a list of paragraph styles; the first,
 // doubled, is the heading.
@@ -222,7 +222,8 @@ const Grid kTable = {
     ".LLLLLLLLLLLLL..",
     "................",
 };
-const Legend kTableInks = {{'L', pal::ink}, {'h', pal::blue.base}, {'w', pal::white}};
+// The rules in the paper's dark step, not black, as in the editor bar's table.
+const Legend kTableInks = {{'L', pal::paper.line}, {'h', pal::blue.base}, {'w', pal::white}};
 
 // The ring's eye ('o') is a see-through hole.
 const Grid kAnchor = {
