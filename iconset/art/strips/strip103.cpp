@@ -233,11 +233,13 @@ const Legend kDottedListInks = {{'k', pal::ink}, {'w', pal::white}, {'r', pal::m
 
 // Pink dotted lines, each led by a blue mark: the mark a lit square box
 // like a bullet, the dots two pixels apart and wide enough apart from the
-// next line that every line reads on its own.
+// next line that every line reads on its own.  The marks are drawn a step
+// lighter than the blue ramp, so that they still show on a dark toolbar.
 void markedDottedLines(Image& img, int cellX) {
+  const pal::Ramp mark{pal::cyan.hi, pal::blue.hi, pal::blue.hi, pal::blue.shade};
   for (int row = 0; row < 3; ++row) {
     int y = 2 + 5 * row;
-    shadedBox(img, cellX + 2, y, 4, 4, pal::blue);
+    shadedBox(img, cellX + 2, y, 4, 4, mark);
     for (int x = 7; x < 18; x += 2) img.set(cellX + x, y + 2, pal::pink.shade);
   }
 }
