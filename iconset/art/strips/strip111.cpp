@@ -250,7 +250,10 @@ void drawStrip111(Image& strip) {
   paintGrid(strip, at(7) + kHalf - 8, 0, kPaperClip, kPaperClipInks, "strip111 paper clip");
   const pal::Ramp* balls[] = {&pal::red, &pal::yellow, &pal::green, &pal::blue};
   for (int i = 0; i < 4; ++i) paintGrid(strip, at(8 + i) + 2, 2, kBall, rampLegend(*balls[i]), "strip111 ball");
-  paintGrid(strip, at(12) + kHalf - 4, kRows - 9, kLetterH, rampLegend(pal::blue), "strip111 H");
+  // (the H a step lighter than the blue ramp, pale inside a mid-blue
+  // outline, so that it does not fade into a dark list)
+  const pal::Ramp lightBlue{pal::cyan.hi, pal::blue.hi, pal::blue.base, pal::blue.shade};
+  paintGrid(strip, at(12) + kHalf - 4, kRows - 9, kLetterH, rampLegend(lightBlue), "strip111 H");
   paintGrid(strip, at(13) + kCell - 12, 2, kRings, rampLegend(pal::blue), "strip111 rings");
   paintFadedX(strip, at(14) + right + 2, 1);
   paintShaded(strip, at(15) + kHalf - 6, 1, kLeftArrow, pal::blue);
@@ -260,10 +263,9 @@ void drawStrip111(Image& strip) {
   paintShaded(strip, at(19) + 5, 2, kRightTriangle, pal::blue);
   paintLowComputer16(strip, at(19) + right, 0, pal::green);
   paintLowComputer16(strip, at(20) + right, 0, pal::blue);
-  // The blue letter, arrow and triangle get the toolbars' light rim on
-  // their lit side, so they show on a dark list too.
+  // The blue arrow and triangle get the toolbars' light rim on their lit
+  // side, so they show on a dark list too.
   const Rgb dark[] = {pal::blue.line, pal::navy.line};
-  for (int cell : {12, 15})
-    lightRim(strip, at(cell) + 1, 1, kCell - 2, kRows - 2, pal::magentaKey, dark, 2, pal::metal.hi);
+  lightRim(strip, at(15) + 1, 1, kCell - 2, kRows - 2, pal::magentaKey, dark, 2, pal::metal.hi);
   lightRim(strip, at(19) + 1, 1, kHalf - 1, kRows - 2, pal::magentaKey, dark, 2, pal::metal.hi);
 }
