@@ -36,16 +36,22 @@ const Grid kSmall = {
 };
 
 // Eight columns: two barrels side by side under one bridge, for a picture
-// that shares the button with a second object.
+// that shares the button with a second object.  The barrels stand as tall as
+// the large pair's, with the eyepieces above and the lenses below, so that
+// narrow as it is the pair keeps the shape of binoculars at real size.
 const Grid kNarrow = {
     ".KKK.KKK",
     ".KhK.KhK",
+    ".KKK.KKK",
     "KKKKKKKK",
+    "KhbKKhbK",
+    "KhbKKhbK",
     "KhbKKhbK",
     "KhbKKhbK",
     "KhsKKhsK",
     "KKKKKKKK",
     "KWcKKWcK",
+    "KcCKKcCK",
     "KKKKKKKK",
 };
 

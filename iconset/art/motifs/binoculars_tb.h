@@ -16,7 +16,7 @@ constexpr int kSmallBinocularsTbWidth = 11;
 constexpr int kSmallBinocularsTbHeight = 9;
 void paintSmallBinocularsTb(Image& img, int x, int y, bool upsideDown);
 
-// paintNarrowBinocularsTb: 8x9 binoculars at (x, y), for a picture with a
+// paintNarrowBinocularsTb: 8x13 binoculars at (x, y), for a picture with a
 // second object beside them.
 constexpr int kNarrowBinocularsTbWidth = 8;
 void paintNarrowBinocularsTb(Image& img, int x, int y);

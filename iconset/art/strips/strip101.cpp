@@ -305,7 +305,7 @@ void drawStrip101(Image& strip) {
   paintLetterArrowsTb(strip, 21 * c + 2, 1);
   // 22: binoculars beside a tree of letters
   paintSmallTreeOfLettersTb(strip, 22 * c + 10, 2);
-  paintNarrowBinocularsTb(strip, 22 * c + 1, 8);
+  paintNarrowBinocularsTb(strip, 22 * c + 1, 4);
   // 23: binoculars
   paintBinocularsTb(strip, 23 * c + 2, 3);
   // 24, 25: binoculars, the right way up and upside down, under a curved arrow
