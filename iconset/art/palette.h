@@ -18,6 +18,10 @@ constexpr Ramp metal{rgb(236, 236, 236), rgb(176, 176, 184), rgb(128, 128, 136),
 constexpr Ramp blue{rgb(136, 184, 255), rgb(48, 104, 224), rgb(24, 64, 168), rgb(8, 32, 104)};
 constexpr Ramp navy{rgb(88, 112, 200), rgb(32, 48, 144), rgb(16, 24, 104), rgb(8, 8, 64)};
 constexpr Ramp cyan{rgb(168, 240, 248), rgb(40, 184, 216), rgb(16, 128, 168), rgb(8, 72, 104)};
+// blueLight: the blue ramp a step up, for blue bodies (arrows, trays) that
+// must keep their shape on a dark toolbar, not only their rim.  Its outline
+// stays the blue one so the shape still closes on white.
+constexpr Ramp blueLight{cyan.hi, blue.hi, blue.base, blue.line};
 constexpr Ramp teal{rgb(96, 200, 184), rgb(24, 144, 136), rgb(8, 104, 96), rgb(0, 64, 56)};
 constexpr Ramp green{rgb(152, 232, 128), rgb(64, 176, 64), rgb(32, 128, 40), rgb(16, 80, 24)};
 constexpr Ramp yellow{rgb(255, 244, 160), rgb(248, 208, 64), rgb(208, 152, 24), rgb(128, 80, 8)};

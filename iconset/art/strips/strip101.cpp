@@ -224,16 +224,18 @@ void drawStrip101(Image& strip) {
   const int c = 20;  // cell width
   // 0: send and receive: up out of the green tray, down into the blue one
   // (two narrow trays with a gap between them, each arrow over its own)
-  paintUpArrowTb(strip, 0 * c + 2, 1, pal::blue);
-  paintDownArrowTb(strip, 0 * c + 12, 2, pal::blue);
+  // The arrows and the blue tray take the lighter blue so that their bodies,
+  // not only their rims, show on a dark toolbar.
+  paintUpArrowTb(strip, 0 * c + 2, 1, pal::blueLight);
+  paintDownArrowTb(strip, 0 * c + 12, 2, pal::blueLight);
   paintTrayTb(strip, 0 * c + 1, 10, 8, pal::green);
-  paintTrayTb(strip, 0 * c + 11, 10, 8, pal::blue);
+  paintTrayTb(strip, 0 * c + 11, 10, 8, pal::blueLight);
   // 1: up out of the green tray
-  paintUpArrowTb(strip, 1 * c + 7, 3, pal::blue);
+  paintUpArrowTb(strip, 1 * c + 7, 3, pal::blueLight);
   paintTrayTb(strip, 1 * c + 2, 10, 16, pal::green);
   // 2: bent down into the blue tray
-  paintBentDownArrowTb(strip, 2 * c + 3, 1, pal::blue);
-  paintTrayTb(strip, 2 * c + 2, 10, 16, pal::blue);
+  paintBentDownArrowTb(strip, 2 * c + 3, 1, pal::blueLight);
+  paintTrayTb(strip, 2 * c + 2, 10, 16, pal::blueLight);
   // 3: two mailboxes joined
   paintBothWaysArrowTb(strip, 3 * c + 3, 1, pal::blue);
   paintSmallMailboxTb(strip, 3 * c + 1, 7, pal::metal);
@@ -309,9 +311,9 @@ void drawStrip101(Image& strip) {
   // 23: binoculars
   paintBinocularsTb(strip, 23 * c + 2, 3);
   // 24, 25: binoculars, the right way up and upside down, under a curved arrow
-  paintCurvedArrowTb(strip, 24 * c + 2, 1, pal::blue);
+  paintCurvedArrowTb(strip, 24 * c + 2, 1, pal::blueLight);
   paintSmallBinocularsTb(strip, 24 * c + 5, 9, false);
-  paintCurvedArrowBackTb(strip, 25 * c + 2, 1, pal::blue);
+  paintCurvedArrowBackTb(strip, 25 * c + 2, 1, pal::blueLight);
   paintSmallBinocularsTb(strip, 25 * c + 5, 9, true);
   // 26: folders with binoculars and a letter
   paintFoldersTb(strip, 26 * c + 2, 1, pal::yellow);

@@ -161,7 +161,7 @@ void drawStrip110(Image& strip) {
 
   for (int v = 0; v < 2; ++v) {
     bool variant = v == 1;
-    paintTrayCell(strip, at(12 + v), pal::blue, InTray::nothing, variant);
+    paintTrayCell(strip, at(12 + v), pal::blueLight, InTray::nothing, variant);
     paintTrayCell(strip, at(14 + v), pal::green, InTray::nothing, variant);
     paintTrayCell(strip, at(16 + v), pal::green, InTray::pencil, variant);
     paintTrayCell(strip, at(18 + v), pal::green, InTray::globe, variant);

@@ -101,7 +101,6 @@ const Grid kContent = {
 constexpr pal::Ramp kPaleYellow{pal::white, pal::yellow.hi, pal::yellow.base, pal::yellow.line};
 // The blue face a step lighter too, so the closed eyes and the smile in ink
 // stand off it at real size.
-constexpr pal::Ramp kLightBlue{pal::cyan.hi, pal::blue.hi, pal::blue.base, pal::blue.line};
 
 // framedFace: one 18x20 cell, edge to edge: a dashed edge of four black and
 // four silver pixels (shorter dashes flicker at real size; longer black ones
@@ -129,5 +128,5 @@ void drawStrip112(Image& strip) {
   framedFace(strip, 18, kSurprised, pal::orange);
   framedFace(strip, 36, kSmiling, kPaleYellow);
   framedFace(strip, 54, kGrinning, pal::green);
-  framedFace(strip, 72, kContent, kLightBlue);
+  framedFace(strip, 72, kContent, pal::blueLight);
 }
