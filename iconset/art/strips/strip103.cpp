@@ -112,28 +112,29 @@ const Grid kShortOut = {
 };
 
 // One bent wire, three pixels thick: a light core inside an outline in the
-// dark grey of the metal, as every other object is drawn.  The outer loop,
-// the inner loop and the free end on the left; every hole in it opens to the
-// face somewhere, so none is closed.
+// dark grey of the metal, as every other object is drawn.  Two nested loops
+// with rounded bends, the narrow one on top and the wide one below, and the
+// wire's free end standing open between them: tall and narrow, so it reads
+// as a clip and not as a square spiral.  Every hole opens to the face.
 const Grid kPaperClip = {
     "....................",
-    "....KKKKKKKKKKKKK...",
-    "...KKhhhhhhhhhhhKK..",
-    "...KhKKKKKKKKKKKbK..",
-    "...KhK.........KbK..",
-    "...KhK..KKKKK..KbK..",
-    "...KhK.KKhhhKK.KbK..",
-    "...KhK.KhKKKhK.KbK..",
-    "...KhK.KhK.KhK.KbK..",
-    "...KhK.KhK.KhK.KbK..",
-    "...KhK.KhK.KhK.KbK..",
-    "...KhK.KhK.KhK.KbK..",
-    "...KhK.KhK.KKK.KbK..",
-    "...KhK.KhK.....KbK..",
-    "...KKK.KhK.....KbK..",
-    ".......KhKKKKKKKbK..",
-    ".......KKbbbbbbbKK..",
-    "........KKKKKKKKK...",
+    ".....KKKKK..........",
+    "....KKhhhKK.........",
+    "....KhKKKhK.........",
+    "....KhK.KhK.KKK.....",
+    "....KhK.KhK.KbK.....",
+    "....KhK.KhK.KbK.....",
+    "....KhK.KhK.KbK.....",
+    "....KhK.KhK.KbK.....",
+    "....KhK.KhK.KbK.....",
+    "....KhK.KhK.KbK.....",
+    "....KhK.KhK.KbK.....",
+    "....KhK.KhK.KbK.....",
+    "....KhK.KKK.KbK.....",
+    "....KhK.....KbK.....",
+    "....KhKKKKKKKbK.....",
+    "....KKbbbbbbbKK.....",
+    ".....KKKKKKKKK......",
     "....................",
 };
 const Legend kPaperClipInks = {{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base}};

@@ -63,23 +63,24 @@ const Legend kFlagInks = {
     {'h', pal::red.hi},    {'r', pal::red.base},   {'s', pal::red.shade},
 };
 
-// The paper clip of the editor bar, a few rows shorter: a light core in an
-// outline of the metal's dark grey.
+// The paper clip of the editor bar laid on its side to fit the short row:
+// the same two nested rounded loops, a light core in an outline of the
+// metal's dark grey.
 const Grid kPaperClip = {
     ".................",
-    "..KKKKKKKKKKKKK..",
-    ".KKhhhhhhhhhhhKK.",
-    ".KhKKKKKKKKKKKbK.",
-    ".KhK.........KbK.",
-    ".KhK..KKKKK..KbK.",
-    ".KhK.KKhhhKK.KbK.",
-    ".KhK.KhKKKhK.KbK.",
-    ".KhK.KhK.KKK.KbK.",
-    ".KhK.KhK.....KbK.",
-    ".KKK.KhK.....KbK.",
-    ".....KhKKKKKKKbK.",
-    ".....KKbbbbbbbKK.",
-    "......KKKKKKKKK..",
+    ".................",
+    ".KKKKKKKKKKKKKKK.",
+    "KKhhhhhhhhhhhhhKK",
+    "KhKKKKKKKKKKKKKbK",
+    "KhK...........KbK",
+    "KhKKKKKKKKKKK.KbK",
+    "KKhhhhhhhhhhK.KbK",
+    ".KKKKKKKKKKKK.KbK",
+    "..............KbK",
+    "...KKKKKKKKKKKKbK",
+    "...KbbbbbbbbbbbKK",
+    "...KKKKKKKKKKKKK.",
+    ".................",
     ".................",
 };
 const Legend kPaperClipInks = {{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base}};
