@@ -1,9 +1,38 @@
 #include "mailbox_square16.h"
 
+#include "../grid.h"
 #include "../icons/standard16_map.h"
 #include "../palette.h"
 #include "../primitives.h"
-#include "mailbox16.h"
+
+namespace {
+
+// The mailbox of the status icons, drawn for a tile of its own rather than
+// taken from the lists: a rounded top, the flag raised on its arm ('A',
+// pinned at 'P') and a post standing to the tile's foot with no base, so
+// that the box on its post cannot be taken for a screen on a stand.  The
+// flag has no outline: bright red reads on both tiles, where a black one
+// sank into the dark red; its arm is the box's own grey.
+const Grid kMailboxOnPost = {
+    "................",
+    "................",
+    "...........Arrr.",
+    "...........Arrr.",
+    "...........A....",
+    ".....KKKKKKA....",
+    "...KKhhhhhhPK...",
+    "..KhhbbbbbbbsK..",
+    "..KhdbbbbbbbsK..",
+    "..KhdbbbbbbbsK..",
+    "..KssssssssssK..",
+    "..KKKKKKKKKKKK..",
+    "......KhsK......",
+    "......KhsK......",
+    "......KhsK......",
+    "................",
+};
+
+}  // namespace
 
 void paintMailboxSquare16(Image& img, int x, int y, Rgb square, Rgb edge, Rgb flag) {
   // The square is lit like every other object: its bright edge on the top
@@ -14,7 +43,17 @@ void paintMailboxSquare16(Image& img, int x, int y, Rgb square, Rgb edge, Rgb fl
   vline(box, 0, 0, 16, edge);
   hline(box, 1, 15, 15, pal::standard16[0]);
   vline(box, 15, 1, 15, pal::standard16[0]);
-  paintMailbox16(box, 0, 0, pal::metal);
+  const pal::Ramp& m = pal::metal;
+  paintGrid(box, 0, 0, kMailboxOnPost,
+            Legend{{'K', m.line},
+                   {'h', m.hi},
+                   {'b', m.base},
+                   {'s', m.shade},
+                   {'d', m.shade},
+                   {'r', pal::red.base},
+                   {'A', m.line},
+                   {'P', pal::black}},
+            "mailbox on post 16");
   // The mailbox is outlined in the dark grey of the palette rather than in
   // black, as the set's other objects are outlined in a dark step of their
   // own material: on the deep square a grey outline stands off the ground
