@@ -134,24 +134,26 @@ const Grid kNumbered = {
 // dark toolbar without a rim, which would run one-pixel digits together.
 const Legend kNumberedInks = {{'n', pal::orange.shade}, {'i', pal::ink}};
 
+// Round bullets in the blue's mid tone round a pale core, with no dark
+// outline: the mid tone holds on a light toolbar and the core on a dark one.
 const Grid kBulleted = {
     "................",
     "................",
-    "..cb............",
-    "..bd..iiiiiiiii.",
+    "...b............",
+    "..bcb.iiiiiiiii.",
+    "...b............",
     "................",
+    "...b............",
+    "..bcb.iiiiiii...",
+    "...b............",
     "................",
-    "..cb............",
-    "..bd..iiiiiii...",
-    "................",
-    "................",
-    "..cb............",
-    "..bd..iiiiiiii..",
-    "................",
+    "...b............",
+    "..bcb.iiiiiiii..",
+    "...b............",
     "................",
     "................",
 };
-const Legend kBulletInks = {{'c', pal::blue.hi}, {'b', pal::blue.base}, {'d', pal::blue.line}, {'i', pal::ink}};
+const Legend kBulletInks = {{'c', pal::cyan.hi}, {'b', pal::blue.base}, {'i', pal::ink}};
 
 // Indent buttons: the same text, the arrow says which way the middle lines
 // move.
@@ -181,7 +183,9 @@ const Grid kArrowRight = {
     "...BB..",
     "...B...",
 };
-const Legend kArrowInks = {{'B', pal::blue.line}, {'c', pal::blue.hi}, {'b', pal::blue.base}};
+// Outlined in the blue's mid tone round a pale core, as the bullets are: no
+// dark step that would melt into a dark toolbar.
+const Legend kArrowInks = {{'B', pal::blue.base}, {'c', pal::cyan.hi}, {'b', pal::blue.hi}};
 
 const Grid kLandscape = {
     "................",
