@@ -101,8 +101,8 @@ struct Ancestors {
 
 bool push(Ancestors& stack, const MimePart* part) {
   if (stack.count == stack.capacity) {
-    size_t grown = stack.capacity == 0 ? 64 : stack.capacity * 2;
-    if (grown > SIZE_MAX / sizeof *stack.parts) return false;
+    size_t grown = grownCount(stack.capacity, sizeof *stack.parts);
+    if (grown == 0) return false;
     const MimePart** bigger =
         static_cast<const MimePart**>(supportResize(stack.parts, grown * sizeof *stack.parts));
     if (bigger == nullptr) return false;
