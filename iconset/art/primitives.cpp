@@ -66,3 +66,22 @@ void lightRim(Image& img, int x, int y, int w, int h, Rgb background, const Rgb*
       if (img.at(px, py) == background && (isDark(px + 1, py) || isDark(px, py + 1))) marks.push_back(py * img.width + px);
   for (int m : marks) img.set(m % img.width, m / img.width, rim);
 }
+
+void lightHalo(Image& img, int x, int y, int w, int h, Rgb background, const Rgb* dark, int darkCount, Rgb rim) {
+  auto isDark = [&](int px, int py) {
+    if (px < x || py < y || px >= x + w || py >= y + h || px >= img.width || py >= img.height) return false;
+    for (int i = 0; i < darkCount; ++i)
+      if (img.at(px, py) == dark[i]) return true;
+    return false;
+  };
+  std::vector<int> marks;
+  for (int py = y; py < y + h; ++py)
+    for (int px = x; px < x + w; ++px) {
+      if (img.at(px, py) != background) continue;
+      bool touches = false;
+      for (int dy = -1; dy <= 1 && !touches; ++dy)
+        for (int dx = -1; dx <= 1 && !touches; ++dx) touches = (dx || dy) && isDark(px + dx, py + dy);
+      if (touches) marks.push_back(py * img.width + px);
+    }
+  for (int m : marks) img.set(m % img.width, m / img.width, rim);
+}

@@ -27,3 +27,9 @@ void replaceColour(Image& img, int x, int y, int w, int h, Rgb from, Rgb to);
 // lower neighbour is one of the dark colours becomes rim.  One rule for all
 // of them, so that they read on a dark-blue toolbar as well as a grey one.
 void lightRim(Image& img, int x, int y, int w, int h, Rgb background, const Rgb* dark, int darkCount, Rgb rim);
+// lightHalo: the same rim drawn all round instead of on the lit side only:
+// every background pixel in the rectangle that touches one of the dark
+// colours, across an edge or a corner, becomes rim.  For a glyph or a dark
+// silhouette whose whole shape, not only its top and left edges, must show
+// on a dark toolbar.
+void lightHalo(Image& img, int x, int y, int w, int h, Rgb background, const Rgb* dark, int darkCount, Rgb rim);

@@ -375,10 +375,12 @@ void drawStrip103(Image& strip) {
   paintLetterTb(strip, at(0) + 2, 9);
   paintUpArrowTb(strip, at(0) + 9, 1, pal::green);
 
-  // The letter stands in the outgoing tray; the tray's walls come in front.
-  paintLetterTb(strip, at(1) + 1, 4);
-  paintTrayTb(strip, at(1) + 1, 9, 12, pal::green);
-  paintDropDown(strip, at(1) + 14, 14);
+  // The letter stands in the outgoing tray, which is wider than the letter
+  // so that its green walls show on both sides and the two never read as
+  // one green envelope; the tray's walls and front come in front.
+  paintLetterTb(strip, at(1) + 4, 1);
+  paintTrayTb(strip, at(1) + 1, 6, 18, pal::green);
+  paintDropDown(strip, at(1) + 13, 14, spec.background);
 
   paintLetterTb(strip, at(2) + 1, 9);
   paintGrid(strip, at(2) + 12, 2, kHourglass, kHourglassInks, "strip103 hourglass");

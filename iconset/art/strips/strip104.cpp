@@ -10,9 +10,8 @@
 
 namespace {
 
-// The closed counters of a letter ('o') are see-through holes: the button
-// face shows in them as it does around the letter.
-const Legend kText = {{'i', pal::ink}, {'k', pal::ink}, {'o', pal::hole}};
+// Text lines.
+const Legend kText = {{'i', pal::ink}};
 
 // Lines of differing length read as a list of paragraph styles; the first,
 // doubled, is the heading.
@@ -26,13 +25,18 @@ const Grid kStyleList = {
     ".iiiiii.........",
     "................",
     "................",
-    ".iiiiiiiii......",
+    ".iiiiiii........",
     "................",
     "................",
     ".iiiiii.........",
     "................",
     "................",
 };
+
+// The letters B, I and U: heavy dark glyphs whose counters ('o') are filled
+// with the pale rim drawn round them, so the counters keep the letter's shape
+// on a dark toolbar, where a see-through counter would be as dark as the ink.
+const Legend kStyleLetter = {{'k', pal::ink}, {'o', pal::metal.hi}};
 
 const Grid kBold = {
     "................",
@@ -52,21 +56,21 @@ const Grid kBold = {
     "................",
 };
 
-// The slant steps one column every two rows, evenly, with the serifs
-// centred on where the stem would run on.
+// The slant steps one column every three rows, evenly, with wide serifs
+// centred on the stem's ends, so it reads as a letter and not as a slash.
 const Grid kItalic = {
     "................",
     "................",
-    ".......kkkkk....",
+    "......kkkkkk....",
+    "........kk......",
     "........kk......",
     "........kk......",
     ".......kk.......",
     ".......kk.......",
+    ".......kk.......",
     "......kk........",
     "......kk........",
-    ".....kk.........",
-    ".....kk.........",
-    "...kkkkk........",
+    "....kkkkkk......",
     "................",
     "................",
     "................",
@@ -190,10 +194,10 @@ const Legend kArrowInks = {{'B', pal::blue.base}, {'c', pal::cyan.hi}, {'b', pal
 const Grid kLandscape = {
     "................",
     ".kkkkkkkkkkkkkk.",
-    ".kSSSSSSSSSSSSk.",
-    ".kSSSSSSSSSooSk.",
-    ".kSSSSSSSSSooSk.",
-    ".kSSSSSSSSSSSSk.",
+    ".kSSSSSSSSooSSk.",
+    ".kSSSSSSSooooSk.",
+    ".kSSSSSSSooooSk.",
+    ".kSSSSSSSSooSSk.",
     ".kSSSSgSSSSSSSk.",
     ".kSSSggGSSSSSSk.",
     ".kSSgggGGSSSgSk.",
@@ -259,14 +263,14 @@ const Grid kHammer = {
     "..LLLLLLLLLhmsL.",
     ".LmhhhhhhhLmmsL.",
     ".LhmmmmmmmLmmsL.",
-    "..LLLLNnNLLmmsL.",
-    ".LmL..NnN.LmssL.",
-    ".LL...NnN..LLL..",
-    "......NnN.......",
-    "......NnN.......",
-    "......NnN.......",
-    "......NnN.......",
-    "......NNN.......",
+    "..LLLNnNLLLmmsL.",
+    ".LmL.NnN..LmssL.",
+    ".LL..NnN...LLL..",
+    ".....NnN........",
+    ".....NnN........",
+    ".....NnN........",
+    ".....NnN........",
+    ".....NNN........",
     "................",
     "................",
 };
@@ -284,33 +288,39 @@ void drawStrip104(Image& strip) {
   auto at = [&](int cell) { return cellLeft(spec, cell); };
   // Cells 0 and 1 stay plain face: the host shows them as spacer buttons.
   paintGrid(strip, at(2), 0, kStyleList, kText, "strip104 style list");
-  paintDropDown(strip, at(2) + 10, 6);
-  paintGrid(strip, at(3), 0, kBold, kText, "strip104 bold");
-  paintGrid(strip, at(4), 0, kItalic, kText, "strip104 italic");
-  paintGrid(strip, at(5), 0, kUnderline, kText, "strip104 underline");
+  paintDropDown(strip, at(2) + 9, 6, spec.background);
+  paintGrid(strip, at(3), 0, kBold, kStyleLetter, "strip104 bold");
+  paintGrid(strip, at(4), 0, kItalic, kStyleLetter, "strip104 italic");
+  paintGrid(strip, at(5), 0, kUnderline, kStyleLetter, "strip104 underline");
+  // The letters are ringed all round, so that on a dark toolbar the whole
+  // letter shows as an outlined glyph and not only its top and left edges.
+  const Rgb ink[] = {pal::ink};
+  for (int cell : {3, 4, 5})
+    lightHalo(strip, at(cell) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, ink, 1, pal::metal.hi);
   paintGrid(strip, at(6), 0, kPalette, kPaletteInks, "strip104 palette");
-  paintDropDown(strip, at(6) + 10, 11);
+  paintDropDown(strip, at(6) + 9, 10, spec.background);
   paintGrid(strip, at(7), 0, kNumbered, kNumberedInks, "strip104 numbered");
   paintGrid(strip, at(8), 0, kBulleted, kBulletInks, "strip104 bulleted");
   paintGrid(strip, at(9), 0, kIndentLines, kText, "strip104 outdent lines");
   paintGridMirrored(strip, at(9) + 1, 5, kArrowRight, kArrowInks, "strip104 outdent arrow");
   paintGrid(strip, at(10), 0, kIndentLines, kText, "strip104 indent lines");
   paintGrid(strip, at(10) + 1, 5, kArrowRight, kArrowInks, "strip104 indent arrow");
-  paintGrid(strip, at(11), 0, kLandscape, landscapeInks(pal::yellow.hi, pal::orange.base), "strip104 yellow sky");
-  // Under the blue sky a white cloud instead of the sun, so the two
-  // pictures differ by more than the colour of their sky.
-  paintGrid(strip, at(12), 0, kLandscape, landscapeInks(pal::blue.hi, pal::blue.hi), "strip104 blue sky");
+  paintGrid(strip, at(11), 0, kLandscape, landscapeInks(pal::yellow.base, pal::orange.shade), "strip104 yellow sky");
+  // The two skies from opposite ends of the palette, a full yellow and a
+  // deep blue, so the pair differs at a glance; under the blue sky a white
+  // cloud instead of the sun.
+  paintGrid(strip, at(12), 0, kLandscape, landscapeInks(pal::blue.base, pal::blue.base), "strip104 blue sky");
   const Grid cloud = {"..www...", ".wwwwww.", "wwwwwwww"};
   paintGrid(strip, at(12) + 6, 3, cloud, {{'w', pal::white}}, "strip104 cloud");
   paintGrid(strip, at(13), 0, kTable, kTableInks, "strip104 table");
   paintGrid(strip, at(14), 0, kAnchor, kAnchorInks, "strip104 anchor");
   paintGrid(strip, at(15), 0, kHammer, kHammerInks, "strip104 hammer");
-  paintDropDown(strip, at(15) + 10, 11);
+  paintDropDown(strip, at(15) + 9, 10, spec.background);
   paintPagePen(strip, at(16), 0);
-  // Letters, text lines and the anchor get the toolbars' light rim on their
+  // Text lines and the anchor get the toolbars' light rim on their
   // lit side, inside the cell's margin.
   const Rgb dark[] = {pal::ink, pal::black, pal::navy.base, pal::blue.line, pal::blue.shade, pal::blue.base};
-  for (int cell : {2, 3, 4, 5, 7, 8, 9, 10})
+  for (int cell : {2, 7, 8, 9, 10})
     lightRim(strip, at(cell) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, dark, 5, pal::metal.hi);
   lightRim(strip, at(14) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, dark, 6, pal::metal.hi);
 }
