@@ -83,13 +83,18 @@ void paintUnknownHead16(Image& img, int x, int y) {
       {'m', pal::black}, {'L', pal::black}, {'h', pal::black}, {'H', pal::black}, {'S', pal::black},
   };
   paintGrid(img, x, y, kHead, legend, "head16 unknown");
+  // Two pixels thick, so that the mark stays white and bold at real size
+  // instead of thinning to a grey scribble on the black.
   const Grid mark = {
-      ".www.",
-      "w...w",
-      "...w.",
-      "..w..",
-      ".....",
-      "..w..",
+      ".wwww.",
+      "ww..ww",
+      "....ww",
+      "...ww.",
+      "..ww..",
+      "..ww..",
+      "......",
+      "..ww..",
+      "..ww..",
   };
   paintGrid(img, x + 5, y + 3, mark, {{'w', pal::white}}, "head16 question mark");
 }

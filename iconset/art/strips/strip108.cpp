@@ -18,8 +18,11 @@ void drawStrip108(Image& strip) {
   };
   for (int i = 0; i < 6; ++i) paintHead16(strip, i * 16, 0, people[i]);
   paintUnknownHead16(strip, 96, 0);
-  // The navy hair and the black silhouette get the toolbars' light rim on
-  // their lit side, inside the cell's margin, so they show on a dark list.
-  const Rgb dark[] = {pal::navy.line, pal::black};
-  for (int cell : {0, 6}) lightRim(strip, cell * 16 + 1, 1, 14, 14, pal::magentaKey, dark, 2, pal::metal.hi);
+  // The navy hair gets the toolbars' light rim on its lit side, inside the
+  // cell's margin, so it shows on a dark list; the black silhouette, which
+  // has no lighter part at all, gets the rim all round.
+  const Rgb navy[] = {pal::navy.line};
+  lightRim(strip, 1, 1, 14, 14, pal::magentaKey, navy, 1, pal::metal.hi);
+  const Rgb black[] = {pal::black};
+  lightHalo(strip, 6 * 16 + 1, 1, 14, 14, pal::magentaKey, black, 1, pal::metal.hi);
 }
