@@ -233,15 +233,17 @@ const Grid kDottedList = {
 const Legend kDottedListInks = {{'k', pal::ink}, {'w', pal::white}, {'r', pal::metal.hi}};
 
 // Pink dotted lines, each led by a blue mark: the mark a lit square box
-// like a bullet, the dots two pixels apart and wide enough apart from the
-// next line that every line reads on its own.  The marks are drawn a step
-// lighter than the blue ramp, so that they still show on a dark toolbar.
+// like a bullet, the dots square blocks of two by two a pixel apart, in the
+// pink's mid tone, so that they hold their colour at real size on every
+// ground and do not read as the one-pixel dots of the list beside it.  The
+// marks are drawn a step lighter than the blue ramp, so that they still
+// show on a dark toolbar.
 void markedDottedLines(Image& img, int cellX) {
   const pal::Ramp mark{pal::cyan.hi, pal::blue.hi, pal::blue.hi, pal::blue.shade};
   for (int row = 0; row < 3; ++row) {
     int y = 2 + 5 * row;
     shadedBox(img, cellX + 2, y, 4, 4, mark);
-    for (int x = 7; x < 18; x += 2) img.set(cellX + x, y + 2, pal::pink.shade);
+    for (int x = 7; x < 18; x += 3) fillRect(img, cellX + x, y + 1, 2, 2, pal::pink.shade);
   }
 }
 
@@ -272,16 +274,19 @@ const Legend kSkinInks = {
     {'L', pal::skin.line}, {'h', pal::skin.hi}, {'s', pal::skin.base}, {'d', pal::skin.shade},
 };
 
-// Spelling: the letters ABC over a red tick.  The letters' closed counters
-// ('o') are see-through holes.
+// Spelling: the letters ABC over a red tick, the letters in the heavy hand
+// of the formatting bar's B, I and U: dark strokes ringed all round by the
+// pale rim, their counters ('o') filled with it, so that on a dark toolbar
+// the word shows as dark letters on a pale ground.
 const Grid kSpelling = {
     "....................",
     "....................",
-    "...kk...kkk...kkk...",
-    "..kook..kook.k......",
-    "..kkkk..kkk..k......",
-    "..k..k..kook.k......",
-    "..k..k..kkk...kkk...",
+    "...kkk..kkk....kkk..",
+    "..kkokk.kkok.kk.....",
+    "..kkokk.kkk..kk.....",
+    "..kkkkk.kkok.kk.....",
+    "..kk.kk.kkok.kk.....",
+    "..kk.kk.kkk....kkk..",
     "....................",
     "...............RRRR.",
     "..............RRccR.",
@@ -293,10 +298,9 @@ const Grid kSpelling = {
     "........RRcbRR......",
     ".........RRRR.......",
     "....................",
-    "....................",
 };
 const Legend kSpellingInks = {
-    {'k', pal::ink}, {'o', pal::hole}, {'R', pal::red.line}, {'c', pal::red.hi}, {'b', pal::red.base},
+    {'k', pal::ink}, {'o', pal::metal.hi}, {'R', pal::red.line}, {'c', pal::red.hi}, {'b', pal::red.base},
 };
 
 // A page with a floppy disk in front: the file is saved.
@@ -411,8 +415,10 @@ void drawStrip103(Image& strip) {
   paintLetterArrowsTb(strip, at(22) + 2, 1);
   // The glyphs and thin dark shapes get the light rim of the toolbars.
   const Rgb dark[] = {pal::ink, pal::metal.line, pal::blue.line};
-  for (int cell : {11, 12, 13, 15, 17})
+  for (int cell : {11, 12, 13, 15})
     lightRim(strip, at(cell), 0, spec.cellWidth, spec.cellHeight, spec.background, dark, 3, pal::metal.hi);
+  const Rgb ink[] = {pal::ink};
+  lightHalo(strip, at(17) + 1, 1, spec.cellWidth - 2, 8, spec.background, ink, 1, pal::metal.hi);
   // So do the blue arrows, whose dark outline melts into a dark toolbar.
   const Rgb blueLine[] = {pal::blue.line};
   for (int cell : {6, 21, 22})
