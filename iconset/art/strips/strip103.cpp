@@ -70,27 +70,28 @@ const Legend kGridPenInks = {
     {'b', pal::red.base},   {'m', pal::metal.hi},  {'k', pal::black},
 };
 
-// A page holding two text boxes that stand out past its right edge, so they
-// read as boxes laid on the page rather than its ruled text; the capital A
-// and the caret say that what they hold is text.
+// A page holding two text boxes, a form: each box a white field in a blue
+// frame standing out past the page's right edge, so they read as boxes laid
+// on the page rather than its ruled text; each holds a line of text, and the
+// first has the tall text caret standing in it.
 const Grid kTextBoxes = {
     "....................",
     ".LLLLLLLLLLLL.......",
     ".LwwwwwwwwwwLL......",
-    ".LwwwwwwwwwwLsL.....",
+    ".LwiiiiiwwwwLsL.....",
     ".LwwwwwwwwwwLLLL....",
     ".LwUUUUUUUUUUUUUUU..",
-    ".LwUwwwwwwwwwwwwwU..",
-    ".LwUwwwkwwwwwwwwwU..",
-    ".LwUwwkwkwwiiiiwwU..",
-    ".LwUwkwwwkwwwwwwwU..",
-    ".LwUwkkkkkwiiikwwU..",
-    ".LwUwkwwwkwwwwwwwU..",
+    ".LwUwwwwwwwwwkwwwU..",
+    ".LwUwkkkkkkwwkwwwU..",
+    ".LwUwwwwwwwwwkwwwU..",
     ".LwUUUUUUUUUUUUUUU..",
     ".LwwwwwwwwwwwwsL....",
     ".LwUUUUUUUUUUUUUUU..",
-    ".LwUwiiiiiiiikwwwU..",
+    ".LwUwwwwwwwwwwwwwU..",
+    ".LwUwkkkkkkkkkwwwU..",
+    ".LwUwwwwwwwwwwwwwU..",
     ".LwUUUUUUUUUUUUUUU..",
+    ".LwwwwwwwwwwwwsL....",
     ".LLLLLLLLLLLLLLL....",
     "....................",
 };
@@ -100,15 +101,16 @@ const Legend kTextBoxInks = {
 };
 
 // Two short arrows for the page sent on: smaller than the shared out arrow
-// so that both fit beside the page with a gap between them and keep off the
-// cell's edges; a long light shaft, so each one still reads as an arrow at
-// real size and not as a blue speck.
+// and set low, both beside the page's lower half, so that they keep clear
+// of the pen and of the cell's edges with a row between them; a light
+// shaft, so each one still reads as an arrow at real size and not as a
+// blue speck.
 const Grid kShortOut = {
-    "...KK..",
-    "KKKKhK.",
-    "KhhhhbK",
-    "KKKKbK.",
-    "...KK..",
+    "..KK..",
+    "KKKhK.",
+    "KhhhbK",
+    "KKKbK.",
+    "..KK..",
 };
 
 // One bent wire, three pixels thick: a light core inside an outline in the
@@ -405,13 +407,15 @@ void drawStrip103(Image& strip) {
   paintGrid(strip, at(16), 0, kHand, kSkinInks, "strip103 hand");
   paintGrid(strip, at(17), 0, kSpelling, kSpellingInks, "strip103 spelling");
   paintPagePen(strip, at(18), 0);
-  paintGrid(strip, at(18) + 12, 6, kShortOut, materialLegend(pal::blue), "strip103 upper out arrow");
-  paintGrid(strip, at(18) + 12, 13, kShortOut, materialLegend(pal::blue), "strip103 lower out arrow");
+  paintGrid(strip, at(18) + 13, 7, kShortOut, materialLegend(pal::blueLight), "strip103 upper out arrow");
+  paintGrid(strip, at(18) + 13, 13, kShortOut, materialLegend(pal::blueLight), "strip103 lower out arrow");
   paintGrid(strip, at(19), 0, kPageDisk, kPageDiskInks, "strip103 page with disk");
   paintGrid(strip, at(20), 0, kHtml, {{'k', pal::orange.shade}}, "strip103 html");
   paintGrid(strip, at(21) + 1, 9, kFace, faceInks(pal::brown), "strip103 face left");
   paintGrid(strip, at(21) + 11, 9, kFace, faceInks(pal::gold), "strip103 face right");
-  paintCurvedArrowTb(strip, at(21) + 2, 1, pal::blue);
+  // The lighter blue of the same arrow on the main bar, so its body and
+  // not only its rim shows on a dark toolbar.
+  paintCurvedArrowTb(strip, at(21) + 2, 1, pal::blueLight);
   paintLetterArrowsTb(strip, at(22) + 2, 1);
   // The glyphs and thin dark shapes get the light rim of the toolbars.
   const Rgb dark[] = {pal::ink, pal::metal.line, pal::blue.line};
