@@ -23,10 +23,10 @@ int looseColourCount() { return int(sizeof kLoose / sizeof kLoose[0]); }
 Rgb greyed(Rgb c) {
   int luma = (299 * c.r + 587 * c.g + 114 * c.b + 500) / 1000;
   // Dark colours (outlines, text lines, marks, seals) become the dark
-  // greys 96 to 128 and light ones (paper, bodies) 128 to 224, so that the
-  // inner detail of a greyed picture stays about 100 levels from the paper
-  // it sits on and still reads at 1x.
-  int v = luma < 128 ? 96 + luma / 4 : 128 + ((luma - 128) * 96) / 127;
+  // greys 72 to 127 and light ones (paper, bodies) 136 to 240, so that the
+  // marks of a greyed picture stay about 110 levels from the pale paper
+  // they sit on, and the paper itself stands off a grey toolbar.
+  int v = luma < 128 ? 72 + (luma * 7) / 16 : 136 + ((luma - 128) * 104) / 127;
   if (v == 192) v = 196;  // never the toolbar face
   return rgb(v, v, v);
 }

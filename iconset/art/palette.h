@@ -56,7 +56,7 @@ constexpr Rgb nightKey = rgb(4, 4, 4);
 constexpr Rgb hole = rgb(3, 250, 5);
 
 // Greyed variants: the colour twin's silhouette with each colour mapped to
-// grey by luminance, dark colours to 96..128 and light ones to 128..224.
+// grey by luminance, dark colours to 72..127 and light ones to 136..240.
 Rgb greyed(Rgb c);
 
 // ramps / rampCount: every ramp above, for the checks that keep each

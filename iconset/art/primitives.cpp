@@ -85,3 +85,16 @@ void lightHalo(Image& img, int x, int y, int w, int h, Rgb background, const Rgb
     }
   for (int m : marks) img.set(m % img.width, m / img.width, rim);
 }
+
+void paintGreyedTwin(Image& img, int fromX, int toX, int y, int w, int h, Rgb key) {
+  auto drawn = [&](int i, int j) {
+    return i >= 0 && j >= 0 && i < w && j < h && img.at(fromX + i, y + j) != key;
+  };
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      if (!drawn(i, j)) continue;
+      Rgb c = img.at(fromX + i, y + j);
+      bool edge = !(drawn(i - 1, j) && drawn(i + 1, j) && drawn(i, j - 1) && drawn(i, j + 1));
+      img.set(toX + i, y + j, c == pal::hole ? pal::hole : edge ? pal::greyed(pal::black) : pal::greyed(c));
+    }
+}

@@ -33,3 +33,10 @@ void lightRim(Image& img, int x, int y, int w, int h, Rgb background, const Rgb*
 // silhouette whose whole shape, not only its top and left edges, must show
 // on a dark toolbar.
 void lightHalo(Image& img, int x, int y, int w, int h, Rgb background, const Rgb* dark, int darkCount, Rgb rim);
+
+// paintGreyedTwin: the w x h picture at (fromX, y) copied to (toX, y) in
+// greys: every colour through greyed(), except that the silhouette's edge
+// takes the darkest grey, so that a greyed picture keeps a firm outline on
+// a grey toolbar while its inner lines stay a mid grey.  Pixels of key are
+// background and are left alone; marked holes stay holes.
+void paintGreyedTwin(Image& img, int fromX, int toX, int y, int w, int h, Rgb key);

@@ -232,7 +232,7 @@ TEST(StripRelations, TwinsAreIdenticalAndVariantsDiffer) {
 TEST(StripRelations, GreyedCellsShareTheirTwinsSilhouette) {
   struct Pair {
     int strip, grey, colour;
-  } pairs[] = {{113, 0, 1}, {114, 0, 1}};
+  } pairs[] = {{110, 2, 1}, {113, 0, 1}, {114, 0, 1}};
   for (const Pair& p : pairs) {
     const StripSpec& spec = *findStrip(p.strip);
     Image strip = drawStrip(spec);

@@ -38,22 +38,19 @@ const Grid kSmallCard = {
     "KKKKKKKKKKKK",
 };
 
-Legend cardLegend(bool greyed) {
-  Legend legend = {
+Legend cardLegend() {
+  return {
       {'K', pal::paper.line}, {'w', pal::white},     {'s', pal::paper.shade}, {'R', pal::red.shade},
       {'r', pal::red.base},   {'i', pal::metal.shade}, {'B', pal::blue.base},
   };
-  if (greyed)
-    for (Ink& ink : legend) ink.colour = pal::greyed(ink.colour);
-  return legend;
 }
 
 }  // namespace
 
-void paintCard16(Image& img, int x, int y, bool greyed) {
-  paintGrid(img, x, y, kCard, cardLegend(greyed), "card16");
+void paintCard16(Image& img, int x, int y) {
+  paintGrid(img, x, y, kCard, cardLegend(), "card16");
 }
 
 void paintSmallCard16(Image& img, int x, int y) {
-  paintGrid(img, x, y, kSmallCard, cardLegend(false), "card16 small");
+  paintGrid(img, x, y, kSmallCard, cardLegend(), "card16 small");
 }

@@ -6,9 +6,8 @@
 // toolbar's address card.  14 x 10 in a 16x16 box at (x, y), rows 3 to 12,
 // so the box's edge columns stay empty and it fits a 15-row cell as is.
 
-// paintCard16: the card in colour, or (greyed) every colour mapped to grey
-// with the same silhouette, for a card that is unavailable.
-void paintCard16(Image& img, int x, int y, bool greyed);
+// paintCard16: the card in colour; its greyed twin is paintGreyedTwin's.
+void paintCard16(Image& img, int x, int y);
 
 // paintSmallCard16: a 12 x 8 card with the same marks, its top left corner
 // at (x, y), for pictures that set the card on or in something.

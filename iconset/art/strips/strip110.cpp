@@ -149,8 +149,8 @@ void paintFolderOutline(Image& img, int x, bool open) {
 void drawStrip110(Image& strip) {
   auto at = [](int cell) { return cell * kCell; };
   paintSmallComputer16(strip, at(0) + kCell - 1 - kSmallComputer16Size, kCell - 1 - kSmallComputer16Size);
-  paintCard16(strip, at(1), 0, false);
-  paintCard16(strip, at(2), 0, true);
+  paintCard16(strip, at(1), 0);
+  paintGreyedTwin(strip, at(1), at(2), 0, kCell, kCell, pal::magentaKey);
   // cell 3 stays empty
   paintMailbox16(strip, at(4), 0, pal::red);
   paintMailbox16(strip, at(5), 0, pal::metal);

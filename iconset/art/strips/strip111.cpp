@@ -186,7 +186,7 @@ void paintSignBox(Image& img, int x, int y, bool plus, bool highlighted) {
 // so that its frame still shows round the cross; all edges first, then both
 // fills, so that the strokes cross cleanly.
 void paintCrossedCard(Image& img, int x, int y) {
-  paintCard16(img, x, y, false);
+  paintCard16(img, x, y);
   for (int r = 4; r <= 11; ++r) {
     int step = r - 4;
     for (int from : {x + 3 + step, x + 11 - step}) {
@@ -244,7 +244,7 @@ void drawStrip111(Image& strip) {
   paintLowEnvelope16Open(strip, at(1) + right, 0);
   const pal::Ramp text{pal::metal.hi, pal::metal.shade, pal::metal.line, pal::ink};
   paintLowPage16(strip, at(2) + right, 0, pal::paper, PageMarks::lines, 3, text);
-  paintCard16(strip, at(3) + right, 0, false);
+  paintCard16(strip, at(3) + right, 0);
   paintCrossedCard(strip, at(4) + right, 0);
   paintGrid(strip, at(5), 0, kFlag, kFlagInks, "strip111 flag");
   paintCardOnBase(strip, at(6) + right, 0);
