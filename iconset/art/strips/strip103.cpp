@@ -10,6 +10,7 @@
 #include "../motifs/letter_tb.h"
 #include "../motifs/material_legend.h"
 #include "../motifs/page_pen_fmt.h"
+#include "../motifs/paper_clip.h"
 #include "../motifs/scissors_tb.h"
 #include "../motifs/tray_tb.h"
 #include "../motifs/two_pages_tb.h"
@@ -112,34 +113,6 @@ const Grid kShortOut = {
     "KKKbK.",
     "..KK..",
 };
-
-// One bent wire, three pixels thick: a light core inside an outline in the
-// dark grey of the metal, as every other object is drawn.  Two nested loops
-// with rounded bends, the narrow one on top and the wide one below, and the
-// wire's free end standing open between them: tall and narrow, so it reads
-// as a clip and not as a square spiral.  Every hole opens to the face.
-const Grid kPaperClip = {
-    "....................",
-    ".....KKKKK..........",
-    "....KKhhhKK.........",
-    "....KhKKKhK.........",
-    "....KhK.KhK.KKK.....",
-    "....KhK.KhK.KbK.....",
-    "....KhK.KhK.KbK.....",
-    "....KhK.KhK.KbK.....",
-    "....KhK.KhK.KbK.....",
-    "....KhK.KhK.KbK.....",
-    "....KhK.KhK.KbK.....",
-    "....KhK.KhK.KbK.....",
-    "....KhK.KhK.KbK.....",
-    "....KhK.KKK.KbK.....",
-    "....KhK.....KbK.....",
-    "....KhKKKKKKKbK.....",
-    "....KKbbbbbbbKK.....",
-    ".....KKKKKKKKK......",
-    "....................",
-};
-const Legend kPaperClipInks = {{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base}};
 
 // Undo: an arc over the top ending in a head that points down on the left.
 const Grid kUndo = {
@@ -393,7 +366,7 @@ void drawStrip103(Image& strip) {
 
   paintGrid(strip, at(3), 0, kGridPen, kGridPenInks, "strip103 grid with pen");
   paintGrid(strip, at(4), 0, kTextBoxes, kTextBoxInks, "strip103 text boxes");
-  paintGrid(strip, at(5), 0, kPaperClip, kPaperClipInks, "strip103 paper clip");
+  paintPaperClip(strip, at(5) + 3, 1, false);
   paintGrid(strip, at(6) + 2, 0, kUndo, arrowInks(pal::blue), "strip103 undo");
   paintGrid(strip, at(7) + 1, 0, kRedo, arrowInks(kDarkRed), "strip103 redo");
   paintScissorsTb(strip, at(8) + 2, 1);

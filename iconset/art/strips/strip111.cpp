@@ -8,6 +8,7 @@
 #include "../motifs/computer16.h"
 #include "../motifs/envelope16.h"
 #include "../motifs/page16.h"
+#include "../motifs/paper_clip.h"
 #include "../motifs/red_x_tb.h"
 #include "../palette.h"
 #include "../primitives.h"
@@ -63,28 +64,6 @@ const Legend kFlagInks = {
     {'h', pal::red.hi},    {'r', pal::red.base},   {'s', pal::red.shade},
 };
 
-// The paper clip of the editor bar laid on its side to fit the short row:
-// the same two nested rounded loops, a light core in an outline of the
-// metal's dark grey.
-const Grid kPaperClip = {
-    ".................",
-    ".................",
-    ".KKKKKKKKKKKKKKK.",
-    "KKhhhhhhhhhhhhhKK",
-    "KhKKKKKKKKKKKKKbK",
-    "KhK...........KbK",
-    "KhKKKKKKKKKKK.KbK",
-    "KKhhhhhhhhhhK.KbK",
-    ".KKKKKKKKKKKK.KbK",
-    "..............KbK",
-    "...KKKKKKKKKKKKbK",
-    "...KbbbbbbbbbbbKK",
-    "...KKKKKKKKKKKKK.",
-    ".................",
-    ".................",
-};
-const Legend kPaperClipInks = {{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base}};
-
 // A glossy ball, lit from the top left with a white glint.
 const Grid kBall = {
     "...KKKKK...",
@@ -115,17 +94,20 @@ const Grid kRings = {
     "...KKKKK...",
 };
 
-// A capital H drawn as a solid outlined letter, three-pixel stems lit on
-// the left, so that it reads as a letter and not as a pair of lines.
+// A capital H, solid: stems and bar two pixels thick, lit on the left and
+// top, inside the blue's dark outline.  The lit blue carries the letter on
+// a dark list, where the outline melts away; the outline keeps it crisp on
+// a light one.
 const Grid kLetterH = {
-    "KKK..KKK",
-    "KhK..KhK",
-    "KhK..KbK",
-    "KhKKKKbK",
-    "KhhhhhbK",
-    "KhKKKKbK",
-    "KbK..KsK",
-    "KKK..KKK",
+    "KKKK..KKKK",
+    "KhbK..KhbK",
+    "KhbK..KhbK",
+    "KhbKKKKhbK",
+    "KhhhhhhhbK",
+    "KhbbbbbbbK",
+    "KhbKKKKhbK",
+    "KhbK..KhbK",
+    "KKKK..KKKK",
 };
 
 const Grid kLeftArrow = {
@@ -201,19 +183,21 @@ void paintCrossedCard(Image& img, int x, int y) {
   }
 }
 
-// The card standing upright in a low black holder.  The holder is a flat
-// slab with a lip at each end gripping the card's lower corners: a tall box
-// under the card reads as a printer with a sheet coming out, a narrow foot
-// as a screen on its stand and a plain wide slab as an open laptop.
+// A card stood on end in a small black plinth whose top grips the middle
+// of its lower edge.  Upright and narrower than the plinth's foot, so that
+// card and base do not read as one machine (a holder as wide as a lying
+// card read as a printer or a laptop, a narrow foot under it as a screen).
+// The plinth's top face is lit, so its shape also shows on a dark list.
 void paintCardOnBase(Image& img, int x, int y) {
-  paintSmallCard16(img, x + 2, y + 3);
-  const Grid kHolder = {
-      ".kk..........kk.",
-      ".khkkkkkkkkkkhk.",
-      ".khhhhhhhhhhhhk.",
-      ".kkkkkkkkkkkkkk.",
+  paintUprightCard16(img, x + 3, y + 1);
+  const Grid kPlinth = {
+      "....kkkkkkkk....",
+      "...khhhhhhhhk...",
+      "..kkkkkkkkkkkk..",
   };
-  paintGrid(img, x, y + 9, kHolder, {{'k', pal::black}, {'h', pal::metal.shade}}, "strip111 card holder");
+  paintGrid(img, x, y + 11, kPlinth, {{'k', pal::black}, {'h', pal::metal.shade}}, "strip111 card plinth");
+  const Rgb dark[] = {pal::black};
+  lightRim(img, x + 1, y + 11, kHalf - 2, 3, pal::magentaKey, dark, 1, pal::metal.hi);
 }
 
 // The delete X washed out: the red X's shape in pale reds, for a deletion
@@ -248,13 +232,10 @@ void drawStrip111(Image& strip) {
   paintCrossedCard(strip, at(4) + right, 0);
   paintGrid(strip, at(5), 0, kFlag, kFlagInks, "strip111 flag");
   paintCardOnBase(strip, at(6) + right, 0);
-  paintGrid(strip, at(7) + kHalf - 8, 0, kPaperClip, kPaperClipInks, "strip111 paper clip");
+  paintPaperClip(strip, at(7) + kHalf - kPaperClipLong / 2, 1, true);
   const pal::Ramp* balls[] = {&pal::red, &pal::yellow, &pal::green, &pal::blue};
   for (int i = 0; i < 4; ++i) paintGrid(strip, at(8 + i) + 2, 2, kBall, rampLegend(*balls[i]), "strip111 ball");
-  // (the H a step lighter than the blue ramp, pale inside a mid-blue
-  // outline, so that it does not fade into a dark list)
-  const pal::Ramp lightBlue{pal::cyan.hi, pal::blue.hi, pal::blue.base, pal::blue.shade};
-  paintGrid(strip, at(12) + kHalf - 4, kRows - 9, kLetterH, rampLegend(lightBlue), "strip111 H");
+  paintGrid(strip, at(12) + kHalf - 5, kRows - 10, kLetterH, rampLegend(pal::blue), "strip111 H");
   paintGrid(strip, at(13) + kCell - 12, 2, kRings, rampLegend(pal::blue), "strip111 rings");
   paintFadedX(strip, at(14) + right + 2, 1);
   paintShaded(strip, at(15) + kHalf - 6, 1, kLeftArrow, pal::blue);
