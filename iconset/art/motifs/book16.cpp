@@ -1,8 +1,5 @@
 #include "book16.h"
 
-#include <string>
-#include <vector>
-
 #include "../grid.h"
 
 namespace {
@@ -50,15 +47,33 @@ const Grid kOpen = {
     "................",
 };
 
-// The stand: a plain ledge that holds the book's foot, on two straight legs
-// splayed out to either side, and nothing more, so that it reads as a stand
-// and not as a tangle of wood at real size.
+// The closed book on its stand stands upright, taller than wide as a book
+// does and not as a screen: the same spine with two light bands, a title of
+// two lines and the page block showing below and to the right.
+const Grid kClosedUpright = {
+    "................",
+    "...ooooooooo....",
+    "...oShhhhhhoo...",
+    "...ohhbbbbsowo..",
+    "...oShhhhhsowo..",
+    "...oShbbbbsowo..",
+    "...ohhhhhhsowo..",
+    "...oSssssssowo..",
+    "...ooooooooowo..",
+    "....owwwwwwwwo..",
+    ".....oooooooo...",
+};
+
+// The stand, a small easel: a ledge that holds the book's foot, on two legs
+// that leave it together under the middle and spread apart, so that it
+// reads as a stand and not as a table (legs at the ends) or a screen's foot
+// (a post on a base).
 const Grid kStand = {
     "..oooooooooooo..",
-    ".ohhhhhhhhhhhso.",
-    ".oooooooooooooo.",
-    "...oho....oso...",
-    "..oho......oso..",
+    "..ohhhhhhhhhso..",
+    "..oooooooooooo..",
+    ".....ohooso.....",
+    "....oho..oso....",
 };
 
 }  // namespace
@@ -77,26 +92,18 @@ void paintBook16(Image& img, int x, int y, const pal::Ramp& coverRamp, bool open
       {'L', coverRamp.line},
       {'B', coverRamp.base},
   };
-  // On a stand the book gives up two of its repeated rows, so that book
-  // and stand together keep a pixel clear of the cell's top and bottom.
-  const Grid& full = open ? kOpen : kClosed;
-  Grid book;
-  for (int row = 0; row < int(full.size()); ++row) {
-    bool dropped = onStand && (open ? (row == 7 || row == 9 || row == 10) : (row == 4 || row == 8 || row == 6));
-    if (!dropped) book.push_back(full[size_t(row)]);
-  }
-  // The closed book on the stand also gives up four columns of its cover,
-  // so that it stands upright, taller than wide, as a book does, and not as
-  // a wide board or a screen.
-  std::vector<std::string> narrow;
-  bool upright = onStand && !open;
-  if (upright) {
-    for (const char* r : book) narrow.push_back(std::string(r).erase(5, 4));
-    book.clear();
-    for (const std::string& r : narrow) book.push_back(r.c_str());
-  }
   const Legend wood = {{'o', pal::brown.line}, {'h', pal::brown.hi}, {'s', pal::brown.shade}};
-  paintGrid(img, x + (upright ? 2 : 0), y + (onStand ? 1 : 0), book, legend, open ? "book16 open" : "book16 closed");
-  if (onStand) paintGrid(img, x, y + 10, kStand, wood, "book16 stand");
-
+  if (!onStand) {
+    paintGrid(img, x, y, open ? kOpen : kClosed, legend, open ? "book16 open" : "book16 closed");
+    return;
+  }
+  // The stand goes first, so that the book's foot lies over its ledge.
+  paintGrid(img, x, y + 10, kStand, wood, "book16 stand");
+  if (!open) {
+    paintGrid(img, x, y, kClosedUpright, legend, "book16 closed upright");
+    return;
+  }
+  // The open book gives up two rows of its pages to sit on the stand and
+  // still keep a pixel clear of the cell's top.
+  paintGrid(img, x, y - 1, withoutRow(withoutRow(kOpen, 10), 9), legend, "book16 open on stand");
 }

@@ -3,9 +3,9 @@
 #include "../palette.h"
 
 // The small book: closed, seen from the front with its spine on the left, a
-// title label and the page block showing under the cover; or open, two
-// pages of text lying on the coloured cover.  Either can stand on a small
-// wooden lectern.  The picture stands in a 16x16 box at (x, y) and keeps
+// title and the page block showing under the cover; or open, two pages of
+// text lying on the coloured cover.  Either can stand on a small wooden
+// easel, the closed book then upright.  The picture stands in a 16x16 box at (x, y) and keeps
 // the box's first and last columns empty.
 
 // paintBook16: the book with its cover in coverRamp; open shows it opened,
