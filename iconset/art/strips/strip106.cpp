@@ -7,43 +7,45 @@
 
 namespace {
 
-// A blue panel under a dashed black bar: a floating panel whose title bar
-// is the dashed line of a tear-off strip, one row of short dashes on a light
-// strip inside the panel's frame, so the whole reads as a pane that can be
-// torn off and not as a clapperboard; a shadow to the lower right lifts it
-// off the list like a window.
+// A blue panel under a dashed black bar: the bar is a tear-off strip of
+// three thick black dashes with light gaps between them, so it stays dashed
+// on a dark list where only the gaps show; under it the panel, lit along
+// its top edge and shaded along its foot, with room for a word.
 const Grid kPanel = {
     "................",
     ".LLLLLLLLLLLLLL.",
-    ".LwwwwwwwwwwwwL.",
-    ".LkkwkkwkkwkkwL.",
-    ".LwwwwwwwwwwwwL.",
+    ".LwkkkwkkwkkkwL.",
+    ".LwkkkwkkwkkkwL.",
     ".LLLLLLLLLLLLLL.",
     ".LhhhhhhhhhhhhL.",
-    ".LhbbbbbbbbbbsL.",
-    ".LhbbbbbbbbbbsL.",
-    ".LhbbbbbbbbbbsL.",
-    ".LhbbbbbbbbbbsL.",
-    ".LhbbbbbbbbbbsL.",
-    ".LhbbbbbbbbbbsL.",
+    ".LbbbbbbbbbbbbL.",
+    ".LbbbbbbbbbbbbL.",
+    ".LbbbbbbbbbbbbL.",
+    ".LbbbbbbbbbbbbL.",
+    ".LbbbbbbbbbbbbL.",
+    ".LbbbbbbbbbbbbL.",
+    ".LbbbbbbbbbbbbL.",
     ".LssssssssssssL.",
     ".LLLLLLLLLLLLLL.",
     "................",
 };
 const Legend kPanelInks = {
     {'L', pal::blue.line}, {'w', pal::white}, {'k', pal::black},
-    {'h', pal::blue.hi}, {'b', pal::blue.base}, {'s', pal::blue.shade},
+    {'h', pal::cyan.hi}, {'b', pal::blue.base}, {'s', pal::blue.shade},
 };
 void paintPanel(Image& img, int x, int y) { paintGrid(img, x, y, kPanel, kPanelInks, "strip106 panel"); }
 
 // The word on the panel, hand-set: a capital A and a lower-case c and t,
-// one-pixel strokes, five rows for the capital and the t, four for the c.
+// one-pixel strokes, six rows for the capital and the t, four for the c,
+// which tucks under the t's cross so the word fits the panel with a pixel
+// of blue on either side.
 const Grid kAct = {
-    ".w.......w.",
-    "w.w..ww.www",
-    "www.w....w.",
-    "w.w.w....w.",
-    "w.w..ww..ww",
+    ".w......w.",
+    "w.w....www",
+    "w.w..ww.w.",
+    "www.w...w.",
+    "w.w.w...w.",
+    "w.w..ww.ww",
 };
 
 }  // namespace
@@ -55,5 +57,8 @@ void drawStrip106(Image& strip) {
   paintPanel(strip, 48, 0);
   paintGrid(strip, 48 + 3, 7, kAct, {{'w', pal::white}}, "Act");
   paintPage16(strip, 64, 0, pal::mint, PageMarks::bars, 2, pal::green);
-  paintPage16(strip, 80, 0, pal::metal, PageMarks::dots, 0, pal::metal);
+  // The grey page in a pale grey that stands off a grey toolbar, inside the
+  // metal's dark outline, its dots in the same dark grey.
+  const pal::Ramp greyPaper{pal::metal.hi, pal::paper.shade, pal::metal.base, pal::metal.line};
+  paintPage16(strip, 80, 0, greyPaper, PageMarks::dots, 0, pal::metal);
 }
