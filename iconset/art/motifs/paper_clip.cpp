@@ -17,12 +17,12 @@ namespace {
 // 15-row cell; that closes the space inside the loops, a hole (o) through
 // which the face shows.
 const Grid kClip = {
-    ".KKKKKKK.....",
-    "KhhhhhhhK....",
+    "..KKKKK......",
+    ".KhhhhhK.....",
     "KhbbbbbbK....",
-    "KhbKKKhbK.KK.",
-    "KhbKoKhbKKhbK",
-    "KhbKoKhbKKhbK",
+    "KhbKKKhbK....",
+    "KhbKoKhbK....",
+    "KhbKoKhbK.KK.",
     "KhbKoKhbKKhbK",
     "KhbKoKhbKKhbK",
     "KhbKoKhbKKhbK",
@@ -32,8 +32,8 @@ const Grid kClip = {
     "KhbKoooooKhbK",
     "KhbKKKKKKKhbK",
     "KhhhhhhhhhhbK",
-    "KbbbbbbbbbbbK",
-    ".KKKKKKKKKKK.",
+    ".KbbbbbbbbbK.",
+    "..KKKKKKKKK..",
 };
 
 }  // namespace
