@@ -4,49 +4,47 @@
 
 namespace {
 
-// 'd' is the door at the front end; 'A' the flag's arm, pinned at 'P'
-// (the pin here, the flag's pole on the small mailbox).
+// Both mailboxes: a box with a domed top whose front end is the door ('d',
+// on the left), the red flag raised at the far end on a black pole ('P')
+// that runs down the box's side to its pivot, and a bare post.  No foot,
+// or the box reads as a monitor on its stand.
 const Grid kMailbox = {
-    "........KKKK",
-    "........KrrK",
-    "........KrsK",
-    "........KKKK",
-    "..KKKKKKKK..",
-    ".KhhhhhhhAK.",
-    "KhdbbbbbbAsK",
-    "KhdbbbbbbPsK",
-    "KhdbbbbbbbsK",
-    "KhdbbbbbbbsK",
-    "KssssssssssK",
-    "KKKKKKKKKKKK",
-    ".....KhK....",
-    ".....KhK....",
-    "....KKKKK...",
+    "....rrrP.",
+    "....rrrP.",
+    "....RRRP.",
+    ".......P.",
+    ".KKKKKKPK",
+    "KhhhhhhPK",
+    "KdbbbbbPK",
+    "KdbbbbbsK",
+    "KdbbbbbsK",
+    "KKKKKKKKK",
+    "...KhK...",
+    "...KhK...",
+    "...KhK...",
+    "...KKK...",
 };
 
-// Eight columns wide: a round-topped box, the front end a dark door edge,
-// and the flag flying on a dark pole ('P') up the box's far end, clear of
-// the rounded top, so that it reads as a flag and not as a lid; the box
-// stands on a bare post, with no foot that would make it a monitor on its
-// stand.
+// The same at eight columns, for pictures with two of them.
 const Grid kSmallMailbox = {
-    "....rrrP",
-    "....AAAP",
-    "..KKKKKP",
-    ".KhhhhhK",
-    "KhbbbbbK",
-    "KdbbbbsK",
+    "...rrrP.",
+    "...RRRP.",
+    "......P.",
+    ".KKKKKPK",
+    "KhhhhhPK",
+    "KdbbbbPK",
     "KdbbbbsK",
     "KKKKKKKK",
-    "...KhK..",
-    "...KhK..",
-    "...KhK..",
+    "...KK...",
+    "...Kh...",
+    "...Kh...",
+    "...KK...",
 };
 
 Legend mailboxLegend(const pal::Ramp& ramp) {
   return Legend{
       {'K', ramp.line},     {'h', ramp.hi},      {'b', ramp.base},         {'s', ramp.shade},
-      {'d', ramp.shade},    {'r', pal::red.base}, {'A', pal::red.line},    {'P', pal::black},
+      {'d', ramp.shade},    {'r', pal::red.base}, {'P', pal::black}, {'R', pal::red.shade},
   };
 }
 

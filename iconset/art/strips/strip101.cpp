@@ -60,33 +60,22 @@ const Grid kMagnifier = {
     "........DD",
 };
 
-// Six broad teeth round a ring with a see-through hub ('o'): few enough
-// that each tooth still shows at real size.
-const Grid kBigGear = {
-    "....KKKK....",
-    ".KK.KhhK.KK.",
-    "KhhKhhbbKbsK",
-    "KhbhbbbbbbsK",
-    ".KhbbKKbbsK.",
-    "..KbKooKbsK.",
-    "..KbKooKbsK.",
-    ".KhbbKKbssK.",
-    "KhbbbbbbbssK",
-    "KhsKbbssKssK",
-    ".KK.KssK.KK.",
-    "....KKKK....",
-};
-
-// Four teeth round a ring with a see-through hub.
-const Grid kSmallGear = {
-    "...KK...",
-    ".KKhbKK.",
-    ".KhKKsK.",
-    "KhKooKsK",
-    "KhKooKsK",
-    ".KbKKsK.",
-    ".KKssKK.",
-    "...KK...",
+// Eight teeth round a broad ring with a see-through hub ('o'): one gear
+// big enough that its teeth and its hole still show at real size.
+const Grid kGear = {
+    ".....KKK.....",
+    "..KK.KhK.KK..",
+    ".KhhKhbbKbsK.",
+    ".KhbbbbbbbsK.",
+    "..KhbKKKbsK..",
+    "KKhbKoooKbsKK",
+    "KhbbKoooKbssK",
+    "KKhbKoooKbsKK",
+    "..KbbKKKbsK..",
+    ".KhbbbbbbssK.",
+    ".KhsKbbsKssK.",
+    "..KK.KsK.KK..",
+    ".....KKK.....",
 };
 
 const Grid kClock = {
@@ -197,25 +186,33 @@ void paintKeypad(Image& img, int x, int y) {
     }
 }
 
-// paintSmallWrenchApart: the small wrench over what the cell already holds,
-// with a gap of background one pixel wide round it where it crosses another
-// object, so that its dark outline and the object's do not run together.
-void paintSmallWrenchApart(Image& strip, int x, int y, const pal::Ramp& ramp) {
-  const int n = kSmallWrenchTbSize;
-  Image wrench = makeImage(n, n, pal::toolbarFace);
-  paintSmallWrenchTb(wrench, 0, 0, ramp);
-  auto inWrench = [&](int u, int v) {
-    return u >= 0 && v >= 0 && u < n && v < n && !(wrench.at(u, v) == pal::toolbarFace);
+// pasteApart: object (drawn on the toolbar face) over what the cell already
+// holds, with a gap of background one pixel wide round it where it comes
+// near another object, so that its dark outline and the other's do not run
+// together.
+void pasteApart(Image& strip, int x, int y, const Image& object) {
+  auto inObject = [&](int u, int v) {
+    return u >= 0 && v >= 0 && u < object.width && v < object.height && !(object.at(u, v) == pal::toolbarFace);
   };
-  for (int v = -1; v <= n; ++v)
-    for (int u = -1; u <= n; ++u) {
-      if (inWrench(u, v)) continue;
-      bool touches = false;
+  for (int v = -1; v <= object.height; ++v)
+    for (int u = -1; u <= object.width; ++u) {
+      bool near = false;
       for (int dv = -1; dv <= 1; ++dv)
-        for (int du = -1; du <= 1; ++du) touches = touches || inWrench(u + du, v + dv);
-      if (touches) strip.set(x + u, y + v, pal::toolbarFace);
+        for (int du = -1; du <= 1; ++du) near = near || inObject(u + du, v + dv);
+      if (inObject(u, v))
+        strip.set(x + u, y + v, object.at(u, v));
+      else if (near)
+        strip.set(x + u, y + v, pal::toolbarFace);
     }
-  paintSmallWrenchTb(strip, x, y, ramp);
+}
+
+// paintWrenchApart: the wrench, large or small, set apart from what the
+// cell already holds.
+void paintWrenchApart(Image& strip, int x, int y, const pal::Ramp& ramp, bool small) {
+  const int n = small ? kSmallWrenchTbSize : kWrenchTbWidth;
+  Image wrench = makeImage(n, n, pal::toolbarFace);
+  (small ? paintSmallWrenchTb : paintWrenchTb)(wrench, 0, 0, ramp);
+  pasteApart(strip, x, y, wrench);
 }
 
 }  // namespace
@@ -237,9 +234,9 @@ void drawStrip101(Image& strip) {
   paintBentDownArrowTb(strip, 2 * c + 3, 1, pal::blueLight);
   paintTrayTb(strip, 2 * c + 2, 10, 16, pal::blueLight);
   // 3: two mailboxes joined
-  paintBothWaysArrowTb(strip, 3 * c + 3, 1, pal::blue);
-  paintSmallMailboxTb(strip, 3 * c + 1, 7, pal::metal);
-  paintSmallMailboxTb(strip, 3 * c + 11, 7, pal::metal);
+  paintBothWaysArrowTb(strip, 3 * c + 3, 1, pal::blueLight);
+  paintSmallMailboxTb(strip, 3 * c + 1, 6, pal::metal);
+  paintSmallMailboxTb(strip, 3 * c + 11, 6, pal::metal);
   // 4: window on a computer screen
   paintComputerWindow(strip, 4 * c + 2, 1);
   // 5: note pad, pencil, sparkle
@@ -261,19 +258,19 @@ void drawStrip101(Image& strip) {
   paintPencilTb(strip, 10 * c + 3, 2, kPencilTbSize);
   // 11: keyboard with a pointing hand
   paintKeyboardHandTb(strip, 11 * c + 2, 1);
-  // 12: green wrench over a grey mailbox
-  // (the full-size mailbox, big enough to name at real size, its flag up
-  // and clear; the small wrench lies across its lower far corner, set
-  // off from it by a gap)
-  paintMailboxTb(strip, 12 * c + 1, 2, pal::metal);
-  paintSmallWrenchApart(strip, 12 * c + 9, 7, pal::green);
-  // 13: cyan wrench with yellow gears, in the bright yellow ramp so that
-  // the teeth stand off the ground instead of turning brown
+  // 12: green wrench over a grey mailbox: the mailbox at the left with its
+  // flag up, the wrench across the lower right, background between them
+  // so that neither outline runs into the other
+  paintMailboxTb(strip, 12 * c + 1, 1, pal::metal);
+  paintWrenchApart(strip, 12 * c + 7, 6, pal::green, false);
+  // 13: cyan wrench with yellow gears: one big gear at the top left, in
+  // the bright yellow ramp so that the teeth stand off the ground instead
+  // of turning brown, and the whole wrench across its lower right corner,
+  // set off from it by a gap, clear of its hole
   Legend gearInks = materialLegend(pal::yellow);
   gearInks.push_back({'o', pal::hole});
-  paintGrid(strip, 13 * c + 1, 7, kBigGear, gearInks, "gear");
-  paintGrid(strip, 13 * c + 11, 10, kSmallGear, gearInks, "small gear");
-  paintWrenchTb(strip, 13 * c + 6, 1, pal::cyan);
+  paintGrid(strip, 13 * c + 1, 1, kGear, gearInks, "gear");
+  paintWrenchApart(strip, 13 * c + 7, 6, pal::cyan, false);
   // 14: stack of address cards
   paintAddressCardsTb(strip, 14 * c + 2, 1);
   // 15: green note pad with a pencil
