@@ -78,6 +78,8 @@ const Grid kGear = {
     ".....KKK.....",
 };
 
+// The hands point to twelve and nine, away from the pause bars that stand
+// in front of the face's lower right.
 const Grid kClock = {
     "....KKKKK....",
     "...KwwwwwK...",
@@ -85,7 +87,7 @@ const Grid kClock = {
     ".KwwwwHwwwwK.",
     "KwwwwwHwwwwsK",
     "KwwwwwHwwwwsK",
-    "KwtwwwHHHwtsK",
+    "KwtHHHHwwwtsK",
     "KwwwwwwwwwwsK",
     "KwwwwwwwwwwsK",
     ".KwwwwwwwwsK.",
@@ -94,15 +96,18 @@ const Grid kClock = {
     "....KKKKK....",
 };
 
+// Two broad bars, each with a lit and a shaded column inside its outline.
 const Grid kPauseBars = {
-    "KKK.KKK",
-    "KhK.KhK",
-    "KhK.KhK",
-    "KbK.KbK",
-    "KbK.KbK",
-    "KbK.KbK",
-    "KbK.KbK",
-    "KKK.KKK",
+    "KKKK.KKKK",
+    "KhbK.KhbK",
+    "KhbK.KhbK",
+    "KhbK.KhbK",
+    "KhbK.KhbK",
+    "KhbK.KhbK",
+    "KhbK.KhbK",
+    "KhbK.KhbK",
+    "KhsK.KhsK",
+    "KKKK.KKKK",
 };
 
 // The bow's hole ('o') is see-through.
@@ -124,17 +129,20 @@ const Grid kKey = {
     "..KKK..",
 };
 
-// The e's counter ('o') is see-through.  The letters take mid tones of
-// their ramps, none of them blue, so that each one shows on a light and on
-// a dark-blue toolbar.
-const Grid kNew = {
-    "N...N............",
-    "NN..N............",
-    "N.N.N..eee..w...w",
-    "N.N.N.eoooe.w...w",
-    "N..NN.eeeee.w.w.w",
-    "N...N.e.....w.w.w",
-    "N...N..eeee..w.w.",
+// The word New on a white tag: one-pixel letters in mid tones stand off
+// white paper, and the tag with its grey outline stands off a light and a
+// dark-blue toolbar alike, so the letters keep their colours on any ground.
+const Grid kNewTag = {
+    ".KKKKKKKKKKKKKKKK.",
+    "KwwwwwwwwwwwwwwwwK",
+    "KwNwwNwwewwOwwwOwK",
+    "KwNNwNwewewOwwwOwK",
+    "KwNwNNweeewOwOwOwK",
+    "KwNwwNwewwwOwOwOwK",
+    "KwNwwNwweewwOwOwwK",
+    "KwwwwwwwwwwwwwwwwK",
+    "KssssssssssssssssK",
+    ".KKKKKKKKKKKKKKKK.",
 };
 
 void paintComputerWindow(Image& img, int x, int y) {
@@ -219,14 +227,15 @@ void paintWrenchApart(Image& strip, int x, int y, const pal::Ramp& ramp, bool sm
 
 void drawStrip101(Image& strip) {
   const int c = 20;  // cell width
-  // 0: send and receive: up out of the green tray, down into the blue one
-  // (two narrow trays with a gap between them, each arrow over its own)
-  // The arrows and the blue tray take the lighter blue so that their bodies,
-  // not only their rims, show on a dark toolbar.
+  // 0: send and receive: up out of the green tray, down into the blue one.
+  // The two trays stand wall to wall, one wall shared, so that the picture
+  // is one object and not two halves.  The arrows and the blue tray take
+  // the lighter blue so that their bodies, not only their rims, show on a
+  // dark toolbar.
   paintUpArrowTb(strip, 0 * c + 2, 1, pal::blueLight);
-  paintDownArrowTb(strip, 0 * c + 12, 2, pal::blueLight);
-  paintTrayTb(strip, 0 * c + 1, 10, 8, pal::green);
-  paintTrayTb(strip, 0 * c + 11, 10, 8, pal::blueLight);
+  paintDownArrowTb(strip, 0 * c + 11, 2, pal::blueLight);
+  paintTrayTb(strip, 0 * c + 1, 10, 10, pal::green);
+  paintTrayTb(strip, 0 * c + 10, 10, 9, pal::blueLight);
   // 1: up out of the green tray
   paintUpArrowTb(strip, 1 * c + 7, 3, pal::blueLight);
   paintTrayTb(strip, 1 * c + 2, 10, 16, pal::green);
@@ -324,11 +333,8 @@ void drawStrip101(Image& strip) {
   // So do the blue arrows and trays, whose dark outline melts into a dark
   // toolbar as the navy does.
   const Rgb blueLine[] = {pal::blue.line};
-  for (int cell : {1, 2, 3, 7, 21})
+  for (int cell : {0, 1, 2, 3, 7, 21})
     lightRim(strip, cell * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, blueLine, 1, pal::metal.hi);
-  // Over the two arrows only in the send-and-receive picture: a rim over the
-  // trays would close the gap where the arrow dips into its tray.
-  lightRim(strip, 0 * c + 1, 1, c - 2, 8, pal::toolbarFace, blueLine, 1, pal::metal.hi);
   // 27: yellow keypad
   paintKeypad(strip, 27 * c + 4, 1);
   // 28: cyan page of lines
@@ -340,16 +346,19 @@ void drawStrip101(Image& strip) {
   paintClipboardTb(strip, 31 * c + 2, 1);
   // 32: clock with two pause bars.  The ring and hands take the dark grey
   // of the metal ramp (not black) and keep the light rim on their lit side;
-  // the bars are drawn a step lighter than the blue ramp so that they stand
-  // off a dark toolbar without a rim of their own.
+  // the bars, in the lighter blue, stand in front of the face's lower right
+  // with a gap of background round them, so that each keeps its shape.
   paintGrid(strip, 32 * c + 1, 1, kClock,
             Legend{{'K', pal::metal.line}, {'w', pal::white}, {'s', pal::paper.shade}, {'t', pal::metal.shade},
                    {'H', pal::metal.line}},
             "clock");
   const Rgb clockLines[] = {pal::metal.line};
   lightRim(strip, 32 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, clockLines, 1, pal::metal.hi);
-  paintGrid(strip, 32 * c + 11, 9, kPauseBars,
-            Legend{{'K', pal::blue.shade}, {'h', pal::cyan.hi}, {'b', pal::blue.hi}}, "pause bars");
+  {
+    Image bars = makeImage(9, 10, pal::toolbarFace);
+    paintGrid(bars, 0, 0, kPauseBars, materialLegend(pal::blueLight), "pause bars");
+    pasteApart(strip, 32 * c + 10, 8, bars);
+  }
   // 33: cyan wrench over folders and a tray
   paintFoldersTb(strip, 33 * c + 1, 2, pal::yellow);
   paintTrayTb(strip, 33 * c + 1, 11, 18, pal::blue);
@@ -364,9 +373,10 @@ void drawStrip101(Image& strip) {
   Legend keyInks = materialLegend(pal::metal);
   keyInks.push_back({'o', pal::hole});
   paintGrid(strip, 35 * c + 1, 3, kKey, keyInks, "key");
-  // 36: the word New with a sparkle
-  paintGrid(strip, 36 * c + 1, 10, kNew, Legend{{'N', pal::red.base}, {'e', pal::green.base}, {'w', pal::orange.shade},
-                                                       {'o', pal::hole}},
+  // 36: the word New on its tag, the sparkle on the tag's corner
+  paintGrid(strip, 36 * c + 1, 8, kNewTag,
+            Legend{{'K', pal::paper.line}, {'w', pal::white}, {'s', pal::paper.shade}, {'N', pal::red.base},
+                   {'e', pal::green.shade}, {'O', pal::orange.shade}},
             "New");
-  paintSparkleTb(strip, 36 * c + 12, 3);
+  paintSparkleTb(strip, 36 * c + 12, 1);
 }
