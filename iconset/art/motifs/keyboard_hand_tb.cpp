@@ -5,40 +5,36 @@
 
 namespace {
 
-// The hand is the same bare hand as the editor bar's pointer, pointing down
-// in a blue cuff and drawn over the keyboard so that its fingertip presses
-// a key of the top row.
-// Keys are light two-pixel blocks on the dark body, two staggered rows
-// and a space bar, so the keyboard reads as keys and not as a grey dither.
+// Keys are light two-pixel blocks on the grey body: two staggered rows and
+// a space bar, so the keyboard reads as keys and not as a grey dither.
 const Grid kKeyboard = {
-    "MMMMMMMMMMMMMMMM",
-    "MhhkhhkhhkhhkhhM",
-    "MkkkkkkkkkkkkkkM",
-    "MkhhkhhkhhkhhkkM",
-    "MkkkhhhhhhhhkkkM",
-    "MMMMMMMMMMMMMMMM",
+    "MMMMMMMMMMMMMMMMMM",
+    "MhhkhhkhhkhhkhhkhM",
+    "MkkkkkkkkkkkkkkkkM",
+    "MkhhkhhkhhkhhkhhkM",
+    "MkkkkkkkkkkkkkkkkM",
+    "MkkkhhhhhhhhhhkkkM",
+    "MMMMMMMMMMMMMMMMMM",
 };
 
-// The pointing hand of the editor bar turned to point down: the wrist in a
-// blue cuff at the top, the curled fingers bulging to the right, the thumb
-// tucked in on the left and the index finger reaching down onto a key.  The
-// finger sits off to one side of the fist, which is what tells a hand from a
-// stamp or a plunger at real size.
+// A small hand seen from the back, pointing down out of a blue cuff: the
+// index finger runs straight on down the left side and presses a key, the
+// other fingers are curled under the knuckles on the right.  Kept small
+// beside the keyboard, so that finger, knuckles and cuff each show at real
+// size and the hand does not fill the cell as one skin-coloured blob.
 const Grid kHand = {
-    "...LLLLLLLLL.",
-    "...LcccccccL.",
-    "...LbbbbbbbL.",
-    "..LLhhhhhhhLL",
-    ".LLhsssssssdL",
-    ".LhssssssssdL",
-    "LLhsssssLsLdL",
-    "LhhhsssdLdLdL",
-    "LLLLhsdLLLLLL",
-    "...LhdLLL....",
-    "...LhdL......",
-    "...LhdL......",
-    "...LhdL......",
-    "....LL.......",
+    ".LLLLLLL.",
+    ".LcccccL.",
+    ".LbbbbbL.",
+    "LLhhhhhLL",
+    "LhhssssdL",
+    "LhsssssdL",
+    "LhsLsLsLL",
+    "LhdLdLdL.",
+    "LhdLLLL..",
+    "LhdL.....",
+    "LhdL.....",
+    ".LL......",
 };
 
 }  // namespace
@@ -51,6 +47,6 @@ void paintKeyboardHandTb(Image& img, int x, int y) {
       {'L', pal::skin.line}, {'h', pal::skin.hi},  {'s', pal::skin.base}, {'d', pal::skin.shade},
       {'c', pal::blue.hi},   {'b', pal::blue.base},
   };
-  paintGrid(img, x, y + 11, kKeyboard, legend, "keyboard_hand_tb keyboard");
-  paintGrid(img, x + 1, y, kHand, hand, "keyboard_hand_tb hand");
+  paintGrid(img, x, y + 10, kKeyboard, legend, "keyboard_hand_tb keyboard");
+  paintGrid(img, x + 6, y, kHand, hand, "keyboard_hand_tb hand");
 }

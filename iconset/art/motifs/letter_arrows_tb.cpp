@@ -2,28 +2,38 @@
 
 #include "../grid.h"
 #include "../palette.h"
-#include "arrows_tb.h"
 #include "letter_tb.h"
 #include "material_legend.h"
 
 namespace {
 
-// The out arrows one column shorter and two rows lower than the shared
-// one, so that a column of background keeps them apart from the reply arrow
-// and a band of it from each other.
-const Grid kShortOut = {
-    "..KK..",
-    "KKKhK.",
-    "KhhhbK",
-    "KKKbK.",
-    "..KK..",
+// Two straight arrows of the same size side by side over the letter, one
+// pointing back and one pointing out, each with a head seven rows tall:
+// two clean signs instead of a bent arrow and a pair of small ones.
+const Grid kBack = {
+    "...K....",
+    "..KK....",
+    ".KhKKKKK",
+    "KhbhhhhK",
+    ".KsKKKKK",
+    "..KK....",
+    "...K....",
+};
+
+const Grid kOut = {
+    "....K...",
+    "....KK..",
+    "KKKKKhK.",
+    "KhhhhbbK",
+    "KKKKKsK.",
+    "....KK..",
+    "....K...",
 };
 
 }  // namespace
 
 void paintLetterArrowsTb(Image& img, int x, int y) {
-  paintLetterTb(img, x - 1, y + 8);
-  paintReplyArrowTb(img, x - 1, y, pal::red);
-  paintGrid(img, x + 11, y + 2, kShortOut, materialLegend(pal::blue), "letter arrows, upper out");
-  paintGrid(img, x + 11, y + 10, kShortOut, materialLegend(pal::blue), "letter arrows, lower out");
+  paintGrid(img, x - 1, y, kBack, materialLegend(pal::red), "letter arrows, back");
+  paintGrid(img, x + 9, y, kOut, materialLegend(pal::blue), "letter arrows, out");
+  paintLetterTb(img, x + 2, y + 8);
 }

@@ -233,7 +233,7 @@ void drawStrip101(Image& strip) {
   // the lighter blue so that their bodies, not only their rims, show on a
   // dark toolbar.
   paintUpArrowTb(strip, 0 * c + 2, 1, pal::blueLight);
-  paintDownArrowTb(strip, 0 * c + 11, 2, pal::blueLight);
+  paintDownArrowTb(strip, 0 * c + 11, 1, pal::blueLight);
   paintTrayTb(strip, 0 * c + 1, 10, 10, pal::green);
   paintTrayTb(strip, 0 * c + 10, 10, 9, pal::blueLight);
   // 1: up out of the green tray
@@ -266,7 +266,7 @@ void drawStrip101(Image& strip) {
   // 10: yellow pencil
   paintPencilTb(strip, 10 * c + 3, 2, kPencilTbSize);
   // 11: keyboard with a pointing hand
-  paintKeyboardHandTb(strip, 11 * c + 2, 1);
+  paintKeyboardHandTb(strip, 11 * c + 1, 1);
   // 12: green wrench over a grey mailbox: the mailbox at the left with its
   // flag up, the wrench across the lower right, background between them
   // so that neither outline runs into the other

@@ -56,5 +56,5 @@ void drawStrip102(Image& strip) {
   paintAddressCardTb(strip, at(7) + 3, 7);
   paintSparkleTb(strip, at(7) + 1, 1);
 
-  paintKeyboardHandTb(strip, at(8) + 2, 1);
+  paintKeyboardHandTb(strip, at(8) + 1, 1);
 }
