@@ -27,12 +27,12 @@ const Grid kMailbox = {
 
 // The same at eight columns, for pictures with two of them.
 const Grid kSmallMailbox = {
-    "...rrrP.",
-    "...RRRP.",
-    "......P.",
-    ".KKKKKPK",
-    "KhhhhhPK",
-    "KdbbbbPK",
+    "..rrrP..",
+    "..RRRP..",
+    ".....P..",
+    ".KKKKPK.",
+    "KhhhhPhK",
+    "KdbbbPsK",
     "KdbbbbsK",
     "KKKKKKKK",
     "...KK...",
