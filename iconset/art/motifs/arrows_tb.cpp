@@ -63,6 +63,18 @@ const Grid kCurved = {
     "...........KK...",
 };
 
+// The band of the arc is two pixels thick all the way round and turns
+// straight into the head, which takes no rows of its own above the arc:
+// seven rows in all, leaving the rest of the button to what stands under.
+const Grid kLowCurved = {
+    "....KKKKKKKK.....",
+    "..KKhhhhhhhhKK...",
+    ".KhbKKKKKKKKbbK..",
+    "KhbK.......KKbsKK",
+    "KbsK.......KhbbsK",
+    "KKKK........KbsK.",
+    ".............KK..",
+};
 
 const Grid kBothWays = {
     "..K........K..",
@@ -104,8 +116,11 @@ void paintCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kCurved, materialLegend(ramp), "curved arrow");
 }
 
-void paintCurvedArrowBackTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGridMirrored(img, x, y, kCurved, materialLegend(ramp), "curved arrow back");
+void paintLowCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp, bool mirrored) {
+  if (mirrored)
+    paintGridMirrored(img, x, y, kLowCurved, materialLegend(ramp), "low curved arrow back");
+  else
+    paintGrid(img, x, y, kLowCurved, materialLegend(ramp), "low curved arrow");
 }
 
 void paintBothWaysArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {

@@ -35,8 +35,13 @@ void paintBentDownArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);
 constexpr int kCurvedArrowTbWidth = 16;
 constexpr int kCurvedArrowTbHeight = 8;
 void paintCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);
-// paintCurvedArrowBackTb: the same arrow mirrored, curving to the left.
-void paintCurvedArrowBackTb(Image& img, int x, int y, const pal::Ramp& ramp);
+
+// A low curved arrow, 17x7, head down at its right end, its two ends
+// narrow: for a picture where the thing under the arrow must keep most of
+// the button.  mirrored curves it to the left.
+constexpr int kLowCurvedArrowTbWidth = 17;
+constexpr int kLowCurvedArrowTbHeight = 7;
+void paintLowCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp, bool mirrored);
 
 // A double-headed arrow, left and right: two things joined.  14x5.
 constexpr int kBothWaysArrowTbWidth = 14;

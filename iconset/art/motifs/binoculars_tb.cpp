@@ -5,34 +5,55 @@
 
 namespace {
 
+// Each barrel keeps a column of its lit side and one of its shade, and
+// below the bridge the two stand a gap apart, so the pair does not close
+// into one block at real size.
 const Grid kLarge = {
-    ".KKKKK....KKKKK.",
-    ".KhbsK....KhbsK.",
-    ".KKKKK....KKKKK.",
-    "KhhbbsKKKKhhbbsK",
-    "KhbbbsKhbKhbbbsK",
-    "KhbbbsKKKKhbbbsK",
-    "KhbbbsK..KhbbbsK",
-    "KhbbbsK..KhbbbsK",
-    "KhbbbsK..KhbbbsK",
-    "KKKKKKK..KKKKKKK",
-    "KcWcccK..KcWcccK",
-    "KcccCCK..KcccCCK",
-    ".KKKKK....KKKKK.",
+    ".KKKKK.....KKKKK.",
+    ".KhbsK.....KhbsK.",
+    ".KhbsK.....KhbsK.",
+    "KKKKKKKKKKKKKKKKK",
+    "KhhbbsKhhhKhhbbsK",
+    "KhbbbsKbbsKhbbbsK",
+    "KhbbbsKKKKKhbbbsK",
+    "KhbbbsK...KhbbbsK",
+    "KhbbbsK...KhbbbsK",
+    "KhbbbsK...KhbbbsK",
+    "KhbbbsK...KhbbbsK",
+    "KKKKKKK...KKKKKKK",
+    "KcWcccK...KcWcccK",
+    "KccCCCK...KccCCCK",
+    ".KKKKK.....KKKKK.",
 };
 
 // The lenses two rows deep, so that which way up the pair stands (lenses
-// at the bottom or at the top) shows at real size.
+// at the bottom or at the top) shows at real size.  The eyepieces sit on
+// the inner halves of the barrels, leaving the outer shoulders free for
+// the ends of an arrow arching over the pair.
 const Grid kSmall = {
-    ".KKK...KKK.",
-    ".KhK...KhK.",
-    "KKKKKKKKKKK",
-    "KhbsKhKhbsK",
-    "KhbsKKKhbsK",
-    "KKKKK.KKKKK",
-    "KWccK.KWccK",
-    "KcCCK.KcCCK",
-    ".KKK...KKK.",
+    "....KKK..KKK....",
+    "....KhK..KhK....",
+    "KKKKKKKKKKKKKKKK",
+    "KhhbbsKhhKhhbbsK",
+    "KhbbbsKKKKhbbbsK",
+    "KKKKKKK..KKKKKKK",
+    "KcWccCK..KcWccCK",
+    "KccCCCK..KccCCCK",
+    ".KKKKK....KKKKK.",
+};
+
+// Twelve columns, for the corner of a picture of three things: the same
+// pair with each barrel three pixels across inside its outline.
+const Grid kCompact = {
+    ".KKK....KKK.",
+    ".KhK....KhK.",
+    "KKKKKKKKKKKK",
+    "KhbsKhhKhbsK",
+    "KhbsKKKKhbsK",
+    "KKKKK..KKKKK",
+    "KWcCK..KWcCK",
+    "KcCCK..KcCCK",
+    ".KKK....KKK.",
 };
 
 // Eight columns: two barrels side by side under one bridge, for a picture
@@ -48,17 +69,19 @@ const Grid kNarrow = {
     "KhbKKhbK",
     "KhbKKhbK",
     "KhbKKhbK",
+    "KhbKKhbK",
     "KhsKKhsK",
     "KKKKKKKK",
     "KWcKKWcK",
+    "KcCKKcCK",
     "KcCKKcCK",
     "KKKKKKKK",
 };
 
 const Legend& binocularsLegend() {
   static const Legend legend = {
-      {'K', pal::navy.line}, {'h', pal::navy.hi}, {'b', pal::navy.base}, {'s', pal::navy.shade},
-      {'c', pal::cyan.base}, {'C', pal::cyan.shade}, {'W', pal::white},
+      {'K', pal::blue.line}, {'h', pal::blue.hi}, {'b', pal::blue.base}, {'s', pal::blue.shade},
+      {'c', pal::cyan.hi},   {'C', pal::cyan.base}, {'W', pal::white},
   };
   return legend;
 }
@@ -78,4 +101,8 @@ void paintSmallBinocularsTb(Image& img, int x, int y, bool upsideDown) {
 
 void paintNarrowBinocularsTb(Image& img, int x, int y) {
   paintGrid(img, x, y, kNarrow, binocularsLegend(), "binoculars_tb narrow");
+}
+
+void paintCompactBinocularsTb(Image& img, int x, int y) {
+  paintGrid(img, x, y, kCompact, binocularsLegend(), "binoculars_tb compact");
 }

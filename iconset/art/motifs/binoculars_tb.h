@@ -1,22 +1,32 @@
 #pragma once
 #include "../image.h"
 
-// The toolbar binoculars: narrow eyepieces over wide dark barrels joined by
-// a bridge, blue lenses at the bottom with one glint each.  Every toolbar
-// picture of a search shows one of these two sizes.
+// The toolbar binoculars: two barrels joined by a bridge, narrow eyepieces
+// at one end and cyan lenses with a white glint at the other.  The body is
+// the mid blue, not navy, so that the pair keeps its shape on a dark-blue
+// toolbar as on a grey or white one.  Every toolbar picture of a search
+// shows one of these three sizes.
 
-// paintBinocularsTb: the 16x13 binoculars with their top left at (x, y).
-constexpr int kBinocularsTbWidth = 16;
-constexpr int kBinocularsTbHeight = 13;
+// paintBinocularsTb: the 17x15 binoculars on their own, top left at (x, y).
+constexpr int kBinocularsTbWidth = 17;
+constexpr int kBinocularsTbHeight = 15;
 void paintBinocularsTb(Image& img, int x, int y);
 
-// paintSmallBinocularsTb: the 11x9 binoculars of the combined pictures, at
-// (x, y); upsideDown turns them over (lenses on top).
-constexpr int kSmallBinocularsTbWidth = 11;
+// paintSmallBinocularsTb: the 16x9 binoculars of the pictures that share
+// the button with an arrow or a folder, at (x, y); upsideDown turns them
+// over (lenses on top, eyepieces at the bottom).
+constexpr int kSmallBinocularsTbWidth = 16;
 constexpr int kSmallBinocularsTbHeight = 9;
 void paintSmallBinocularsTb(Image& img, int x, int y, bool upsideDown);
 
-// paintNarrowBinocularsTb: 8x13 binoculars at (x, y), for a picture with a
-// second object beside them.
+// paintCompactBinocularsTb: 12x9 binoculars at (x, y), for the corner of a
+// picture of three things.
+constexpr int kCompactBinocularsTbWidth = 12;
+constexpr int kCompactBinocularsTbHeight = 9;
+void paintCompactBinocularsTb(Image& img, int x, int y);
+
+// paintNarrowBinocularsTb: 8x15 binoculars at (x, y), standing beside a
+// second object.
 constexpr int kNarrowBinocularsTbWidth = 8;
+constexpr int kNarrowBinocularsTbHeight = 15;
 void paintNarrowBinocularsTb(Image& img, int x, int y);

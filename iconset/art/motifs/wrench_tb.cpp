@@ -34,6 +34,27 @@ const Grid kSmallWrench = {
     ".KK.......",
 };
 
+// The jaws two columns apart and three rows deep, wider than the handle by
+// half, so that the open end is the first thing seen.
+const Grid kUprightWrench = {
+    ".KK..KK.",
+    "KhK..KsK",
+    "KhK..KsK",
+    "KhbKKbsK",
+    "KhbbbbsK",
+    ".KhbbsK.",
+    "..KhsK..",
+    "..KhsK..",
+    "..KhsK..",
+    "..KhsK..",
+    "..KhsK..",
+    "..KhsK..",
+    "..KhsK..",
+    ".KhbbsK.",
+    ".KbbssK.",
+    "..KKKK..",
+};
+
 }  // namespace
 
 void paintWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
@@ -42,4 +63,8 @@ void paintWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
 
 void paintSmallWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kSmallWrench, materialLegend(ramp), "wrench_tb small");
+}
+
+void paintUprightWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
+  paintGrid(img, x, y, kUprightWrench, materialLegend(ramp), "wrench_tb upright");
 }

@@ -16,3 +16,10 @@ void paintWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp);
 constexpr int kSmallWrenchTbSize = 10;
 void paintSmallWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
+
+// paintUprightWrenchTb: the wrench standing on end, jaws open at the top and
+// a rounded end at the foot, 8x16 at (x, y): for a picture where it stands
+// beside a second object and a lying wrench would shrink to a blob.
+constexpr int kUprightWrenchTbWidth = 8;
+constexpr int kUprightWrenchTbHeight = 16;
+void paintUprightWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp);

@@ -110,8 +110,8 @@ const Grid kPauseBars = {
     "KKKK.KKKK",
 };
 
-// The bow's hole ('o') is see-through.
-// Standing on end, the key keeps clear of the tree beside it.
+// The bow's hole ('o') is see-through.  Standing on end, as tall as the
+// upright wrench, the key keeps clear of the tree beside it.
 const Grid kKey = {
     ".KKKKK.",
     "KhhhhbK",
@@ -120,6 +120,8 @@ const Grid kKey = {
     "KbooosK",
     "KbssssK",
     ".KKbKK.",
+    "..KhK..",
+    "..KhK..",
     "..KhK..",
     "..KhKK.",
     "..KhhK.",
@@ -312,23 +314,30 @@ void drawStrip101(Image& strip) {
   // 21: letter, reply and forward arrows
   paintLetterArrowsTb(strip, 21 * c + 2, 1);
   // 22: binoculars beside a tree of letters
-  paintSmallTreeOfLettersTb(strip, 22 * c + 10, 2);
-  paintNarrowBinocularsTb(strip, 22 * c + 1, 4);
+  paintSmallTreeOfLettersTb(strip, 22 * c + 10, 3);
+  paintNarrowBinocularsTb(strip, 22 * c + 1, 2);
   // 23: binoculars
-  paintBinocularsTb(strip, 23 * c + 2, 3);
-  // 24, 25: binoculars, the right way up and upside down, under a curved arrow
-  paintCurvedArrowTb(strip, 24 * c + 2, 1, pal::blueLight);
-  paintSmallBinocularsTb(strip, 24 * c + 5, 9, false);
-  paintCurvedArrowBackTb(strip, 25 * c + 2, 1, pal::blueLight);
-  paintSmallBinocularsTb(strip, 25 * c + 5, 9, true);
-  // 26: folders with binoculars and a letter
-  paintFoldersTb(strip, 26 * c + 2, 1, pal::yellow);
-  paintSmallLetterTb(strip, 26 * c + 11, 6);
-  paintSmallBinocularsTb(strip, 26 * c + 1, 9, false);
-  // The navy binoculars get the toolbars' light rim on their lit side, so
-  // they show on a dark toolbar too.
-  const Rgb binocularLine[] = {pal::navy.line};
-  for (int cell = 22; cell <= 26; ++cell)
+  paintBinocularsTb(strip, 23 * c + 2, 2);
+  // 24, 25: binoculars, the right way up and upside down, under a low
+  // curved arrow that leaves them most of the button
+  paintLowCurvedArrowTb(strip, 24 * c + 2, 1, pal::blueLight, false);
+  paintSmallBinocularsTb(strip, 24 * c + 2, 9, false);
+  paintLowCurvedArrowTb(strip, 25 * c + 1, 1, pal::blueLight, true);
+  paintSmallBinocularsTb(strip, 25 * c + 2, 9, true);
+  // 26: folders with binoculars and a letter: the folders behind, the
+  // letter on the back one's upper right and the binoculars across the
+  // front one's lower right corner, set off from the folders by a gap
+  paintFoldersTb(strip, 26 * c + 1, 1, pal::yellow);
+  paintSmallLetterTb(strip, 26 * c + 10, 2);
+  Image binoculars = makeImage(kCompactBinocularsTbWidth, kCompactBinocularsTbHeight, pal::toolbarFace);
+  paintCompactBinocularsTb(binoculars, 0, 0);
+  pasteApart(strip, 26 * c + 7, 9, binoculars);
+  // The binoculars' dark outline gets the toolbars' light rim on its lit
+  // side, as the blue arrows' does; not in 26, where the gap round them
+  // already parts them from the folders and a rim would close it into
+  // pockets.
+  const Rgb binocularLine[] = {pal::blue.line};
+  for (int cell = 22; cell <= 25; ++cell)
     lightRim(strip, cell * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, binocularLine, 1, pal::metal.hi);
   // So do the blue arrows and trays, whose dark outline melts into a dark
   // toolbar as the navy does.
@@ -364,15 +373,15 @@ void drawStrip101(Image& strip) {
   paintTrayTb(strip, 33 * c + 1, 11, 18, pal::blue);
   paintWrenchTb(strip, 33 * c + 7, 1, pal::cyan);
   // 34: cyan wrench beside a tree of letters
-  paintSmallTreeOfLettersTb(strip, 34 * c + 10, 2);
-  paintSmallWrenchTb(strip, 34 * c + 1, 8, pal::cyan);
+  paintSmallTreeOfLettersTb(strip, 34 * c + 10, 3);
+  paintUprightWrenchTb(strip, 34 * c + 1, 2, pal::cyan);
   // 35: grey key beside a tree of letters
-  paintSmallTreeOfLettersTb(strip, 35 * c + 10, 2);
+  paintSmallTreeOfLettersTb(strip, 35 * c + 10, 3);
   // (the plain metal ramp: outlined in its own dark grey, not black, with
   // the light shank inside the outline standing off the button face)
   Legend keyInks = materialLegend(pal::metal);
   keyInks.push_back({'o', pal::hole});
-  paintGrid(strip, 35 * c + 1, 3, kKey, keyInks, "key");
+  paintGrid(strip, 35 * c + 1, 2, kKey, keyInks, "key");
   // 36: the word New on its tag, the sparkle on the tag's corner
   paintGrid(strip, 36 * c + 1, 8, kNewTag,
             Legend{{'K', pal::paper.line}, {'w', pal::white}, {'s', pal::paper.shade}, {'N', pal::red.base},
