@@ -29,17 +29,17 @@ const Grid kBinoculars = {
 
 void paintBinoculars16(Image& img, int x, int y, bool lit) {
   const Legend legend = {
-      {'K', pal::navy.line},
-      {'h', pal::navy.hi},
-      {'b', pal::navy.base},
-      {'s', pal::navy.shade},
-      {'c', lit ? pal::sparkle : pal::cyan.base},
-      {'C', lit ? pal::gold.base : pal::cyan.shade},
+      {'K', pal::blue.line},
+      {'h', pal::blue.hi},
+      {'b', pal::blue.base},
+      {'s', pal::blue.shade},
+      {'c', lit ? pal::sparkle : pal::cyan.hi},
+      {'C', lit ? pal::gold.base : pal::cyan.base},
       {'W', pal::white},
   };
-  // The navy pair gets the toolbars' light rim on its lit side (inside the
-  // cell's margin), before the star, so it shows on a dark list too.
-  const Rgb line[] = {pal::navy.line};
+  // The pair's dark outline gets the toolbars' light rim on its lit side
+  // (inside the cell's margin), before the star, as the blue trays' does.
+  const Rgb line[] = {pal::blue.line};
   if (!lit) {
     paintGrid(img, x, y, kBinoculars, legend, "binoculars16");
     lightRim(img, x + 1, y + 1, 14, 14, pal::magentaKey, line, 1, pal::metal.hi);
@@ -49,13 +49,15 @@ void paintBinoculars16(Image& img, int x, int y, bool lit) {
   // only by their glass; a star over the bridge, with the binoculars set two
   // rows lower to make room, shows the change at a glance.
   paintGrid(img, x, y + 2, kBinoculars, legend, "binoculars16 lit");
-  // No rim over the eyepieces here: with the star it would close the gap
-  // between them into a pocket.
-  lightRim(img, x + 1, y + 4, 14, 11, pal::magentaKey, line, 1, pal::metal.hi);
+  // No rim beside the eyepieces here: with the star above them it would
+  // close the gap between them into a pocket.
+  lightRim(img, x + 1, y + 6, 14, 9, pal::magentaKey, line, 1, pal::metal.hi);
+  // A round-bodied star, the toolbars' "new" sparkle cut to three rows,
+  // so that it still shows at real size in the row left above the pair.
   const Grid kStar = {
-      "..G..",
+      ".GYG.",
       "GYWYG",
-      "..G..",
+      ".GYG.",
   };
   paintGrid(img, x + 5, y + 1, kStar, {{'G', pal::gold.shade}, {'Y', pal::sparkle}, {'W', pal::white}},
             "binoculars16 star");

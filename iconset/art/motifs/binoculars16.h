@@ -1,8 +1,9 @@
 #pragma once
 #include "../image.h"
 
-// Small navy binoculars in the toolbar's style: narrow eyepieces over wide
-// barrels joined by a bridge, the lenses at the bottom.  14 x 11 in a 16x16
+// Small binoculars in the toolbar's style: narrow eyepieces over wide
+// barrels joined by a bridge, the lenses at the bottom; the body in the mid
+// blue, so that it shows on a dark list as on a light one.  14 x 11 in a 16x16
 // box at (x, y), rows 2 to 12 (rows 0 to 14 when lit), first and last
 // columns empty.
 
