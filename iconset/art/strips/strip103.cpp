@@ -103,15 +103,14 @@ const Legend kTextBoxInks = {
 
 // Two short arrows for the page sent on: smaller than the shared out arrow
 // and set low, both beside the page's lower half, so that they keep clear
-// of the pen and of the cell's edges with a row between them; a light
-// shaft, so each one still reads as an arrow at real size and not as a
-// blue speck.
+// of the pen and of the cell's edges; a long light shaft, so each one still
+// reads as an arrow at real size and not as a blue speck.
 const Grid kShortOut = {
-    "..KK..",
-    "KKKhK.",
-    "KhhhbK",
-    "KKKbK.",
-    "..KK..",
+    "...KK..",
+    "KKKKhK.",
+    "KhhhhbK",
+    "KKKKbK.",
+    "...KK..",
 };
 
 // Undo: an arc over the top ending in a head that points down on the left.
@@ -380,8 +379,8 @@ void drawStrip103(Image& strip) {
   paintGrid(strip, at(16), 0, kHand, kSkinInks, "strip103 hand");
   paintGrid(strip, at(17), 0, kSpelling, kSpellingInks, "strip103 spelling");
   paintPagePen(strip, at(18), 0);
-  paintGrid(strip, at(18) + 13, 7, kShortOut, materialLegend(pal::blueLight), "strip103 upper out arrow");
-  paintGrid(strip, at(18) + 13, 13, kShortOut, materialLegend(pal::blueLight), "strip103 lower out arrow");
+  paintGrid(strip, at(18) + 12, 7, kShortOut, materialLegend(pal::blueLight), "strip103 upper out arrow");
+  paintGrid(strip, at(18) + 12, 13, kShortOut, materialLegend(pal::blueLight), "strip103 lower out arrow");
   paintGrid(strip, at(19), 0, kPageDisk, kPageDiskInks, "strip103 page with disk");
   paintGrid(strip, at(20), 0, kHtml, {{'k', pal::orange.shade}}, "strip103 html");
   paintGrid(strip, at(21) + 1, 9, kFace, faceInks(pal::brown), "strip103 face left");
