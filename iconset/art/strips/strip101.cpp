@@ -60,22 +60,32 @@ const Grid kMagnifier = {
     "........DD",
 };
 
-// Eight teeth round a broad ring with a see-through hub ('o'): one gear
-// big enough that its teeth and its hole still show at real size.
+// Eight teeth round a ring with a see-through hub ('o'): the big one of the
+// pair of gears.
 const Grid kGear = {
-    ".....KKK.....",
-    "..KK.KhK.KK..",
-    ".KhhKhbbKbsK.",
-    ".KhbbbbbbbsK.",
-    "..KhbKKKbsK..",
-    "KKhbKoooKbsKK",
-    "KhbbKoooKbssK",
-    "KKhbKoooKbsKK",
-    "..KbbKKKbsK..",
-    ".KhbbbbbbssK.",
-    ".KhsKbbsKssK.",
-    "..KK.KsK.KK..",
-    ".....KKK.....",
+    "....KKK....",
+    ".KK.KhK.KK.",
+    ".KhKhbbKsK.",
+    "..KhbbbbK..",
+    "KKhbKKKbsKK",
+    "KhbbKoKbssK",
+    "KKbbKKKssKK",
+    "..KbbbssK..",
+    ".KbKsssKsK.",
+    ".KK.KsK.KK.",
+    "....KKK....",
+};
+
+// Four broad teeth round a see-through hub: the small gear, its side and top
+// teeth two pixels deep so that they show beside the big one; the bottom
+// tooth only one, so that it keeps its outline above the wrench's jaw.
+const Grid kSmallGear = {
+    "..KKK..",
+    "..KhK..",
+    "KKhbbKK",
+    "KhbobsK",
+    "KKbssKK",
+    "..KKK..",
 };
 
 // The hands point to twelve and nine, away from the pause bars that stand
@@ -274,14 +284,17 @@ void drawStrip101(Image& strip) {
   // so that neither outline runs into the other
   paintMailboxTb(strip, 12 * c + 1, 1, pal::metal);
   paintWrenchApart(strip, 12 * c + 7, 6, pal::green, false);
-  // 13: cyan wrench with yellow gears: one big gear at the top left, in
-  // the bright yellow ramp so that the teeth stand off the ground instead
-  // of turning brown, and the whole wrench across its lower right corner,
-  // set off from it by a gap, clear of its hole
+  // 13: cyan wrench with yellow gears: the big gear at the left, in the
+  // bright yellow ramp so that the teeth stand off the ground instead of
+  // turning brown, the small one at the top right with a side tooth beside
+  // the big one's gap, a pixel of background between them, and the small
+  // wrench across the lower right, set off from both by a gap and clear of
+  // the big gear's hole
   Legend gearInks = materialLegend(pal::yellow);
   gearInks.push_back({'o', pal::hole});
-  paintGrid(strip, 13 * c + 1, 1, kGear, gearInks, "gear");
-  paintWrenchApart(strip, 13 * c + 7, 6, pal::cyan, false);
+  paintGrid(strip, 13 * c + 1, 3, kGear, gearInks, "gear");
+  paintGrid(strip, 13 * c + 12, 1, kSmallGear, gearInks, "small gear");
+  paintWrenchApart(strip, 13 * c + 8, 8, pal::cyan, true);
   // 14: stack of address cards
   paintAddressCardsTb(strip, 14 * c + 2, 1);
   // 15: green note pad with a pencil
