@@ -22,7 +22,7 @@ void shadedBox(Image& img, int x, int y, int w, int h, const pal::Ramp& ramp);
 // replaceColour: every pixel of colour from inside the rectangle becomes to.
 void replaceColour(Image& img, int x, int y, int w, int h, Rgb from, Rgb to);
 // lightRim: a glyph or object whose strokes are darker than a dark toolbar
-// (text lines, the letters B I U, a paper clip, binoculars) gets a light rim
+// (text lines, the blue arrows, binoculars) gets a light rim
 // on its lit side: every background pixel in the rectangle whose right or
 // lower neighbour is one of the dark colours becomes rim.  One rule for all
 // of them, so that they read on a dark-blue toolbar as well as a grey one.
