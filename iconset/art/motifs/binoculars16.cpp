@@ -29,12 +29,12 @@ const Grid kBinoculars = {
 
 void paintBinoculars16(Image& img, int x, int y, bool lit) {
   const Legend legend = {
-      {'K', pal::blue.line},
-      {'h', pal::blue.hi},
-      {'b', pal::blue.base},
-      {'s', pal::blue.shade},
-      {'c', lit ? pal::sparkle : pal::cyan.hi},
-      {'C', lit ? pal::gold.base : pal::cyan.base},
+      {'K', pal::blueLight.line},
+      {'h', pal::blueLight.hi},
+      {'b', pal::blueLight.base},
+      {'s', pal::blueLight.shade},
+      {'c', lit ? pal::sparkle : pal::cyan.base},
+      {'C', lit ? pal::gold.base : pal::cyan.shade},
       {'W', pal::white},
   };
   // The pair's dark outline gets the toolbars' light rim on its lit side

@@ -26,20 +26,22 @@ const Grid kLarge = {
     ".KKKKK.....KKKKK.",
 };
 
-// The lenses two rows deep, so that which way up the pair stands (lenses
-// at the bottom or at the top) shows at real size.  The eyepieces sit on
-// the inner halves of the barrels, leaving the outer shoulders free for
-// the ends of an arrow arching over the pair.
+// Fourteen columns and ten rows: barrels three rows deep below the bridge
+// and round lenses two rows deep, so that the pair stands up like the large
+// one and which way up it stands (lenses at the bottom or at the top) shows
+// at real size.  The narrow eyepieces keep clear of the ends of an arrow
+// arching over the pair.
 const Grid kSmall = {
-    "....KKK..KKK....",
-    "....KhK..KhK....",
-    "KKKKKKKKKKKKKKKK",
-    "KhhbbsKhhKhhbbsK",
-    "KhbbbsKKKKhbbbsK",
-    "KKKKKKK..KKKKKKK",
-    "KcWccCK..KcWccCK",
-    "KccCCCK..KccCCCK",
-    ".KKKKK....KKKKK.",
+    "..KKK....KKK..",
+    "..KhK....KhK..",
+    "KKKKKKKKKKKKKK",
+    "KhhbsKhhKhhbsK",
+    "KhbbsKKKKhbbsK",
+    "KhbbsK..KhbbsK",
+    "KKKKKK..KKKKKK",
+    "KWccCK..KWccCK",
+    "KcCCCK..KcCCCK",
+    ".KKKK....KKKK.",
 };
 
 // Twelve columns, for the corner of a picture of three things: the same
@@ -80,8 +82,9 @@ const Grid kNarrow = {
 
 const Legend& binocularsLegend() {
   static const Legend legend = {
-      {'K', pal::blue.line}, {'h', pal::blue.hi}, {'b', pal::blue.base}, {'s', pal::blue.shade},
-      {'c', pal::cyan.hi},   {'C', pal::cyan.base}, {'W', pal::white},
+      {'K', pal::blueLight.line}, {'h', pal::blueLight.hi}, {'b', pal::blueLight.base},
+      {'s', pal::blueLight.shade}, {'c', pal::cyan.base},        {'C', pal::cyan.shade},
+      {'W', pal::white},
   };
   return legend;
 }

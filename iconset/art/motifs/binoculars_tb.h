@@ -3,8 +3,8 @@
 
 // The toolbar binoculars: two barrels joined by a bridge, narrow eyepieces
 // at one end and cyan lenses with a white glint at the other.  The body is
-// the mid blue, not navy, so that the pair keeps its shape on a dark-blue
-// toolbar as on a grey or white one.  Every toolbar picture of a search
+// the light blue of the arrows, not navy or the mid blue, so that the pair
+// keeps its whole shape on a dark-blue toolbar as on a grey or white one.  Every toolbar picture of a search
 // shows one of these three sizes.
 
 // paintBinocularsTb: the 17x15 binoculars on their own, top left at (x, y).
@@ -12,11 +12,11 @@ constexpr int kBinocularsTbWidth = 17;
 constexpr int kBinocularsTbHeight = 15;
 void paintBinocularsTb(Image& img, int x, int y);
 
-// paintSmallBinocularsTb: the 16x9 binoculars of the pictures that share
+// paintSmallBinocularsTb: the 14x10 binoculars of the pictures that share
 // the button with an arrow or a folder, at (x, y); upsideDown turns them
 // over (lenses on top, eyepieces at the bottom).
-constexpr int kSmallBinocularsTbWidth = 16;
-constexpr int kSmallBinocularsTbHeight = 9;
+constexpr int kSmallBinocularsTbWidth = 14;
+constexpr int kSmallBinocularsTbHeight = 10;
 void paintSmallBinocularsTb(Image& img, int x, int y, bool upsideDown);
 
 // paintCompactBinocularsTb: 12x9 binoculars at (x, y), for the corner of a

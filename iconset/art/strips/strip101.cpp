@@ -120,25 +120,29 @@ const Grid kPauseBars = {
     "KKKK.KKKK",
 };
 
-// The bow's hole ('o') is see-through.  Standing on end, as tall as the
-// upright wrench, the key keeps clear of the tree beside it.
+// A sturdy key in the metal ramp: a round bow with a see-through hole
+// ('o'), a shank two pixels wide (a lit and a shaded column, so that on a
+// dark toolbar it shows as a bar and not as a thin light line) and a bit of
+// two teeth.  Standing on end, as tall as the upright wrench, it keeps
+// clear of the tree beside it.
 const Grid kKey = {
-    ".KKKKK.",
-    "KhhhhbK",
-    "KhooosK",
-    "KhooosK",
-    "KbooosK",
-    "KbssssK",
-    ".KKbKK.",
-    "..KhK..",
-    "..KhK..",
-    "..KhK..",
-    "..KhKK.",
-    "..KhhK.",
-    "..KhKK.",
-    "..KhhK.",
-    "..KhKK.",
-    "..KKK..",
+    "..KKKK..",
+    ".KhhhbK.",
+    "KhhKKbsK",
+    "KhKooKsK",
+    "KhKooKsK",
+    "KbbKKssK",
+    ".KbsssK.",
+    "..KhsK..",
+    "..KhsK..",
+    "..KhsK..",
+    "..KhsKK.",
+    "..KhsbsK",
+    "..KhsKKK",
+    "..KhsK..",
+    "..KhsKK.",
+    "..KhsbsK",
+    "..KKKKKK",
 };
 
 // The word New on a white tag: one-pixel letters in mid tones stand off
@@ -332,11 +336,12 @@ void drawStrip101(Image& strip) {
   // 23: binoculars
   paintBinocularsTb(strip, 23 * c + 2, 2);
   // 24, 25: binoculars, the right way up and upside down, under a low
-  // curved arrow that leaves them most of the button
+  // curved arrow that leaves them most of the button; each pair stands
+  // a little away from the arrow's head, so the head's tip keeps clear of it
   paintLowCurvedArrowTb(strip, 24 * c + 2, 1, pal::blueLight, false);
-  paintSmallBinocularsTb(strip, 24 * c + 2, 9, false);
+  paintSmallBinocularsTb(strip, 24 * c + 1, 8, false);
   paintLowCurvedArrowTb(strip, 25 * c + 1, 1, pal::blueLight, true);
-  paintSmallBinocularsTb(strip, 25 * c + 2, 9, true);
+  paintSmallBinocularsTb(strip, 25 * c + 5, 8, true);
   // 26: folders with binoculars and a letter: the folders behind, the
   // letter on the back one's upper right and the binoculars across the
   // front one's lower right corner, set off from the folders by a gap
@@ -350,8 +355,15 @@ void drawStrip101(Image& strip) {
   // already parts them from the folders and a rim would close it into
   // pockets.
   const Rgb binocularLine[] = {pal::blue.line};
-  for (int cell = 22; cell <= 25; ++cell)
+  for (int cell = 22; cell <= 23; ++cell)
     lightRim(strip, cell * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, binocularLine, 1, pal::metal.hi);
+  // Under the arrow the arrow and the pair each get their own rim, and the
+  // row between them none: a rim there would join the arrow's ends to the
+  // eyepieces and shut the space under the arch in.
+  for (int cell = 24; cell <= 25; ++cell) {
+    lightRim(strip, cell * c + 1, 1, c - 2, 6, pal::toolbarFace, binocularLine, 1, pal::metal.hi);
+    lightRim(strip, cell * c + 1, 8, c - 2, 10, pal::toolbarFace, binocularLine, 1, pal::metal.hi);
+  }
   // So do the blue arrows and trays, whose dark outline melts into a dark
   // toolbar as the navy does.
   const Rgb blueLine[] = {pal::blue.line};
@@ -394,7 +406,7 @@ void drawStrip101(Image& strip) {
   // the light shank inside the outline standing off the button face)
   Legend keyInks = materialLegend(pal::metal);
   keyInks.push_back({'o', pal::hole});
-  paintGrid(strip, 35 * c + 1, 2, kKey, keyInks, "key");
+  paintGrid(strip, 35 * c + 1, 1, kKey, keyInks, "key");
   // 36: the word New on its tag, the sparkle on the tag's corner
   paintGrid(strip, 36 * c + 1, 8, kNewTag,
             Legend{{'K', pal::paper.line}, {'w', pal::white}, {'s', pal::paper.shade}, {'N', pal::red.base},
