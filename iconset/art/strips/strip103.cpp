@@ -277,7 +277,10 @@ const Legend kSpellingInks = {
     {'k', pal::ink}, {'o', pal::metal.hi}, {'R', pal::red.line}, {'c', pal::red.hi}, {'b', pal::red.base},
 };
 
-// A page with a floppy disk in front: the file is saved.
+// A page with a floppy disk in front: the file is saved.  The disk's body
+// is the light blue of the arrows, not navy, so that it keeps its shape on a
+// dark toolbar; the grey shutter with its slot and the white label each
+// keep an outline or an edge of their own against it.
 const Grid kPageDisk = {
     "....................",
     ".LLLLLLLLL..........",
@@ -288,20 +291,21 @@ const Grid kPageDisk = {
     ".LwwwwwwwwwsL.......",
     ".LwiiiiiiwwsL.......",
     ".LwwwwwwwNNNNNNNNN..",
-    ".LwiiiiwwNnmmmkmnnN.",
-    ".LwwwwwwwNnmmmkmnnN.",
-    ".LwwwwwwwNnmmmmmnnN.",
-    ".LwwwwwwwNnnnnnnnnN.",
-    ".LwwwwwwwNwwwwwwwwN.",
-    ".LwwwwwwwNwiiiiiwwN.",
-    ".LsssssssNwwwwwwwwN.",
-    ".LLLLLLLLNwiiiwwwwN.",
+    ".LwiiiiwwNhNmmkmNbN.",
+    ".LwwwwwwwNhNmmkmNbN.",
+    ".LwwwwwwwNhNNNNNNbN.",
+    ".LwwwwwwwNhbbbbbbdN.",
+    ".LwwwwwwwNhbwwwwbdN.",
+    ".LwwwwwwwNhbwiiwbdN.",
+    ".LsssssssNhbwwwwbdN.",
+    ".LLLLLLLLNhdddddddN.",
     ".........NNNNNNNNNN.",
     "....................",
 };
 const Legend kPageDiskInks = {
-    {'L', pal::paper.line}, {'w', pal::white},   {'s', pal::paper.shade}, {'i', pal::metal.shade},
-    {'N', pal::navy.line},  {'n', pal::navy.base}, {'m', pal::metal.hi},   {'k', pal::navy.line},
+    {'L', pal::paper.line},     {'w', pal::white},        {'s', pal::paper.shade},    {'i', pal::metal.shade},
+    {'N', pal::blueLight.line}, {'h', pal::blueLight.hi}, {'b', pal::blueLight.base}, {'d', pal::blueLight.shade},
+    {'m', pal::metal.hi},       {'k', pal::metal.line},
 };
 
 // The letters in the orange's shade, a mid tone that stands as far from the
