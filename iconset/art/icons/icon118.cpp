@@ -5,7 +5,8 @@
 
 void drawIcon118(IconGroup& group) {
   // A dark red tile lit along its top and left in bright red: the grey
-  // mailbox stands off the deeper ground and its red flag, outlined in
-  // black as in the lists, off the tile.
-  paintMailboxSquare16(group.images[0].pixels, 0, 0, pal::standard16[1], pal::standard16[9], pal::standard16[9]);
+  // mailbox stands off the deeper ground.  A red flag would sink into the
+  // red tile, so here the flag is yellow, the one bright standard colour
+  // that stands off dark and bright red alike.
+  paintMailboxSquare16(group.images[0].pixels, 0, 0, pal::standard16[1], pal::standard16[9], pal::standard16[11]);
 }

@@ -143,26 +143,28 @@ void paintEnvelopeSprigClear30(Image& img, int x, int y) {
 
 void paintEnvelopeSprig16(Image& img, int x, int y) {
   // The sprig lies across the lower right corner, as in the 30-pixel
-  // picture, so the whole V of the flap stays in sight: two pointed leaves
-  // big enough to show their fill, each edged in the leaves' rim and lit
-  // at its top left like every other object, on one brown stem.  The
-  // envelope's edge is the same dark paper line as its 30-pixel twin's.
+  // picture, so the whole V of the flap stays in sight: a brown stem at 45
+  // degrees with three pointed leaves spaced along it, one at the tip and
+  // one on each side, so it reads as a sprig and not as a tick.  Each leaf
+  // is edged in the leaves' rim and lit at its top left like every other
+  // object.  The envelope's edge is the same dark paper line as its
+  // 30-pixel twin's.
   const Grid kPicture = {
       "................",
       ".oooooooooooooo.",
       ".oLwwwwwwwwwwLo.",
       ".ohLwwwwwwwwLpo.",
-      ".ohpLwwwwwwLppo.",
-      ".ohppLwwwwLpggg.",
+      ".ohpLwwwwwwLpgg.",
+      ".ohppLwwwwLpgHg.",
       ".ohpppLwwLpgHGg.",
-      ".ohppppLLpgHGGg.",
-      ".ohpgggpppgGGgo.",
-      ".ohpgHGgppgggpo.",
-      ".ossgHGGglsssso.",
-      ".oooogGGglooooo.",
-      "......gggl......",
-      "........l.......",
-      ".......l........",
+      ".ohppppLLppgGgo.",
+      ".ohppgggppplppo.",
+      ".ohpgHGGgplpppo.",
+      ".osssgggslsssso.",
+      ".oooooooloooooo.",
+      ".......lgggg....",
+      "......l.gHGGg...",
+      ".....l...ggg....",
       "................",
   };
   const Legend legend = {
