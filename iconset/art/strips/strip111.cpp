@@ -183,21 +183,22 @@ void paintCrossedCard(Image& img, int x, int y) {
   }
 }
 
-// A card stood on end in a small black plinth whose top grips the middle
-// of its lower edge.  Upright and narrower than the plinth's foot, so that
-// card and base do not read as one machine (a holder as wide as a lying
-// card read as a printer or a laptop, a narrow foot under it as a screen).
-// The plinth's top face is lit, so its shape also shows on a dark list.
+// A card stood on end in a black holder: a block as wide as the card and
+// a pixel more on each side, hiding the card's foot, so the card reads as
+// standing in it.  The block's top edge is lit in the metal's base grey
+// under a black outline, which gives the block its face on a light list,
+// and a light rim all round carries the whole block on a dark one.
 void paintCardOnBase(Image& img, int x, int y) {
   paintUprightCard16(img, x + 3, y + 1);
-  const Grid kPlinth = {
-      "....kkkkkkkk....",
-      "...khhhhhhhhk...",
+  const Grid kHolder = {
+      "..kkkkkkkkkkkk..",
+      "..khhhhhhhhhhk..",
+      "..kkkkkkkkkkkk..",
       "..kkkkkkkkkkkk..",
   };
-  paintGrid(img, x, y + 11, kPlinth, {{'k', pal::black}, {'h', pal::metal.shade}}, "strip111 card plinth");
+  paintGrid(img, x, y + 9, kHolder, {{'k', pal::black}, {'h', pal::metal.base}}, "strip111 card holder");
   const Rgb dark[] = {pal::black};
-  lightRim(img, x + 1, y + 11, kHalf - 2, 3, pal::magentaKey, dark, 1, pal::metal.hi);
+  lightHalo(img, x + 1, y + 8, kHalf - 2, 6, pal::magentaKey, dark, 1, pal::metal.hi);
 }
 
 // The delete X washed out: the red X's shape in pale reds, for a deletion
