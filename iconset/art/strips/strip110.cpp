@@ -89,10 +89,8 @@ const Legend kClockInks = {
 // its foot.
 enum class InTray { nothing, pencil, globe, clock };
 
-// Beside a pencil, a globe or a clock the sheet is a page standing behind
-// the object, wide enough that its corner and top edge show as paper and
-// not as a striped bar (the globe and the clock stand high in the tray so
-// that they show whole above the tray's front).
+// Beside a pencil the sheet is a page standing behind it, wide enough that
+// its corner and top edge show as paper and not as a striped bar.
 void paintBackSheet(Image& img, int x) {
   const int left = x + 1, top = 3, w = 11, h = 9;
   fillRect(img, left, top, w, h, pal::white);
@@ -105,9 +103,30 @@ void paintBackSheet(Image& img, int x) {
   hline(img, left + 2, top + 5, 3, pal::paper.line);
 }
 
+// Beside the globe or the clock, which fill the right of the tray, the
+// sheet is a narrow page standing at the left with a column of background
+// between them, so that the two objects never merge into one lump and the
+// picture is the plain globe or clock with a page added.
+void paintSideSheet(Image& img, int x) {
+  const Grid kSideSheet = {
+      ".KKK",
+      "KwwK",
+      "KiiK",
+      "KwwK",
+      "KiiK",
+      "KwwK",
+      "KwwK",
+      "KwwK",
+  };
+  paintGrid(img, x + 1, 2, kSideSheet,
+            {{'K', pal::paper.line}, {'w', pal::white}, {'i', pal::metal.shade}}, "strip110 side sheet");
+}
+
 void paintTrayCell(Image& img, int x, const pal::Ramp& ramp, InTray what, bool withSheet) {
   bool beside = what != InTray::nothing;
-  if (withSheet && beside) paintBackSheet(img, x);
+  bool round = what == InTray::globe || what == InTray::clock;
+  if (withSheet && round) paintSideSheet(img, x);
+  if (withSheet && beside && !round) paintBackSheet(img, x);
   if (withSheet && !beside) paintTraySheet16(img, x + 4, 0);
   switch (what) {
     case InTray::nothing:
