@@ -5,22 +5,23 @@
 
 void paintPagePen(Image& img, int x, int y) {
   // The pen lies across the text so the page still shows its folded corner
-  // and at least four lines.
+  // and its lines.  The page is nine pixels wide, narrow enough that a
+  // button can set a bold arrow beside it with a gap between them.
   static const Grid kPagePen = {
       "................",
-      ".LLLLLLL....BB..",
-      ".LwwwwwLL..BcbB.",
-      ".LwiiiwLwLBcbB..",
-      ".LwwwwwLLBcbB...",
-      ".LwiiiiiBcbB....",
-      ".LwwwwwBcbB.....",
-      ".LwiiiBcbBL.....",
-      ".LwwwBmmBsL.....",
-      ".LwiBmBiisL.....",
-      ".LwwkBwwwsL.....",
-      ".LwiiiiwwsL.....",
-      ".LssssssssL.....",
-      ".LLLLLLLLLL.....",
+      ".LLLLLL....BB...",
+      ".LwwwwLL..BcbB..",
+      ".LwiiwLwLBcbB...",
+      ".LwwwwLLBcbB....",
+      ".LwiiiiBcbB.....",
+      ".LwwwwBcbB......",
+      ".LwiiBcbBL......",
+      ".LwwBmmBsL......",
+      ".LwBmBiisL......",
+      ".LwkBwwwsL......",
+      ".LwiiiiwsL......",
+      ".LsssssssL......",
+      ".LLLLLLLLL......",
       "................",
   };
   static const Legend kLegend = {

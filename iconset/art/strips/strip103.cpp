@@ -101,16 +101,19 @@ const Legend kTextBoxInks = {
     {'k', pal::ink},        {'U', pal::blue.base},
 };
 
-// Two short arrows for the page sent on: smaller than the shared out arrow
-// and set low, both beside the page's lower half, so that they keep clear
-// of the pen and of the cell's edges; a long light shaft, so each one still
-// reads as an arrow at real size and not as a blue speck.
-const Grid kShortOut = {
-    "...KK..",
-    "KKKKhK.",
-    "KhhhhbK",
-    "KKKKbK.",
-    "...KK..",
+// The arrow of the page sent on: one bold arrow with a shaft three pixels
+// thick, beside the page's lower half with a column of background between
+// them and clear of the pen, so that it reads at once as an arrow.
+const Grid kSendOnArrow = {
+    "...K....",
+    "...KK...",
+    "KKKKhK..",
+    "KhhhhbK.",
+    "KbbbbbbK",
+    "KsssssK.",
+    "KKKKsK..",
+    "...KK...",
+    "...K....",
 };
 
 // Undo: an arc over the top ending in a head that points down on the left.
@@ -382,9 +385,8 @@ void drawStrip103(Image& strip) {
   markedDottedLines(strip, at(15));
   paintGrid(strip, at(16), 0, kHand, kSkinInks, "strip103 hand");
   paintGrid(strip, at(17), 0, kSpelling, kSpellingInks, "strip103 spelling");
-  paintPagePen(strip, at(18), 0);
-  paintGrid(strip, at(18) + 12, 7, kShortOut, materialLegend(pal::blueLight), "strip103 upper out arrow");
-  paintGrid(strip, at(18) + 12, 13, kShortOut, materialLegend(pal::blueLight), "strip103 lower out arrow");
+  paintPagePen(strip, at(18), 3);
+  paintGrid(strip, at(18) + 11, 8, kSendOnArrow, materialLegend(pal::blueLight), "strip103 send-on arrow");
   paintGrid(strip, at(19), 0, kPageDisk, kPageDiskInks, "strip103 page with disk");
   paintGrid(strip, at(20), 0, kHtml, {{'k', pal::orange.shade}}, "strip103 html");
   paintGrid(strip, at(21) + 1, 9, kFace, faceInks(pal::brown), "strip103 face left");
@@ -404,7 +406,8 @@ void drawStrip103(Image& strip) {
   for (int cell : {6, 21, 22})
     lightRim(strip, at(cell) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, blueLine, 1,
              pal::metal.hi);
-  // Beside the page only over the arrows' own columns: a rim between them
-  // and the pen would shut in a pixel of the face.
-  lightRim(strip, at(18) + 12, 1, 7, spec.cellHeight - 2, spec.background, blueLine, 1, pal::metal.hi);
+  // Beside the page only round the arrow itself: a rim in the gap between
+  // arrow and page would close it, and one on the pen's far side would
+  // light it from the wrong side.
+  lightRim(strip, at(18) + 11, 7, 8, 10, spec.background, blueLine, 1, pal::metal.hi);
 }

@@ -316,7 +316,7 @@ void drawStrip104(Image& strip) {
   paintGrid(strip, at(14), 0, kAnchor, kAnchorInks, "strip104 anchor");
   paintGrid(strip, at(15), 0, kHammer, kHammerInks, "strip104 hammer");
   paintDropDown(strip, at(15) + 9, 10, spec.background);
-  paintPagePen(strip, at(16), 0);
+  paintPagePen(strip, at(16) + 1, 0);
   // Text lines and the anchor get the toolbars' light rim on their
   // lit side, inside the cell's margin.
   const Rgb dark[] = {pal::ink, pal::black, pal::navy.base, pal::blue.line, pal::blue.shade, pal::blue.base};
