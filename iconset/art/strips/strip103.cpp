@@ -385,8 +385,8 @@ void drawStrip103(Image& strip) {
   markedDottedLines(strip, at(15));
   paintGrid(strip, at(16), 0, kHand, kSkinInks, "strip103 hand");
   paintGrid(strip, at(17), 0, kSpelling, kSpellingInks, "strip103 spelling");
-  paintPagePen(strip, at(18), 3);
-  paintGrid(strip, at(18) + 11, 8, kSendOnArrow, materialLegend(pal::blueLight), "strip103 send-on arrow");
+  paintPagePen(strip, at(18), 2);
+  paintGrid(strip, at(18) + 11, 7, kSendOnArrow, materialLegend(pal::blueLight), "strip103 send-on arrow");
   paintGrid(strip, at(19), 0, kPageDisk, kPageDiskInks, "strip103 page with disk");
   paintGrid(strip, at(20), 0, kHtml, {{'k', pal::orange.shade}}, "strip103 html");
   paintGrid(strip, at(21) + 1, 9, kFace, faceInks(pal::brown), "strip103 face left");
@@ -409,5 +409,5 @@ void drawStrip103(Image& strip) {
   // Beside the page only round the arrow itself: a rim in the gap between
   // arrow and page would close it, and one on the pen's far side would
   // light it from the wrong side.
-  lightRim(strip, at(18) + 11, 7, 8, 10, spec.background, blueLine, 1, pal::metal.hi);
+  lightRim(strip, at(18) + 11, 6, 8, 10, spec.background, blueLine, 1, pal::metal.hi);
 }
