@@ -2,6 +2,7 @@
 
 #include "../grid.h"
 #include "../palette.h"
+#include "pointing_hand_tb.h"
 
 namespace {
 
@@ -13,40 +14,30 @@ const Grid kKeyboard = {
     "MkkkkkkkkkkkkkkkkM",
     "MkhhkhhkhhkhhkhhkM",
     "MkkkkkkkkkkkkkkkkM",
-    "MkkkhhhhhhhhhhkkkM",
     "MMMMMMMMMMMMMMMMMM",
 };
 
-// A small hand seen from the back, pointing down out of a blue cuff: the
-// index finger runs straight on down the left side and presses a key, the
-// other fingers are curled under the knuckles on the right.  Kept small
-// beside the keyboard, so that finger, knuckles and cuff each show at real
-// size and the hand does not fill the cell as one skin-coloured blob.
-const Grid kHand = {
-    ".LLLLLLL.",
-    ".LcccccL.",
-    ".LbbbbbL.",
-    "LLhhhhhLL",
-    "LhhssssdL",
-    "LhsssssdL",
-    "LhsLsLsLL",
-    "LhdLdLdL.",
-    "LhdLLLL..",
-    "LhdL.....",
-    "LhdL.....",
-    ".LL......",
+// A white shirt cuff laid over the wrist of the turned hand, so that the
+// hand comes out of a sleeve and does not end in a bare stump; white with a
+// grey outline shows on a light and a dark toolbar alike.
+const Grid kCuff = {
+    ".KKKKKKKKK.",
+    ".KwwwwwwwK.",
+    "LKKKKKKKKKL",
 };
 
 }  // namespace
 
 void paintKeyboardHandTb(Image& img, int x, int y) {
-  const Legend legend = {
-      {'h', pal::metal.hi},   {'M', pal::metal.line}, {'k', pal::metal.shade},
+  const Legend keys = {
+      {'h', pal::metal.hi}, {'M', pal::metal.line}, {'k', pal::metal.shade},
   };
-  const Legend hand = {
-      {'L', pal::skin.line}, {'h', pal::skin.hi},  {'s', pal::skin.base}, {'d', pal::skin.shade},
-      {'c', pal::blue.hi},   {'b', pal::blue.base},
+  const Legend cuff = {
+      {'K', pal::paper.line}, {'w', pal::white}, {'L', pal::skin.line},
   };
-  paintGrid(img, x, y + 10, kKeyboard, legend, "keyboard_hand_tb keyboard");
-  paintGrid(img, x + 6, y, kHand, hand, "keyboard_hand_tb hand");
+  paintGrid(img, x, y + 11, kKeyboard, keys, "keyboard_hand_tb keyboard");
+  // The hand above the keyboard, its fingertip on a key of the second row.
+  const int handX = x + 4;
+  paintPointingHandDownTb(img, handX, y);
+  paintGrid(img, handX, y, kCuff, cuff, "keyboard_hand_tb cuff");
 }

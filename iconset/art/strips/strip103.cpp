@@ -11,6 +11,7 @@
 #include "../motifs/material_legend.h"
 #include "../motifs/page_pen_fmt.h"
 #include "../motifs/paper_clip.h"
+#include "../motifs/pointing_hand_tb.h"
 #include "../motifs/scissors_tb.h"
 #include "../motifs/tray_tb.h"
 #include "../motifs/two_pages_tb.h"
@@ -224,33 +225,6 @@ void markedDottedLines(Image& img, int cellX) {
   }
 }
 
-// The pointing hand: index finger up, the other fingers curled into the
-// palm, thumb out on the left.
-const Grid kHand = {
-    "....................",
-    "........LLLL........",
-    "........LhhL........",
-    "........LhdL........",
-    "........LhdL........",
-    "........LhdLLLL.....",
-    "........LhshhhLLLL..",
-    ".....LLLLhssdshhhL..",
-    ".....LhhhsssdsssdL..",
-    ".....LhsssssssssdL..",
-    ".....LLhssssssssdL..",
-    "......LhssssssssdL..",
-    "......LLhsssssssdL..",
-    ".......LLhsssssdLL..",
-    "........LhddddddL...",
-    "........LLLLLLLLL...",
-    "....................",
-    "....................",
-    "....................",
-};
-const Legend kSkinInks = {
-    {'L', pal::skin.line}, {'h', pal::skin.hi}, {'s', pal::skin.base}, {'d', pal::skin.shade},
-};
-
 // Spelling: the letters ABC over a red tick, the letters in the heavy hand
 // of the formatting bar's B, I and U: dark strokes ringed all round by the
 // pale rim, their counters ('o') filled with it, so that on a dark toolbar
@@ -383,7 +357,7 @@ void drawStrip103(Image& strip) {
   alignedLines(strip, at(13), Align::right);
   paintGrid(strip, at(14), 0, kDottedList, kDottedListInks, "strip103 dotted list");
   markedDottedLines(strip, at(15));
-  paintGrid(strip, at(16), 0, kHand, kSkinInks, "strip103 hand");
+  paintPointingHandUpTb(strip, at(16) + 5, 1);
   paintGrid(strip, at(17), 0, kSpelling, kSpellingInks, "strip103 spelling");
   paintPagePen(strip, at(18), 2);
   paintGrid(strip, at(18) + 11, 7, kSendOnArrow, materialLegend(pal::blueLight), "strip103 send-on arrow");
