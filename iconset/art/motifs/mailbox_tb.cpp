@@ -4,47 +4,49 @@
 
 namespace {
 
-// Both mailboxes: a box with a domed top whose front end is the door ('d',
-// on the left), the red flag raised at the far end on a black pole ('P')
-// that runs down the box's side to its pivot, and a bare post.  No foot,
-// or the box reads as a monitor on its stand.
+// The mailbox seen from the side: a long box with a domed top, the door's
+// seam ('d') at its front end on the left, the red flag raised at the far
+// end on its arm ('A'), pinned to the box's side at 'P', and the box on a
+// post of two tones that shows on a light and a dark toolbar alike.
 const Grid kMailbox = {
-    "....rrrP.",
-    "....rrrP.",
-    "....RRRP.",
-    ".......P.",
-    ".KKKKKKPK",
-    "KhhhhhhPK",
-    "KdbbbbbPK",
-    "KdbbbbbsK",
-    "KdbbbbbsK",
-    "KKKKKKKKK",
-    "...KhK...",
-    "...KhK...",
-    "...KhK...",
-    "...KKK...",
+    ".......rrrr",
+    ".......ARRR",
+    "..KKKKKAK..",
+    ".KhhhhhAhK.",
+    "KhdbbbbPbsK",
+    "KhdbbbbbbsK",
+    "KsssssssssK",
+    "KKKKKKKKKKK",
+    "...KhsK....",
+    "...KhsK....",
+    "...KhsK....",
+    "...KhsK....",
+    "...KhsK....",
+    "...KhsK....",
+    "...KhsK....",
+    "...KKKK....",
 };
 
-// The same at eight columns, for pictures with two of them.
+// The same shape at eight columns, for pictures with two of them.
 const Grid kSmallMailbox = {
-    "..rrrP..",
-    "..RRRP..",
-    ".....P..",
-    ".KKKKPK.",
-    "KhhhhPhK",
+    ".....rrr",
+    ".....ARR",
+    "..KKKA..",
+    ".KhhhAK.",
     "KdbbbPsK",
     "KdbbbbsK",
+    "KssssssK",
     "KKKKKKKK",
-    "...KK...",
-    "...Kh...",
-    "...Kh...",
-    "...KK...",
+    "..KhsK..",
+    "..KhsK..",
+    "..KKKK..",
 };
 
 Legend mailboxLegend(const pal::Ramp& ramp) {
   return Legend{
       {'K', ramp.line},     {'h', ramp.hi},      {'b', ramp.base},         {'s', ramp.shade},
-      {'d', ramp.shade},    {'r', pal::red.base}, {'P', pal::black}, {'R', pal::red.shade},
+      {'d', ramp.shade},    {'r', pal::red.base}, {'R', pal::red.shade}, {'A', pal::red.line},
+      {'P', pal::black},
   };
 }
 

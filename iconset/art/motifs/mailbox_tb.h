@@ -3,15 +3,15 @@
 #include "../palette.h"
 
 // The toolbar mailbox, seen from the side: a box with a rounded top on a
-// post, its red flag raised on a pole.  9x14 with its top left at (x, y);
+// post, its red flag raised on its arm.  11x16 with its top left at (x, y);
 // body drawn in ramp (pal::metal for the grey mailbox).
-constexpr int kMailboxTbWidth = 9;
-constexpr int kMailboxTbHeight = 14;
+constexpr int kMailboxTbWidth = 11;
+constexpr int kMailboxTbHeight = 16;
 
 // paintMailboxTb: paints the mailbox; clipped by the image.
 void paintMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// A smaller mailbox, 8x12, for pictures with two of them.
+// A smaller mailbox, 8x11, for pictures with two of them.
 constexpr int kSmallMailboxTbWidth = 8;
-constexpr int kSmallMailboxTbHeight = 12;
+constexpr int kSmallMailboxTbHeight = 11;
 void paintSmallMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);

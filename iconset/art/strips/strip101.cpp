@@ -260,8 +260,8 @@ void drawStrip101(Image& strip) {
   paintTrayTb(strip, 2 * c + 2, 10, 16, pal::blueLight);
   // 3: two mailboxes joined
   paintBothWaysArrowTb(strip, 3 * c + 3, 1, pal::blueLight);
-  paintSmallMailboxTb(strip, 3 * c + 1, 6, pal::metal);
-  paintSmallMailboxTb(strip, 3 * c + 11, 6, pal::metal);
+  paintSmallMailboxTb(strip, 3 * c + 1, 7, pal::metal);
+  paintSmallMailboxTb(strip, 3 * c + 11, 7, pal::metal);
   // 4: window on a computer screen
   paintComputerWindow(strip, 4 * c + 2, 1);
   // 5: note pad, pencil, sparkle
@@ -287,7 +287,11 @@ void drawStrip101(Image& strip) {
   // flag up, the wrench across the lower right, background between them
   // so that neither outline runs into the other
   paintMailboxTb(strip, 12 * c + 1, 1, pal::metal);
-  paintWrenchApart(strip, 12 * c + 7, 6, pal::green, false);
+  {
+    const Rgb mailboxLine[] = {pal::metal.line};
+    lightRim(strip, 12 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, mailboxLine, 1, pal::metal.hi);
+  }
+  paintWrenchApart(strip, 12 * c + 9, 8, pal::green, true);
   // 13: cyan wrench with yellow gears: the big gear at the left, in the
   // bright yellow ramp so that the teeth stand off the ground instead of
   // turning brown, the small one at the top right with a side tooth beside
@@ -369,6 +373,9 @@ void drawStrip101(Image& strip) {
   const Rgb blueLine[] = {pal::blue.line};
   for (int cell : {0, 1, 2, 3, 7, 21})
     lightRim(strip, cell * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, blueLine, 1, pal::metal.hi);
+  // The grey mailboxes' dark outline too, so that box and post show on it.
+  const Rgb mailboxLine[] = {pal::metal.line};
+  lightRim(strip, 3 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, mailboxLine, 1, pal::metal.hi);
   // 27: yellow keypad
   paintKeypad(strip, 27 * c + 4, 1);
   // 28: cyan page of lines
