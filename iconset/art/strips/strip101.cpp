@@ -243,15 +243,14 @@ void paintWrenchApart(Image& strip, int x, int y, const pal::Ramp& ramp, bool sm
 
 void drawStrip101(Image& strip) {
   const int c = 20;  // cell width
-  // 0: send and receive: up out of the green tray, down into the blue one.
-  // The two trays stand wall to wall, one wall shared, so that the picture
-  // is one object and not two halves.  The arrows and the blue tray take
-  // the lighter blue so that their bodies, not only their rims, show on a
-  // dark toolbar.
-  paintUpArrowTb(strip, 0 * c + 2, 1, pal::blueLight);
-  paintDownArrowTb(strip, 0 * c + 11, 1, pal::blueLight);
-  paintTrayTb(strip, 0 * c + 1, 10, 10, pal::green);
-  paintTrayTb(strip, 0 * c + 10, 10, 9, pal::blueLight);
+  // 0: send and receive: two trays side by side with a gap between them,
+  // each under its own arrow, as in 1 and 2: up out of the green one, down
+  // into the blue one.  Arrows and the blue tray take the lighter blue so
+  // that their bodies, not only their rims, show on a dark toolbar.
+  paintUpArrowTb(strip, 0 * c + 2, 2, pal::blueLight);
+  paintDownArrowTb(strip, 0 * c + 11, 3, pal::blueLight);
+  paintSmallTrayTb(strip, 0 * c + 1, 12, pal::green);
+  paintSmallTrayTb(strip, 0 * c + 11, 12, pal::blueLight);
   // 1: up out of the green tray
   paintUpArrowTb(strip, 1 * c + 7, 3, pal::blueLight);
   paintTrayTb(strip, 1 * c + 2, 10, 16, pal::green);
@@ -283,9 +282,9 @@ void drawStrip101(Image& strip) {
   paintPencilTb(strip, 10 * c + 3, 2, kPencilTbSize);
   // 11: keyboard with a pointing hand
   paintKeyboardHandTb(strip, 11 * c + 1, 1);
-  // 12: green wrench over a grey mailbox: the mailbox at the left with its
-  // flag up, the wrench across the lower right, background between them
-  // so that neither outline runs into the other
+  // 12: green wrench over a grey mailbox: the mailbox across the top with
+  // its flag up, the small wrench in the lower right beside the post, set
+  // apart by a gap so that neither outline runs into the other
   paintMailboxTb(strip, 12 * c + 1, 1, pal::metal);
   {
     const Rgb mailboxLine[] = {pal::metal.line};
