@@ -6,8 +6,9 @@
 
 namespace {
 
-// Keys are light two-pixel blocks on the grey body: two staggered rows and
-// a space bar, so the keyboard reads as keys and not as a grey dither.
+// Keys are light two-pixel blocks on the grey body in two staggered rows,
+// so the keyboard reads as keys and not as a grey dither; it is kept low so
+// that the finger has room above it.
 const Grid kKeyboard = {
     "MMMMMMMMMMMMMMMMMM",
     "MhhkhhkhhkhhkhhkhM",

@@ -43,9 +43,9 @@ void paintPointingHandUpTb(Image& img, int x, int y) {
 }
 
 void paintPointingHandDownTb(Image& img, int x, int y) {
-  // Turned, one row of the back of the hand is traded for one more of the
-  // finger, so that the finger reaches well out of the fist and does not
-  // read as a thumb turned down.
+  // Turned, two rows of the back of the hand are traded for two more of
+  // the finger, so that the finger reaches well out of the fist and does
+  // not read as a thumb turned down.
   const int palmRow = 4, fingerRow = 11;
   static const std::vector<std::string> rows = [] {
     std::vector<std::string> turned;
@@ -53,8 +53,8 @@ void paintPointingHandDownTb(Image& img, int x, int y) {
       const std::string forward = *row;
       turned.emplace_back(forward.rbegin(), forward.rend());
     }
-    turned.insert(turned.begin() + fingerRow, turned[fingerRow]);
-    turned.erase(turned.begin() + palmRow);
+    turned.insert(turned.begin() + fingerRow, 2, turned[fingerRow]);
+    turned.erase(turned.begin() + palmRow, turned.begin() + palmRow + 2);
     return turned;
   }();
   Grid grid;

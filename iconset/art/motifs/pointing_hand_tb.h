@@ -6,13 +6,11 @@
 // drawing, 13x15 with its top left at (x, y), shown either way up.
 constexpr int kPointingHandTbWidth = 13;
 constexpr int kPointingHandTbHeight = 15;
-// Down, the finger's tip is this many pixels from the left and on the
-// bottom row but one, for a picture that sets it on something.
-constexpr int kPointingHandTbDownFingerX = 6;
 
 // paintPointingHandUpTb: finger up, thumb to the left; clipped by the image.
 void paintPointingHandUpTb(Image& img, int x, int y);
 // paintPointingHandDownTb: the same hand turned half round, finger down and
 // thumb to the right, its lit and shaded sides swapped so that the light
-// still falls from the top left; clipped by the image.
+// still falls from the top left, and the finger made longer at the cost of
+// the back of the hand (the size stays 13x15); clipped by the image.
 void paintPointingHandDownTb(Image& img, int x, int y);
