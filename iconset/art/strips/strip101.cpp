@@ -286,7 +286,7 @@ void drawStrip101(Image& strip) {
   // its flag up, the small wrench in the lower right beside the post, set
   // apart by a gap so that neither outline runs into the other
   paintMailboxTb(strip, 12 * c + 1, 1, pal::metal);
-  {
+  {  // the mailbox's light rim before the wrench, whose gap stays background
     const Rgb mailboxLine[] = {pal::metal.line};
     lightRim(strip, 12 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, mailboxLine, 1, pal::metal.hi);
   }
@@ -372,7 +372,8 @@ void drawStrip101(Image& strip) {
   const Rgb blueLine[] = {pal::blue.line};
   for (int cell : {0, 1, 2, 3, 7, 21})
     lightRim(strip, cell * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, blueLine, 1, pal::metal.hi);
-  // The grey mailboxes' dark outline too, so that box and post show on it.
+  // The grey mailboxes' dark outline too, so that box and post keep their
+  // edge on a dark toolbar.
   const Rgb mailboxLine[] = {pal::metal.line};
   lightRim(strip, 3 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, mailboxLine, 1, pal::metal.hi);
   // 27: yellow keypad
