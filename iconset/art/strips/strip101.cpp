@@ -353,6 +353,9 @@ void drawStrip101(Image& strip) {
   Image binoculars = makeImage(kCompactBinocularsTbWidth, kCompactBinocularsTbHeight, pal::toolbarFace);
   paintCompactBinocularsTb(binoculars, 0, 0);
   pasteApart(strip, 26 * c + 7, 9, binoculars);
+  // Between the eyepieces only a speck of the folder would show, floating
+  // there at real size: the space between them is background.
+  fillRect(strip, 26 * c + 11, 8, 4, 3, pal::toolbarFace);
   // The binoculars' dark outline gets the toolbars' light rim on its lit
   // side, as the blue arrows' does; not in 26, where the gap round them
   // already parts them from the folders and a rim would close it into
