@@ -46,7 +46,7 @@ void paintPointingHandDownTb(Image& img, int x, int y) {
   // Turned, two rows of the back of the hand are traded for two more of
   // the finger, so that the finger reaches well out of the fist and does
   // not read as a thumb turned down.
-  const int palmRow = 4, fingerRow = 11;
+  const int palmRow = 3, fingerRow = 11;
   static const std::vector<std::string> rows = [] {
     std::vector<std::string> turned;
     for (auto row = kHand.rbegin(); row != kHand.rend(); ++row) {
