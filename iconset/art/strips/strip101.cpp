@@ -363,13 +363,12 @@ void drawStrip101(Image& strip) {
   const Rgb binocularLine[] = {pal::blue.line};
   for (int cell = 22; cell <= 23; ++cell)
     lightRim(strip, cell * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, binocularLine, 1, pal::metal.hi);
-  // Under the arrow the arrow and the pair each get their own rim, and the
-  // row between them none: a rim there would join the arrow's ends to the
-  // eyepieces and shut the space under the arch in.
-  for (int cell = 24; cell <= 25; ++cell) {
+  // Under the arrow only the arrow gets the rim.  The pair, light all
+  // through, shows on a dark toolbar by its body; its rim there would break
+  // into specks among the arrow's ends and the eyepieces, and would join
+  // them and shut the space under the arch in.
+  for (int cell = 24; cell <= 25; ++cell)
     lightRim(strip, cell * c + 1, 1, c - 2, 6, pal::toolbarFace, binocularLine, 1, pal::metal.hi);
-    lightRim(strip, cell * c + 1, 8, c - 2, 10, pal::toolbarFace, binocularLine, 1, pal::metal.hi);
-  }
   // So do the blue arrows and trays, whose dark outline melts into a dark
   // toolbar as the navy does.
   const Rgb blueLine[] = {pal::blue.line};
