@@ -3,6 +3,7 @@
 #include "../grid.h"
 #include "../palette.h"
 #include "../primitives.h"
+#include "sparkle_tb.h"
 
 namespace {
 
@@ -52,13 +53,5 @@ void paintBinoculars16(Image& img, int x, int y, bool lit) {
   // No rim beside the eyepieces here: with the star above them it would
   // close the gap between them into a pocket.
   lightRim(img, x + 1, y + 6, 14, 9, pal::magentaKey, line, 1, pal::metal.hi);
-  // A round-bodied star, the toolbars' "new" sparkle cut to three rows,
-  // so that it still shows at real size in the row left above the pair.
-  const Grid kStar = {
-      ".GYG.",
-      "GYWYG",
-      ".GYG.",
-  };
-  paintGrid(img, x + 5, y + 1, kStar, {{'G', pal::gold.shade}, {'Y', pal::sparkle}, {'W', pal::white}},
-            "binoculars16 star");
+  paintSparkle16(img, x + 5, y + 1);
 }

@@ -9,3 +9,11 @@ constexpr int kSparkleTbHeight = 7;
 
 // paintSparkleTb: paints the star; clipped by the image, never fails.
 void paintSparkleTb(Image& img, int x, int y);
+
+// The same star cut to 5 x 3 for the 16-pixel list pictures, where it marks
+// the changed twin of a picture (top left corner at (x, y)).
+constexpr int kSparkle16Width = 5;
+constexpr int kSparkle16Height = 3;
+
+// paintSparkle16: paints the small star; clipped by the image, never fails.
+void paintSparkle16(Image& img, int x, int y);

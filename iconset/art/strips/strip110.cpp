@@ -13,6 +13,7 @@
 #include "../motifs/folder16.h"
 #include "../motifs/mailbox16.h"
 #include "../motifs/recycle_bin16.h"
+#include "../motifs/sparkle_tb.h"
 #include "../motifs/tray16.h"
 #include "../palette.h"
 #include "../primitives.h"
@@ -86,7 +87,10 @@ const Legend kClockInks = {
 
 // The tray pairs: the plain tray, and the same tray holding a sheet.
 // Whatever stands in it is painted before the tray so the front panel hides
-// its foot.
+// its foot.  The globe and the clock fill the tray, and a sheet squeezed in
+// beside them only read as a stripe or a lump; their twin is the same
+// picture sunk a row into the tray with a star in the room freed at the top
+// left, as the list's binoculars are marked.
 enum class InTray { nothing, pencil, globe, clock };
 
 // Beside a pencil the sheet is a page standing behind it, wide enough that
@@ -103,29 +107,11 @@ void paintBackSheet(Image& img, int x) {
   hline(img, left + 2, top + 5, 3, pal::paper.line);
 }
 
-// Beside the globe or the clock, which fill the right of the tray, the
-// sheet is a narrow page standing at the left with a column of background
-// between them, so that the two objects never merge into one lump and the
-// picture is the plain globe or clock with a page added.
-void paintSideSheet(Image& img, int x) {
-  const Grid kSideSheet = {
-      ".KKK",
-      "KwwK",
-      "KiiK",
-      "KwwK",
-      "KiiK",
-      "KwwK",
-      "KwwK",
-      "KwwK",
-  };
-  paintGrid(img, x + 1, 2, kSideSheet,
-            {{'K', pal::paper.line}, {'w', pal::white}, {'i', pal::metal.shade}}, "strip110 side sheet");
-}
-
 void paintTrayCell(Image& img, int x, const pal::Ramp& ramp, InTray what, bool withSheet) {
   bool beside = what != InTray::nothing;
   bool round = what == InTray::globe || what == InTray::clock;
-  if (withSheet && round) paintSideSheet(img, x);
+  int sink = withSheet && round ? 1 : 0;
+  if (withSheet && round) paintSparkle16(img, x + 1, 1);
   if (withSheet && beside && !round) paintBackSheet(img, x);
   if (withSheet && !beside) paintTraySheet16(img, x + 4, 0);
   switch (what) {
@@ -135,10 +121,10 @@ void paintTrayCell(Image& img, int x, const pal::Ramp& ramp, InTray what, bool w
       paintPencil(img, x + 5, 1, 10);
       break;
     case InTray::globe:
-      paintGrid(img, x + 6, 1, kGlobe, kGlobeInks, "strip110 globe");
+      paintGrid(img, x + 6, 1 + sink, kGlobe, kGlobeInks, "strip110 globe");
       break;
     case InTray::clock:
-      paintGrid(img, x + 6, 1, kClock, kClockInks, "strip110 clock");
+      paintGrid(img, x + 6, 1 + sink, kClock, kClockInks, "strip110 clock");
       break;
   }
   paintTray16(img, x, 0, ramp);
