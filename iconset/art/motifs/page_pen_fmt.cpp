@@ -4,24 +4,25 @@
 #include "palette.h"
 
 void paintPagePen(Image& img, int x, int y) {
-  // The pen lies across the text so the page still shows its folded corner
-  // and its lines.  The page is nine pixels wide, narrow enough that a
-  // button can set a bold arrow beside it with a gap between them.
+  // The pen comes in over the page's right edge from outside and stops at
+  // a written line, so its shaft lies on no text and the page keeps its
+  // lines; the page is eight pixels wide, small enough that a button can set
+  // bold arrows beside it with a gap between them.
   static const Grid kPagePen = {
       "................",
-      ".LLLLLL....BB...",
-      ".LwwwwLL..BcbB..",
-      ".LwiiwLwLBcbB...",
-      ".LwwwwLLBcbB....",
-      ".LwiiiiBcbB.....",
+      "...........BB...",
+      "..........BcbB..",
+      ".LLLLLLLLBcbB...",
+      ".LwwwwwwBcbB....",
+      ".LwiiiwBcbB.....",
       ".LwwwwBcbB......",
-      ".LwiiBcbBL......",
-      ".LwwBmmBsL......",
-      ".LwBmBiisL......",
-      ".LwkBwwwsL......",
-      ".LwiiiiwsL......",
-      ".LsssssssL......",
-      ".LLLLLLLLL......",
+      ".LwwwBmmB.......",
+      ".LwwBmBsL.......",
+      ".LwikwwsL.......",
+      ".LwwwwwsL.......",
+      ".LwiiiisL.......",
+      ".LssssssL.......",
+      ".LLLLLLLL.......",
       "................",
   };
   static const Legend kLegend = {

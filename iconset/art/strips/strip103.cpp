@@ -102,19 +102,19 @@ const Legend kTextBoxInks = {
     {'k', pal::ink},        {'U', pal::blue.base},
 };
 
-// The arrow of the page sent on: one bold arrow with a shaft three pixels
-// thick, beside the page's lower half with a column of background between
-// them and clear of the pen, so that it reads at once as an arrow.
-const Grid kSendOnArrow = {
-    "...K....",
-    "...KK...",
-    "KKKKhK..",
-    "KhhhhbK.",
-    "KbbbbbbK",
-    "KsssssK.",
-    "KKKKsK..",
-    "...KK...",
-    "...K....",
+// The arrows of the page sent on: two bold chevrons, light blue bodies
+// two pixels thick, under the pen and beside the page with a column of
+// background between them, so that they read at once as arrows onward.
+const Grid kSendOnArrows = {
+    "KK.KK....",
+    "KhKKhK...",
+    "KbhKbhK..",
+    ".KbhKbhK.",
+    "..KbbKbbK",
+    ".KbsKbsK.",
+    "KbsKbsK..",
+    "KsKKsK...",
+    "KK.KK....",
 };
 
 // Undo: an arc over the top ending in a head that points down on the left.
@@ -359,8 +359,8 @@ void drawStrip103(Image& strip) {
   markedDottedLines(strip, at(15));
   paintPointingHandUpTb(strip, at(16) + 5, 1);
   paintGrid(strip, at(17), 0, kSpelling, kSpellingInks, "strip103 spelling");
-  paintPagePen(strip, at(18), 2);
-  paintGrid(strip, at(18) + 11, 7, kSendOnArrow, materialLegend(pal::blueLight), "strip103 send-on arrow");
+  paintPagePen(strip, at(18), 1);
+  paintGrid(strip, at(18) + 10, 9, kSendOnArrows, materialLegend(pal::blueLight), "strip103 send-on arrows");
   paintGrid(strip, at(19), 0, kPageDisk, kPageDiskInks, "strip103 page with disk");
   paintGrid(strip, at(20), 0, kHtml, {{'k', pal::orange.shade}}, "strip103 html");
   paintGrid(strip, at(21) + 1, 9, kFace, faceInks(pal::brown), "strip103 face left");
@@ -380,8 +380,8 @@ void drawStrip103(Image& strip) {
   for (int cell : {6, 21, 22})
     lightRim(strip, at(cell) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, blueLine, 1,
              pal::metal.hi);
-  // Beside the page only round the arrow itself: a rim in the gap between
-  // arrow and page would close it, and one on the pen's far side would
-  // light it from the wrong side.
-  lightRim(strip, at(18) + 11, 6, 8, 10, spec.background, blueLine, 1, pal::metal.hi);
+  // Beside the page only over the arrows' tops: a rim in the gap between
+  // arrows and page would close it, and one in the notch of a chevron would
+  // fill it back into a triangle.
+  lightRim(strip, at(18) + 10, 8, 9, 1, spec.background, blueLine, 1, pal::metal.hi);
 }
