@@ -7,7 +7,10 @@
 void drawIcon115(IconGroup& group) {
   // In 16 colours the envelope's edge goes to the darker standard grey: the
   // lighter one is the dialog face itself and would lose the edge there.
-  // Paper and flap both go white, the V carried by its line.
+  // Paper and flap both go white, the V carried by its line.  The sprig
+  // goes to the standard green all through, edge and stem with it, and
+  // keeps a bright green lit corner on each leaf: a black edge there would
+  // swallow leaves this small.
   Image& small4 = group.images[0].pixels;
   paintEnvelopeSprig16(small4, 0, 0);
   mapToStandard16(small4,
@@ -17,9 +20,9 @@ void drawIcon115(IconGroup& group) {
                       {pal::paper.base, pal::standard16[15]},
                       {pal::paper.shade, pal::standard16[8]},
                       {pal::green.shade, pal::standard16[2]},
-                      {pal::green.base, pal::standard16[10]},
+                      {pal::brown.base, pal::standard16[2]},
+                      {pal::green.base, pal::standard16[2]},
                       {pal::green.hi, pal::standard16[10]},
-                      {pal::brown.base, pal::standard16[3]},
                   },
                   "icon115 16x16 4-bit");
   paintEnvelopeSprigClear30(group.images[1].pixels, 1, 1);

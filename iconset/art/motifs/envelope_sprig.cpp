@@ -142,35 +142,35 @@ void paintEnvelopeSprigClear30(Image& img, int x, int y) {
 }
 
 void paintEnvelopeSprig16(Image& img, int x, int y) {
-  // The sprig lies across the lower right corner, as in the 30-pixel
-  // picture, so the whole V of the flap stays in sight: a brown stem at 45
-  // degrees with three pointed leaves spaced along it, one at the tip and
-  // one on each side, so it reads as a sprig and not as a tick.  Each leaf
-  // is edged in the leaves' rim and lit at its top left like every other
-  // object.  The envelope's edge is the same dark paper line as its
-  // 30-pixel twin's.
+  // The sprig lies over the lower right corner, as in the 30-pixel
+  // picture, so the whole V of the flap stays in sight.  At this size
+  // pointed leaves on a thin stem break into specks, so the sprig is one
+  // solid shape: a short brown stem with three plump leaves, two or three
+  // pixels across, each one green with its lit corner and edged in the
+  // darker green of the 30-pixel leaves, the paper showing between them.  The envelope's edge is the same
+  // dark paper line as its 30-pixel twin's.
   const Grid kPicture = {
       "................",
       ".oooooooooooooo.",
       ".oLwwwwwwwwwwLo.",
       ".ohLwwwwwwwwLpo.",
-      ".ohpLwwwwwwLpgg.",
-      ".ohppLwwwwLpgHg.",
-      ".ohpppLwwLpgHGg.",
-      ".ohppppLLppgGgo.",
-      ".ohppgggppplppo.",
-      ".ohpgHGGgplpppo.",
-      ".osssgggslsssso.",
-      ".oooooooloooooo.",
-      ".......lgggg....",
-      "......l.gHGGg...",
-      ".....l...ggg....",
+      ".ohpLwwwwwwLppo.",
+      ".ohppLwwwwLpppo.",
+      ".ohpppLwwLpppKK.",
+      ".ohpppKKLpppKHK.",
+      ".ohpppKHKppKGGK.",
+      ".ohpppKGGKpKKKo.",
+      ".osssssKKSKssso.",
+      ".ooooooooSKKKoo.",
+      "........S.KHGK..",
+      ".......S...KGK..",
+      "......S.....KK..",
       "................",
   };
   const Legend legend = {
-      {'o', pal::paper.line},  {'L', pal::paper.line}, {'w', pal::white},  {'h', pal::white},
-      {'p', pal::paper.base},  {'s', pal::paper.shade}, {'g', pal::green.shade},
-      {'G', pal::green.base},  {'H', pal::green.hi},    {'l', pal::brown.base},
+      {'o', pal::paper.line}, {'L', pal::paper.line}, {'w', pal::white},     {'h', pal::white},
+      {'p', pal::paper.base}, {'s', pal::paper.shade}, {'G', pal::green.base}, {'H', pal::green.hi},
+      {'K', pal::green.shade}, {'S', pal::brown.base},
   };
   paintGrid(img, x, y, kPicture, legend, "envelope sprig 16");
 }
