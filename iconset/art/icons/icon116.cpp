@@ -1,8 +1,9 @@
 // How to draw, review and write an icon: iconset/art/README.md.
 #include "../icons.h"
-#include "../motifs/address_cards_tb.h"
+#include "../grid.h"
 #include "../motifs/card_stack32.h"
 #include "../palette.h"
+#include "../primitives.h"
 #include "standard16_map.h"
 
 namespace {
@@ -22,12 +23,43 @@ const std::vector<ColourSwap> kSwaps = {
     {pal::metal.shade, pal::standard16[7]},
 };
 
+// The small stack: the toolbar's three cards with their small figure crowd
+// a 16-pixel image, so here one card stands behind a wider front card whose
+// portrait is bigger: a head five pixels across with eyes, under dark hair,
+// and a shirt edged all round in its dark blue, so that in 16 colours the
+// face still reads as a face and the shirt keeps its shape.
+const Grid kFrontCard16 = {
+    "KKKKKKKKKKKKK",
+    "KwwwwwwwwwwsK",
+    "KwHHHHHwwwwsK",
+    "KwHfffHwRRRsK",
+    "KwfkfkfwwwwsK",
+    "KwfffffwgggsK",
+    "KwwfffwwwwwsK",
+    "KwBBBBBwgggsK",
+    "KBbbbbbBwwwsK",
+    "KBbbbbbBssssK",
+    "KKKKKKKKKKKKK",
+};
+
+void paintCardStack16(Image& img) {
+  fillRect(img, 3, 1, 12, 10, pal::white);
+  vline(img, 13, 2, 8, pal::paper.shade);
+  frameRect(img, 3, 1, 12, 10, pal::paper.line);
+  const Legend legend = {
+      {'K', pal::paper.line}, {'w', pal::white},     {'s', pal::paper.shade}, {'H', pal::brown.line},
+      {'f', pal::skin.base},  {'k', pal::ink},       {'B', pal::blue.line},   {'b', pal::blue.base},
+      {'R', pal::red.base},   {'g', pal::metal.shade},
+  };
+  paintGrid(img, 1, 4, kFrontCard16, legend, "icon116 16x16 cards");
+}
+
 }  // namespace
 
 void drawIcon116(IconGroup& group) {
-  paintAddressCardsTb(group.images[0].pixels, 0, 0);
+  paintCardStack16(group.images[0].pixels);
   mapToStandard16(group.images[0].pixels, kSwaps, "icon116 16x16 4-bit");
-  paintAddressCardsTb(group.images[1].pixels, 0, 0);
+  paintCardStack16(group.images[1].pixels);
   paintCardStack32(group.images[2].pixels, 0, 0);
   mapToStandard16(group.images[2].pixels, kSwaps, "icon116 32x32 4-bit");
   paintCardStack32(group.images[3].pixels, 0, 0);
