@@ -9,8 +9,9 @@ namespace {
 
 // A blue panel under a dashed black bar: the bar is a tear-off strip of
 // three thick black dashes with light gaps between them, so it stays dashed
-// on a dark list where only the gaps show; under it the panel, lit along
-// its top edge and shaded along its foot, with room for a word.
+// on a dark list where only the gaps show; under it the panel, framed
+// inside its outline by a light top and left and a dark foot and right, so
+// it reads as a raised pane and not as a plain block, with room for a word.
 const Grid kPanel = {
     "................",
     ".LLLLLLLLLLLLLL.",
@@ -18,14 +19,14 @@ const Grid kPanel = {
     ".LwkkkwkkwkkkwL.",
     ".LLLLLLLLLLLLLL.",
     ".LhhhhhhhhhhhhL.",
-    ".LbbbbbbbbbbbbL.",
-    ".LbbbbbbbbbbbbL.",
-    ".LbbbbbbbbbbbbL.",
-    ".LbbbbbbbbbbbbL.",
-    ".LbbbbbbbbbbbbL.",
-    ".LbbbbbbbbbbbbL.",
-    ".LbbbbbbbbbbbbL.",
-    ".LssssssssssssL.",
+    ".LhbbbbbbbbbbsL.",
+    ".LhbbbbbbbbbbsL.",
+    ".LhbbbbbbbbbbsL.",
+    ".LhbbbbbbbbbbsL.",
+    ".LhbbbbbbbbbbsL.",
+    ".LhbbbbbbbbbbsL.",
+    ".LhbbbbbbbbbbsL.",
+    ".LhsssssssssssL.",
     ".LLLLLLLLLLLLLL.",
     "................",
 };
