@@ -183,18 +183,19 @@ void paintCrossedCard(Image& img, int x, int y) {
   }
 }
 
-// A card stood on end in a black holder: a block as wide as the card and
-// a pixel more on each side, hiding the card's foot, so the card reads as
-// standing in it.  The block's top edge is lit in the metal's base grey
-// under a black outline, which gives the block its face on a light list,
-// and a light rim all round carries the whole block on a dark one.
+// A card stood on end in a black holder: a block narrower than the card,
+// hiding the middle of its foot while the card's lower corners show on
+// either side, so the card reads as standing in a stand and the block as
+// the stand.  The block's top edge is lit in the metal's base grey under a
+// black outline, which gives the block its face on a light list, and a
+// light rim round it carries the block on a dark one.
 void paintCardOnBase(Image& img, int x, int y) {
   paintUprightCard16(img, x + 3, y + 1);
   const Grid kHolder = {
-      "..kkkkkkkkkkkk..",
-      "..khhhhhhhhhhk..",
-      "..kkkkkkkkkkkk..",
-      "..kkkkkkkkkkkk..",
+      ".....kkkkkk.....",
+      ".....khhhhk.....",
+      ".....kkkkkk.....",
+      ".....kkkkkk.....",
   };
   paintGrid(img, x, y + 9, kHolder, {{'k', pal::black}, {'h', pal::metal.base}}, "strip111 card holder");
   const Rgb dark[] = {pal::black};
