@@ -66,13 +66,15 @@ const Grid kCurved = {
 // The band of the arc is two pixels thick all the way round and turns
 // straight into the head, which takes no rows of its own above the arc:
 // seven rows in all, leaving the rest of the button to what stands under.
+// The tail stops two rows above the head's point, so that the top of
+// whatever stands under the arch can come up beside the point.
 const Grid kLowCurved = {
     "....KKKKKKKK.....",
     "..KKhhhhhhhhKK...",
     ".KhbKKKKKKKKbbK..",
     "KhbK.......KKbsKK",
-    "KbsK.......KhbbsK",
-    "KKKK........KbsK.",
+    "KKKK.......KhbbsK",
+    "............KbsK.",
     ".............KK..",
 };
 

@@ -26,58 +26,23 @@ const Grid kLarge = {
     ".KKKKK.....KKKKK.",
 };
 
-// Fourteen columns and ten rows: barrels three rows deep below the bridge
-// and round lenses two rows deep, so that the pair stands up like the large
-// one and which way up it stands (lenses at the bottom or at the top) shows
-// at real size.  The narrow eyepieces keep clear of the ends of an arrow
-// arching over the pair.
+// The large pair made smaller for the pictures that share the button with
+// a second object: the same eyepieces, bridge, barrels and round lenses, in
+// the same proportions (twelve columns by eleven rows against seventeen by
+// fifteen), each barrel three pixels across with two of background between
+// them, so that it reads as the same pair at real size.
 const Grid kSmall = {
-    "..KKK....KKK..",
-    "..KhK....KhK..",
-    "KKKsKKKKKKsKKK",
-    "KhhbshhhhhhbsK",
-    "KhbbssssshbbsK",
-    "KhbbsK..KhbbsK",
-    "KssssK..KssssK",
-    "KWccCK..KWccCK",
-    "KcCCCK..KcCCCK",
-    ".KKKK....KKKK.",
-};
-
-// Twelve columns, for the corner of a picture of three things: the same
-// pair with each barrel three pixels across inside its outline.
-const Grid kCompact = {
     ".KKK....KKK.",
     ".KhK....KhK.",
     "KKsKKKKKKsKK",
     "KhbshhhhhbsK",
     "KhbssssshbsK",
-    "KKKKK..KKKKK",
+    "KhbsKKKKhbsK",
+    "KhbsK..KhbsK",
+    "KsssK..KsssK",
     "KWcCK..KWcCK",
     "KcCCK..KcCCK",
     ".KKK....KKK.",
-};
-
-// Eight columns: two barrels side by side under one bridge, for a picture
-// that shares the button with a second object.  The barrels stand as tall as
-// the large pair's, with the eyepieces above and the lenses below, so that
-// narrow as it is the pair keeps the shape of binoculars at real size.
-const Grid kNarrow = {
-    "KKK..KKK",
-    "KhK..KhK",
-    "KsKKKKsK",
-    "KhbshbsK",
-    "KhbshbsK",
-    "KhbshbsK",
-    "KhbshbsK",
-    "KhbshbsK",
-    "KhbshbsK",
-    "KhbshbsK",
-    "KssssssK",
-    "KWcCWcCK",
-    "KcCCcCCK",
-    "KcCKKcCK",
-    ".KK..KK.",
 };
 
 const Legend& binocularsLegend() {
@@ -102,10 +67,3 @@ void paintSmallBinocularsTb(Image& img, int x, int y, bool upsideDown) {
     paintGrid(img, x, y, kSmall, binocularsLegend(), "binoculars_tb small");
 }
 
-void paintNarrowBinocularsTb(Image& img, int x, int y) {
-  paintGrid(img, x, y, kNarrow, binocularsLegend(), "binoculars_tb narrow");
-}
-
-void paintCompactBinocularsTb(Image& img, int x, int y) {
-  paintGrid(img, x, y, kCompact, binocularsLegend(), "binoculars_tb compact");
-}

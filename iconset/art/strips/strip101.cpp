@@ -333,36 +333,36 @@ void drawStrip101(Image& strip) {
             "magnifier");
   // 21: letter, reply and forward arrows
   paintLetterArrowsTb(strip, 21 * c + 2, 1);
-  // 22: binoculars beside a tree of letters
-  paintSmallTreeOfLettersTb(strip, 22 * c + 10, 3);
-  paintNarrowBinocularsTb(strip, 22 * c + 1, 2);
+  // 22: binoculars beside a tree of letters: the tree up on the right, the
+  // pair standing in front of its foot, set off from it by a gap
+  paintSmallTreeOfLettersTb(strip, 22 * c + 10, 1);
+  Image pair = makeImage(kSmallBinocularsTbWidth, kSmallBinocularsTbHeight, pal::toolbarFace);
+  paintSmallBinocularsTb(pair, 0, 0, false);
+  pasteApart(strip, 22 * c + 1, 7, pair);
   // 23: binoculars
   paintBinocularsTb(strip, 23 * c + 2, 2);
   // 24, 25: binoculars, the right way up and upside down, under a low
-  // curved arrow that leaves them most of the button; each pair stands
-  // a little away from the arrow's head, so the head's tip keeps clear of it
+  // curved arrow; the pair stands to the side away from the arrow's head,
+  // so that the head's point comes down beside its top with a gap round it
   paintLowCurvedArrowTb(strip, 24 * c + 2, 1, pal::blueLight, false);
-  paintSmallBinocularsTb(strip, 24 * c + 1, 8, false);
+  paintSmallBinocularsTb(strip, 24 * c + 2, 7, false);
   paintLowCurvedArrowTb(strip, 25 * c + 1, 1, pal::blueLight, true);
-  paintSmallBinocularsTb(strip, 25 * c + 5, 8, true);
+  paintSmallBinocularsTb(strip, 25 * c + 6, 7, true);
   // 26: folders with binoculars and a letter: the folders behind, the
   // letter on the back one's upper right and the binoculars across the
   // front one's lower right corner, set off from the folders by a gap
   paintFoldersTb(strip, 26 * c + 1, 1, pal::yellow);
-  paintSmallLetterTb(strip, 26 * c + 10, 2);
-  Image binoculars = makeImage(kCompactBinocularsTbWidth, kCompactBinocularsTbHeight, pal::toolbarFace);
-  paintCompactBinocularsTb(binoculars, 0, 0);
-  pasteApart(strip, 26 * c + 7, 9, binoculars);
+  paintSmallLetterTb(strip, 26 * c + 10, 1);
+  pasteApart(strip, 26 * c + 7, 7, pair);
   // Between the eyepieces only a speck of the folder would show, floating
   // there at real size: the space between them is background.
-  fillRect(strip, 26 * c + 11, 8, 4, 3, pal::toolbarFace);
-  // The binoculars' dark outline gets the toolbars' light rim on its lit
-  // side, as the blue arrows' does; not in 26, where the gap round them
-  // already parts them from the folders and a rim would close it into
-  // pockets.
+  fillRect(strip, 26 * c + 11, 6, 4, 3, pal::toolbarFace);
+  // The large binoculars' dark outline gets the toolbars' light rim on its
+  // lit side, as the blue arrows' does.  The small pair, light all through,
+  // shows on a dark toolbar by its body; beside a second object its rim
+  // would break into specks in the gap between the two and close it.
   const Rgb binocularLine[] = {pal::blue.line};
-  for (int cell = 22; cell <= 23; ++cell)
-    lightRim(strip, cell * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, binocularLine, 1, pal::metal.hi);
+  lightRim(strip, 23 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, binocularLine, 1, pal::metal.hi);
   // Under the arrow only the arrow gets the rim.  The pair, light all
   // through, shows on a dark toolbar by its body; its rim there would break
   // into specks among the arrow's ends and the eyepieces, and would join
