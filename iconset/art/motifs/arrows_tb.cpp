@@ -79,11 +79,11 @@ const Grid kLowCurved = {
 };
 
 const Grid kBothWays = {
-    "..K........K..",
-    ".KhKKKKKKKKhK.",
-    "KhbbbbbbbbbbsK",
-    ".KsKKKKKKKKsK.",
-    "..K........K..",
+    "..K....K..",
+    ".KhKKKKhK.",
+    "KhbbbbbbsK",
+    ".KsKKKKsK.",
+    "..K....K..",
 };
 
 Grid upsideDown(const Grid& g) { return Grid(g.rbegin(), g.rend()); }

@@ -43,7 +43,7 @@ constexpr int kLowCurvedArrowTbWidth = 17;
 constexpr int kLowCurvedArrowTbHeight = 7;
 void paintLowCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp, bool mirrored);
 
-// A double-headed arrow, left and right: two things joined.  14x5.
-constexpr int kBothWaysArrowTbWidth = 14;
+// A short double-headed arrow, left and right: two things joined.  10x5.
+constexpr int kBothWaysArrowTbWidth = 10;
 constexpr int kBothWaysArrowTbHeight = 5;
 void paintBothWaysArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);

@@ -27,26 +27,47 @@ const Grid kMailbox = {
     "...KKKK....",
 };
 
-// The same shape at eight columns, for pictures with two of them.
-const Grid kSmallMailbox = {
-    ".....rrr",
-    ".....ARR",
-    "..KKKA..",
-    ".KhhhAK.",
-    "KdbbbPsK",
-    "KdbbbbsK",
-    "KssssssK",
+// A smaller mailbox, for two of them facing each other: its door face
+// ('w', 'f') lighter than its side, the flag raised high above the far end
+// and a dark post under the box.  Facing right, the door is on the right
+// and the flag on the left; facing left, the other way round.  The lit
+// side stays on the top and left either way.
+const Grid kSmallMailboxFacingRight = {
+    "rrA.....",
+    "RRA.....",
+    ".KAKKKK.",
+    "KhPhhhwK",
+    "KhbbbbwK",
+    "KhbbbbwK",
+    "KsssssfK",
     "KKKKKKKK",
-    "..KhsK..",
-    "..KhsK..",
-    "..KKKK..",
+    "..KssK..",
+    "..KssK..",
+    "..KssK..",
+    "..KssK..",
+    ".KKKKKK.",
+};
+const Grid kSmallMailboxFacingLeft = {
+    ".....Arr",
+    ".....ARR",
+    ".KKKKAK.",
+    "KwhhhPhK",
+    "KwbbbbsK",
+    "KwbbbbsK",
+    "KfsssssK",
+    "KKKKKKKK",
+    "..KssK..",
+    "..KssK..",
+    "..KssK..",
+    "..KssK..",
+    ".KKKKKK.",
 };
 
 Legend mailboxLegend(const pal::Ramp& ramp) {
   return Legend{
       {'K', ramp.line},     {'h', ramp.hi},      {'b', ramp.base},         {'s', ramp.shade},
       {'d', ramp.shade},    {'r', pal::red.base}, {'R', pal::red.shade}, {'A', pal::red.line},
-      {'P', pal::black},
+      {'P', pal::black},  {'w', pal::white},      {'f', ramp.hi},
   };
 }
 
@@ -56,6 +77,7 @@ void paintMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kMailbox, mailboxLegend(ramp), "mailbox_tb");
 }
 
-void paintSmallMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kSmallMailbox, mailboxLegend(ramp), "mailbox_tb small");
+void paintSmallMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp, bool facingRight) {
+  paintGrid(img, x, y, facingRight ? kSmallMailboxFacingRight : kSmallMailboxFacingLeft, mailboxLegend(ramp),
+            "mailbox_tb small");
 }

@@ -11,7 +11,9 @@ constexpr int kMailboxTbHeight = 16;
 // paintMailboxTb: paints the mailbox; clipped by the image.
 void paintMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// A smaller mailbox, 8x11, for pictures with two of them.
+// A smaller mailbox, 8x13 with its flag, for pictures with two of them
+// facing each other: facingRight puts the door on the right and the flag on
+// the left.
 constexpr int kSmallMailboxTbWidth = 8;
-constexpr int kSmallMailboxTbHeight = 11;
-void paintSmallMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);
+constexpr int kSmallMailboxTbHeight = 13;
+void paintSmallMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp, bool facingRight);

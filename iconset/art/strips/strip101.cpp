@@ -88,36 +88,60 @@ const Grid kSmallGear = {
     "..KKK..",
 };
 
-// The hands point to twelve and nine, away from the pause bars that stand
-// in front of the face's lower right.
+// The clock: a dark outline with a grey ring inside it round the white face,
+// so that the face keeps its round edge on a white ground; the hands point
+// to twelve and nine, away from the pause bars beside its lower right.
 const Grid kClock = {
-    "....KKKKK....",
-    "...KwwwwwK...",
-    "..KwwwtwwwK..",
-    ".KwwwwHwwwwK.",
-    "KwwwwwHwwwwsK",
-    "KwwwwwHwwwwsK",
-    "KwtHHHHwwwtsK",
-    "KwwwwwwwwwwsK",
-    "KwwwwwwwwwwsK",
-    ".KwwwwwwwwsK.",
-    "..KwwwtwwsK..",
-    "...KsssssK...",
-    "....KKKKK....",
+    "...KKKKK...",
+    ".KKtttttKK.",
+    ".KttwHwttK.",
+    "KtwwwHwwwtK",
+    "KtwwwHwwwtK",
+    "KtHHHHwwwtK",
+    "KtwwwwwwwtK",
+    "KtwwwwwwwtK",
+    ".KttwwwttK.",
+    ".KKtttttKK.",
+    "...KKKKK...",
 };
 
-// Two broad bars, each with a lit and a shaded column inside its outline.
+// Two bars, each a light-blue column inside its outline, lit at the top.
 const Grid kPauseBars = {
-    "KKKK.KKKK",
-    "KhbK.KhbK",
-    "KhbK.KhbK",
-    "KhbK.KhbK",
-    "KhbK.KhbK",
-    "KhbK.KhbK",
-    "KhbK.KhbK",
-    "KhbK.KhbK",
-    "KhsK.KhsK",
-    "KKKK.KKKK",
+    "KKK.KKK",
+    "KhK.KhK",
+    "KbK.KbK",
+    "KbK.KbK",
+    "KbK.KbK",
+    "KbK.KbK",
+    "KsK.KsK",
+    "KKK.KKK",
+};
+
+// Send and receive: one wide tray, its outgoing half green and its incoming
+// half light blue, a light-blue arrow rising out of the green half and one
+// coming down into the blue half.  The arrows stand a row apart in height
+// so that each one's head sits beside the other's shaft, with background
+// between them.
+const Grid kSendReceive = {
+    "....................",
+    "....................",
+    ".....B..............",
+    "....BHB.....BBBBB...",
+    "...BHMSB....BHMSB...",
+    "..BHMMMSB...BHMSB...",
+    "..BBHMSBB...BHMSB...",
+    "...BHMSB....BHMSB...",
+    "...BHMSB...BBHMSBB..",
+    "...BHMSB...BHMMMSB..",
+    "...BHMSB....BHMSB...",
+    "...BHMSB.....BHB....",
+    ".K.BHMSB......B...B.",
+    ".KhKKKKKKBBBBBBBBSB.",
+    ".KhhhhhhhHHHHHHHHSB.",
+    ".KhbbbbbbMMMMMMMMSB.",
+    ".KhssssssSSSSSSSSSB.",
+    ".KKKKKKKKBBBBBBBBBB.",
+    "....................",
 };
 
 // A sturdy key in the metal ramp: a round bow with a see-through hole
@@ -243,24 +267,28 @@ void paintWrenchApart(Image& strip, int x, int y, const pal::Ramp& ramp, bool sm
 
 void drawStrip101(Image& strip) {
   const int c = 20;  // cell width
-  // 0: send and receive: two trays side by side with a gap between them,
-  // each under its own arrow, as in 1 and 2: up out of the green one, down
-  // into the blue one.  Arrows and the blue tray take the lighter blue so
-  // that their bodies, not only their rims, show on a dark toolbar.
-  paintUpArrowTb(strip, 0 * c + 2, 2, pal::blueLight);
-  paintDownArrowTb(strip, 0 * c + 11, 3, pal::blueLight);
-  paintSmallTrayTb(strip, 0 * c + 1, 12, pal::green);
-  paintSmallTrayTb(strip, 0 * c + 11, 12, pal::blueLight);
+  // 0: send and receive: one tray of two halves under two arrows
+  paintGrid(strip, 0 * c, 0, kSendReceive,
+            Legend{{'K', pal::green.line}, {'h', pal::green.hi}, {'b', pal::green.base}, {'s', pal::green.shade},
+                   {'B', pal::blueLight.line}, {'H', pal::blueLight.hi}, {'M', pal::blueLight.base},
+                   {'S', pal::blueLight.shade}},
+            "send and receive");
+  {  // the rim on the lit side, as in 1 and 2: all round, the arrows' rims
+     // would fill the gap between them on a dark toolbar
+    const Rgb lines[] = {pal::green.line, pal::blueLight.line};
+    lightRim(strip, 0 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, lines, 2, pal::metal.hi);
+  }
   // 1: up out of the green tray
   paintUpArrowTb(strip, 1 * c + 7, 3, pal::blueLight);
   paintTrayTb(strip, 1 * c + 2, 10, 16, pal::green);
   // 2: bent down into the blue tray
   paintBentDownArrowTb(strip, 2 * c + 3, 1, pal::blueLight);
   paintTrayTb(strip, 2 * c + 2, 10, 16, pal::blueLight);
-  // 3: two mailboxes joined
-  paintBothWaysArrowTb(strip, 3 * c + 3, 1, pal::blueLight);
-  paintSmallMailboxTb(strip, 3 * c + 1, 7, pal::metal);
-  paintSmallMailboxTb(strip, 3 * c + 11, 7, pal::metal);
+  // 3: two mailboxes joined: they face each other, their flags raised on
+  // the far sides, the short two-way arrow between the flags above them
+  paintBothWaysArrowTb(strip, 3 * c + 5, 1, pal::blueLight);
+  paintSmallMailboxTb(strip, 3 * c + 1, 5, pal::metal, true);
+  paintSmallMailboxTb(strip, 3 * c + 11, 5, pal::metal, false);
   // 4: window on a computer screen
   paintComputerWindow(strip, 4 * c + 2, 1);
   // 5: note pad, pencil, sparkle
@@ -372,7 +400,7 @@ void drawStrip101(Image& strip) {
   // So do the blue arrows and trays, whose dark outline melts into a dark
   // toolbar as the navy does.
   const Rgb blueLine[] = {pal::blue.line};
-  for (int cell : {0, 1, 2, 3, 7, 21})
+  for (int cell : {1, 2, 3, 7, 21})
     lightRim(strip, cell * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, blueLine, 1, pal::metal.hi);
   // The grey mailboxes' dark outline too, so that box and post keep their
   // edge on a dark toolbar.
@@ -387,20 +415,20 @@ void drawStrip101(Image& strip) {
   paintScissorsTb(strip, 29 * c + 2, 1);
   paintTwoPagesTb(strip, 30 * c + 2, 1);
   paintClipboardTb(strip, 31 * c + 2, 1);
-  // 32: clock with two pause bars.  The ring and hands take the dark grey
-  // of the metal ramp (not black) and keep the light rim on their lit side;
-  // the bars, in the lighter blue, stand in front of the face's lower right
-  // with a gap of background round them, so that each keeps its shape.
-  paintGrid(strip, 32 * c + 1, 1, kClock,
-            Legend{{'K', pal::metal.line}, {'w', pal::white}, {'s', pal::paper.shade}, {'t', pal::metal.shade},
-                   {'H', pal::metal.line}},
+  // 32: clock with two pause bars.  The clock keeps its whole round face
+  // and its light rim all round, so that the ring holds on a dark toolbar;
+  // the bars stand beside its lower right with background between them and
+  // take the rim on their lit side only, which keeps them two bars and not
+  // a framed box.
+  paintGrid(strip, 32 * c + 1, 2, kClock,
+            Legend{{'K', pal::metal.line}, {'w', pal::white}, {'t', pal::metal.shade}, {'H', pal::metal.line}},
             "clock");
-  const Rgb clockLines[] = {pal::metal.line};
-  lightRim(strip, 32 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, clockLines, 1, pal::metal.hi);
+  paintGrid(strip, 32 * c + 12, 10, kPauseBars, materialLegend(pal::blueLight), "pause bars");
   {
-    Image bars = makeImage(9, 10, pal::toolbarFace);
-    paintGrid(bars, 0, 0, kPauseBars, materialLegend(pal::blueLight), "pause bars");
-    pasteApart(strip, 32 * c + 10, 8, bars);
+    const Rgb barLines[] = {pal::blueLight.line};
+    lightRim(strip, 32 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, barLines, 1, pal::metal.hi);
+    const Rgb clockLines[] = {pal::metal.line};
+    lightHalo(strip, 32 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, clockLines, 1, pal::metal.hi);
   }
   // 33: cyan wrench over folders and a tray
   paintFoldersTb(strip, 33 * c + 1, 2, pal::yellow);
