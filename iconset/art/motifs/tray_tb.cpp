@@ -1,8 +1,6 @@
 #include "tray_tb.h"
 
-#include "../grid.h"
 #include "../primitives.h"
-#include "material_legend.h"
 
 void paintTrayTb(Image& img, int x, int y, int w, const pal::Ramp& ramp) {
   // The walls: two steps out from the front panel on each side.
@@ -20,15 +18,4 @@ void paintTrayTb(Image& img, int x, int y, int w, const pal::Ramp& ramp) {
   hline(img, x + 2, y + 4, w - 4, ramp.base);
   hline(img, x + 2, y + 5, w - 4, ramp.shade);
   hline(img, x, y + 6, w, ramp.line);
-}
-
-void paintSmallTrayTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  static const Grid kSmallTray = {
-      "KK....KK",
-      "KhKKKKsK",
-      "KhhhhhsK",
-      "KhbbbbsK",
-      "KKKKKKKK",
-  };
-  paintGrid(img, x, y, kSmallTray, materialLegend(ramp), "small tray");
 }
