@@ -18,13 +18,26 @@ const Grid kKeyboard = {
     "MMMMMMMMMMMMMMMMMM",
 };
 
-// A white shirt cuff laid over the wrist of the turned hand, so that the
-// hand comes out of a sleeve and does not end in a bare stump; white with a
-// grey outline shows on a light and a dark toolbar alike.
-const Grid kCuff = {
-    ".KKKKKKKKK.",
-    ".KwwwwwwwK.",
-    "LKKKKKKKKKL",
+// The hand seen from the side, out of a cuff at the right: the thumb lies
+// along the top, the curled fingers show two knuckles underneath, and the
+// index finger runs down to the left, longer than the fist, its tip on a
+// key.  Seen turned straight down from above, the same hand read as a
+// stamp on its pad; from the side its outline is a hand's.  The cuff stands
+// upright with the arm, at the edge of the picture, so that it cannot pass
+// for a handle on top.
+const Grid kHand = {
+    ".........LLLL....",
+    ".......LLhhhhLKKK",
+    "......LhhsssdLKwK",
+    ".....LhssLLLLsKwK",
+    "....LhdsshhhhsKwK",
+    "...LhdLLsssssdKwK",
+    "..LhdL.LhsLhsdKwK",
+    "..LhdL.LsdLsdLKKK",
+    ".LhdL...LL.LL....",
+    ".LhdL............",
+    "LhdL.............",
+    ".LL..............",
 };
 
 }  // namespace
@@ -33,12 +46,10 @@ void paintKeyboardHandTb(Image& img, int x, int y) {
   const Legend keys = {
       {'h', pal::metal.hi}, {'M', pal::metal.line}, {'k', pal::metal.shade},
   };
-  const Legend cuff = {
-      {'K', pal::paper.line}, {'w', pal::white}, {'L', pal::skin.line},
-  };
+  Legend hand = pointingHandSkin();
+  hand.push_back({'K', pal::paper.line});
+  hand.push_back({'w', pal::white});
   paintGrid(img, x, y + 11, kKeyboard, keys, "keyboard_hand_tb keyboard");
-  // The hand above the keyboard, its fingertip on a key of the second row.
-  const int handX = x + 4;
-  paintPointingHandDownTb(img, handX, y);
-  paintGrid(img, handX, y, kCuff, cuff, "keyboard_hand_tb cuff");
+  // The fingertip comes down over the keyboard's rim onto the first row.
+  paintGrid(img, x + 1, y + 1, kHand, hand, "keyboard_hand_tb hand");
 }
