@@ -43,6 +43,22 @@ const Grid kSmallTree = {
     "..KKKKKKK",
 };
 
+// Two letters stacked, the lower one smaller and hung off the upper by a
+// short stem, for a cell whose other object leaves only a narrow column.
+const Grid kNarrowTree = {
+    "KKKKKKK",
+    "KLwwwLK",
+    "KpLwLpK",
+    "KppLppK",
+    "KKKKKKK",
+    "....B..",
+    "....B..",
+    "..KKKKK",
+    "..KLwLK",
+    "..KpLpK",
+    "..KKKKK",
+};
+
 // The letters' edges in the darkest grey, so white letters stand off the
 // grey face, and the branches that join them in blue, the colour of the
 // thread they show.
@@ -60,4 +76,8 @@ void paintTreeOfLettersTb(Image& img, int x, int y) { paintGrid(img, x, y, kTree
 
 void paintSmallTreeOfLettersTb(Image& img, int x, int y) {
   paintGrid(img, x, y, kSmallTree, treeLegend(), "small tree of letters");
+}
+
+void paintNarrowTreeOfLettersTb(Image& img, int x, int y) {
+  paintGrid(img, x, y, kNarrowTree, treeLegend(), "narrow tree of letters");
 }

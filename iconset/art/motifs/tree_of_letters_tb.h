@@ -15,3 +15,10 @@ void paintTreeOfLettersTb(Image& img, int x, int y);
 constexpr int kSmallTreeOfLettersTbWidth = 9;
 constexpr int kSmallTreeOfLettersTbHeight = 12;
 void paintSmallTreeOfLettersTb(Image& img, int x, int y);
+
+// paintNarrowTreeOfLettersTb: the two letters stacked, the lower one smaller
+// and hung off the upper by a short stem, for a cell whose other object
+// leaves a column only seven pixels wide; 7x11 at (x, y).
+constexpr int kNarrowTreeOfLettersTbWidth = 7;
+constexpr int kNarrowTreeOfLettersTbHeight = 11;
+void paintNarrowTreeOfLettersTb(Image& img, int x, int y);

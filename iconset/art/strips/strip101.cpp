@@ -361,9 +361,10 @@ void drawStrip101(Image& strip) {
             "magnifier");
   // 21: letter, reply and forward arrows
   paintLetterArrowsTb(strip, 21 * c + 2, 1);
-  // 22: binoculars beside a tree of letters: the tree up on the right, the
-  // pair standing in front of its foot, set off from it by a gap
-  paintSmallTreeOfLettersTb(strip, 22 * c + 10, 1);
+  // 22: binoculars beside a tree of letters: the narrow tree up on the
+  // right, its lower letter in the column beside the pair, the pair
+  // standing at the lower left, set off from it by a gap
+  paintNarrowTreeOfLettersTb(strip, 22 * c + 12, 1);
   Image pair = makeImage(kSmallBinocularsTbWidth, kSmallBinocularsTbHeight, pal::toolbarFace);
   paintSmallBinocularsTb(pair, 0, 0, false);
   pasteApart(strip, 22 * c + 1, 7, pair);
