@@ -47,21 +47,23 @@ const Grid kOpen = {
     "................",
 };
 
-// The closed book on its stand stands upright, taller than wide as a book
-// does and not as a screen: the same spine with two light bands, a title of
-// two lines and the page block showing below and to the right.
+// The closed book on its stand is turned a little, so that beside its cover
+// the fore-edge shows as a band of page lines receding to the right, the
+// one thing a screen on a foot does not have; the spine down the left
+// carries two light bands, and the cover has no title, which reads as a
+// lit screen at this size.
 const Grid kClosedUpright = {
     "................",
-    "...ooooooooo....",
-    "...oShhhhhhoo...",
-    "...ohhbbbbsowo..",
-    "...oShhhhhsowo..",
-    "...oShbbbbsowo..",
-    "...ohhhhhhsowo..",
-    "...oSssssssowo..",
-    "...ooooooooowo..",
-    "....owwwwwwwwo..",
-    ".....oooooooo...",
+    ".oooooooooo.....",
+    ".oSShhhhhhoo....",
+    ".ohhhbbbbsowoo..",
+    ".oSShbbbbsowqoo.",
+    ".oSShbbbbsowqwo.",
+    ".oSShbbbbsowqwo.",
+    ".oSShbbbbsowqwo.",
+    ".ohhhbbbbsowqwo.",
+    ".oSsssssssowqwo.",
+    ".oooooooooooooo.",
 };
 
 // The stand, a small easel: a ledge that holds the book's foot, on two legs
