@@ -7,18 +7,19 @@
 
 namespace {
 
-// A blue panel under a dashed black bar: the bar is a tear-off strip of
-// three thick black dashes with light gaps between them, so it stays dashed
-// on a dark list where only the gaps show; under it the panel, framed
-// inside its outline by a light top and left and a dark foot and right, so
-// it reads as a raised pane and not as a plain block, with room for a word.
+// A blue panel under a dashed black bar: the bar is a row of three thick
+// black dashes in a light rim, so it stays a dashed bar on a dark list as
+// well as on white; under it the panel, in a light blue that stands off a
+// dark list, framed inside its dark outline by a pale top and left and a
+// deeper blue foot and right, so it reads as a raised pane with room for a
+// word.
 const Grid kPanel = {
     "................",
+    ".rrrrrrrrrrrrrr.",
+    ".rkkkrkkkkrkkkr.",
+    ".rkkkrkkkkrkkkr.",
     ".LLLLLLLLLLLLLL.",
-    ".LwkkkwkkwkkkwL.",
-    ".LwkkkwkkwkkkwL.",
-    ".LLLLLLLLLLLLLL.",
-    ".LhhhhhhhhhhhhL.",
+    ".LhhhhhhhhhhhsL.",
     ".LhbbbbbbbbbbsL.",
     ".LhbbbbbbbbbbsL.",
     ".LhbbbbbbbbbbsL.",
@@ -31,15 +32,16 @@ const Grid kPanel = {
     "................",
 };
 const Legend kPanelInks = {
-    {'L', pal::blue.line}, {'w', pal::white}, {'k', pal::black},
-    {'h', pal::cyan.hi}, {'b', pal::blue.base}, {'s', pal::blue.shade},
+    {'L', pal::blue.line}, {'r', pal::metal.hi}, {'k', pal::black},
+    {'h', pal::blueLight.hi}, {'b', pal::blueLight.base}, {'s', pal::blueLight.shade},
 };
 void paintPanel(Image& img, int x, int y) { paintGrid(img, x, y, kPanel, kPanelInks, "strip106 panel"); }
 
 // The word on the panel, hand-set: a capital A and a lower-case c and t,
 // one-pixel strokes, six rows for the capital and the t, four for the c,
 // which tucks under the t's cross so the word fits the panel with a pixel
-// of blue on either side.
+// of blue on either side.  It is set in the panel's dark outline colour,
+// which stands off the light blue.
 const Grid kAct = {
     ".w......w.",
     "w.w....www",
@@ -56,7 +58,7 @@ void drawStrip106(Image& strip) {
   paintEnvelope16Open(strip, 16, 0);
   paintPanel(strip, 32, 0);
   paintPanel(strip, 48, 0);
-  paintGrid(strip, 48 + 3, 7, kAct, {{'w', pal::white}}, "Act");
+  paintGrid(strip, 48 + 3, 7, kAct, {{'w', pal::blue.line}}, "Act");
   paintPage16(strip, 64, 0, pal::mint, PageMarks::bars, 2, pal::green);
   // The grey page in a pale grey that stands off a grey toolbar, inside the
   // metal's dark outline, its dots in the same dark grey.
