@@ -2,18 +2,20 @@
 #include "../image.h"
 #include "../palette.h"
 
-// The toolbar mailbox, seen from the side: a box with a rounded top on a
-// post, its red flag raised on its arm.  11x16 with its top left at (x, y);
-// body drawn in ramp (pal::metal for the grey mailbox).
-constexpr int kMailboxTbWidth = 11;
-constexpr int kMailboxTbHeight = 16;
+// The toolbar mailboxes, drawn as the mail list's (mailbox16) at toolbar
+// sizes: seen from the side, a box with a rounded top and its door's seam
+// at the left end, the red flag raised on its arm at the right end, on a
+// short post with a foot.  The box is drawn in ramp (pal::metal for the grey
+// mailbox); the flag stays red.  Clipped by the image.
 
-// paintMailboxTb: paints the mailbox; clipped by the image.
+// paintMailboxTb: the mailbox of a picture with one mailbox and a second,
+// smaller object: 10x13 with its top left at (x, y).
+constexpr int kMailboxTbWidth = 10;
+constexpr int kMailboxTbHeight = 13;
 void paintMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// A smaller mailbox, 8x13 with its flag, for pictures with two of them
-// facing each other: facingRight puts the door on the right and the flag on
-// the left.
+// paintSmallMailboxTb: the mailbox at 8x12, for pictures with two of them
+// side by side.
 constexpr int kSmallMailboxTbWidth = 8;
-constexpr int kSmallMailboxTbHeight = 13;
-void paintSmallMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp, bool facingRight);
+constexpr int kSmallMailboxTbHeight = 12;
+void paintSmallMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);

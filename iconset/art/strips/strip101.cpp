@@ -284,11 +284,11 @@ void drawStrip101(Image& strip) {
   // 2: bent down into the blue tray
   paintBentDownArrowTb(strip, 2 * c + 3, 1, pal::blueLight);
   paintTrayTb(strip, 2 * c + 2, 10, 16, pal::blueLight);
-  // 3: two mailboxes joined: they face each other, their flags raised on
-  // the far sides, the short two-way arrow between the flags above them
+  // 3: two mailboxes joined: the same mailbox twice side by side, the
+  // short two-way arrow above them with a row of background under it
   paintBothWaysArrowTb(strip, 3 * c + 5, 1, pal::blueLight);
-  paintSmallMailboxTb(strip, 3 * c + 1, 5, pal::metal, true);
-  paintSmallMailboxTb(strip, 3 * c + 11, 5, pal::metal, false);
+  paintSmallMailboxTb(strip, 3 * c + 1, 6, pal::metal);
+  paintSmallMailboxTb(strip, 3 * c + 11, 6, pal::metal);
   // 4: window on a computer screen
   paintComputerWindow(strip, 4 * c + 2, 1);
   // 5: note pad, pencil, sparkle
@@ -310,14 +310,12 @@ void drawStrip101(Image& strip) {
   paintPencilTb(strip, 10 * c + 3, 2, kPencilTbSize);
   // 11: keyboard with a pointing hand
   paintKeyboardHandTb(strip, 11 * c + 1, 1);
-  // 12: green wrench over a grey mailbox: the mailbox across the top with
+  // 12: green wrench over a grey mailbox: the mailbox at the top left with
   // its flag up, the small wrench in the lower right beside the post, set
-  // apart by a gap so that neither outline runs into the other
+  // apart by a gap so that neither outline runs into the other.  Like the
+  // mail list's mailbox it takes no light rim: its light body shows on a
+  // dark toolbar, and a rim would break its dome into specks.
   paintMailboxTb(strip, 12 * c + 1, 1, pal::metal);
-  {  // the mailbox's light rim before the wrench, whose gap stays background
-    const Rgb mailboxLine[] = {pal::metal.line};
-    lightRim(strip, 12 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, mailboxLine, 1, pal::metal.hi);
-  }
   paintWrenchApart(strip, 12 * c + 9, 8, pal::green, true);
   // 13: cyan wrench with yellow gears: the big gear at the left, in the
   // bright yellow ramp so that the teeth stand off the ground instead of
@@ -403,10 +401,6 @@ void drawStrip101(Image& strip) {
   const Rgb blueLine[] = {pal::blue.line};
   for (int cell : {1, 2, 3, 7, 21})
     lightRim(strip, cell * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, blueLine, 1, pal::metal.hi);
-  // The grey mailboxes' dark outline too, so that box and post keep their
-  // edge on a dark toolbar.
-  const Rgb mailboxLine[] = {pal::metal.line};
-  lightRim(strip, 3 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, mailboxLine, 1, pal::metal.hi);
   // 27: yellow keypad
   paintKeypad(strip, 27 * c + 4, 1);
   // 28: cyan page of lines
