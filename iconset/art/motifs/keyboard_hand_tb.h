@@ -1,10 +1,10 @@
 #pragma once
 #include "../image.h"
 
-// A keyboard with a hand coming in from the right, in a shirt cuff, its
-// index finger bent down onto a key at the left.  An 18x17 picture whose top
-// left corner is (x, y); painted at (cell left + 1, 1) it fills a 20x19
-// toolbar cell inside its margin.
+// A keyboard with the pointing hand of the editor bar standing in front of
+// it at the right, finger up.  An 18x17 picture whose top left corner is
+// (x, y); painted at (cell left + 1, 1) it fills a 20x19 toolbar cell inside
+// its margin.
 constexpr int kKeyboardHandTbWidth = 18;
 constexpr int kKeyboardHandTbHeight = 17;
 
