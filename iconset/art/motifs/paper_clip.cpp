@@ -8,28 +8,30 @@
 
 namespace {
 
-// The wire is four pixels across: the metal's dark outline round a core
-// two pixels wide, lit on the left and top (h) and a step darker on the far
-// side (b).  The light core is what shows on a dark toolbar, where the
-// outline melts into the ground, so it is wide enough to carry the clip's
-// shape by itself.  The free end of the inner loop lies against the outer
-// wire with no gap, which is what lets the drawing lie on its side in a
-// 15-row cell; that closes the space inside the loops, a hole (o) through
-// which the face shows.
+// The outer wire is four pixels across: the metal's dark outline round a
+// core two pixels wide, lit on the left and top (h) and a step darker on the
+// far side (b).  The light core is what shows on a dark toolbar, where the
+// outline melts into the ground, so it carries the clip's shape by itself.
+// The inner leg is three across, a lit core in its outline, so that a pixel
+// of background stands on both sides of it within the 13 columns the clip
+// may take on its side in a 15-row cell.  With an outline and that gap on
+// each side, three pixels of dark part the inner leg's core from each outer
+// one, and the inner loop still shows on a dark toolbar; pressed against the
+// outer wire with no gap it merged with it there, leaving a hook.
 const Grid kClip = {
-    "..KKKKK......",
-    ".KhhhhhK.....",
-    "KhbbbbbbK....",
-    "KhbKKKhbK....",
-    "KhbKoKhbK....",
-    "KhbKoKhbK.KK.",
-    "KhbKoKhbKKhbK",
-    "KhbKoKhbKKhbK",
-    "KhbKoKhbKKhbK",
-    "KhbKoKhbKKhbK",
-    "KhbKooKKoKhbK",
-    "KhbKoooooKhbK",
-    "KhbKoooooKhbK",
+    ".KKKKKK......",
+    "KhhhhhhK.....",
+    "KhbbbbhK.....",
+    "KhbKKKhK.....",
+    "KhbK.KhK.....",
+    "KhbK.KhK..KK.",
+    "KhbK.KhK.KhbK",
+    "KhbK.KhK.KhbK",
+    "KhbK.KhK.KhbK",
+    "KhbK.KhK.KhbK",
+    "KhbK..K..KhbK",
+    "KhbK.....KhbK",
+    "KhbK.....KhbK",
     "KhbKKKKKKKhbK",
     "KhhhhhhhhhhbK",
     ".KbbbbbbbbbK.",
@@ -39,7 +41,7 @@ const Grid kClip = {
 }  // namespace
 
 void paintPaperClip(Image& img, int x, int y, bool onItsSide) {
-  const Legend legend = {{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base}, {'o', pal::hole}};
+  const Legend legend = {{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base}};
   if (!onItsSide) {
     paintGrid(img, x, y, kClip, legend, "paper clip");
     return;
