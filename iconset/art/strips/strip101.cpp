@@ -425,10 +425,13 @@ void drawStrip101(Image& strip) {
     const Rgb clockLines[] = {pal::metal.line};
     lightHalo(strip, 32 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, clockLines, 1, pal::metal.hi);
   }
-  // 33: cyan wrench over folders and a tray
+  // 33: cyan wrench over folders and a tray: the small wrench across the
+  // folders' right half, set off from them by a gap so that the folders'
+  // tabs and front flap keep their edges at the left instead of running
+  // into the wrench
   paintFoldersTb(strip, 33 * c + 1, 2, pal::yellow);
   paintTrayTb(strip, 33 * c + 1, 11, 18, pal::blue);
-  paintWrenchTb(strip, 33 * c + 7, 1, pal::cyan);
+  paintWrenchApart(strip, 33 * c + 8, 1, pal::cyan, true);
   // 34: cyan wrench beside a tree of letters
   paintSmallTreeOfLettersTb(strip, 34 * c + 10, 3);
   paintUprightWrenchTb(strip, 34 * c + 1, 2, pal::cyan);
