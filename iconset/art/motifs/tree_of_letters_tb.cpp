@@ -45,6 +45,9 @@ const Grid kSmallTree = {
 
 // Two letters stacked, the lower one smaller and hung off the upper by a
 // short stem, for a cell whose other object leaves only a narrow column.
+// The lower one is as tall as the upper, its flap closing in a point over a
+// row of body, so that at real size it still reads as a letter and not as a
+// grey bar.
 const Grid kNarrowTree = {
     "KKKKKKK",
     "KLwwwLK",
@@ -52,10 +55,10 @@ const Grid kNarrowTree = {
     "KppLppK",
     "KKKKKKK",
     "....B..",
-    "....B..",
     "..KKKKK",
     "..KLwLK",
     "..KpLpK",
+    "..KpppK",
     "..KKKKK",
 };
 

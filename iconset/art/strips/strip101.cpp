@@ -384,6 +384,12 @@ void drawStrip101(Image& strip) {
   // Between the eyepieces only a speck of the folder would show, floating
   // there at real size: the space between them is background.
   fillRect(strip, 26 * c + 11, 6, 4, 3, pal::toolbarFace);
+  // The front folder, cut back beside the pair, is closed there by its own
+  // outline, with a clear column between the two: its light body left open
+  // at that edge ran into the gap on a white toolbar and the folder and the
+  // pair read as one shape.
+  fillRect(strip, 26 * c + 6, 6, 1, 8, pal::toolbarFace);
+  fillRect(strip, 26 * c + 5, 6, 1, 8, pal::yellow.line);
   // The large binoculars' dark outline gets the toolbars' light rim on its
   // lit side, as the blue arrows' does.  The small pair, light all through,
   // shows on a dark toolbar by its body; beside a second object its rim
