@@ -25,20 +25,21 @@ const Grid kClosed = {
 };
 
 // The flap stands open behind the letter; only its tip and shoulders show,
-// in the shade of the envelope's inside.
+// in the palest grey of the envelope's inside.  The pocket is as white as the
+// closed envelope's body, so the open one stands off a grey toolbar as well.
 const Grid kOpen = {
     "................",
     ".......oo.......",
     "......oSSo......",
     ".....oSSSSo.....",
-    "....qqqqqqqq....",
-    "...oqwwwwwwqo...",
-    "..oSqwkkkkwqSo..",
-    ".oSSqwwwwwwqSSo.",
-    ".oLLqwkkkkwqLLo.",
-    ".ohpLLwwwwLLpso.",
-    ".ohpppLLLLpppso.",
-    ".ohppppppppppso.",
+    "...qqqqqqqqqq...",
+    "..oqwwwwwwwwqo..",
+    ".oSqwkkkkkkwqSo.",
+    ".oSqwwwwwwwwqSo.",
+    ".oLqwkkkkwwwqLo.",
+    ".ohLLwwwwwwLLso.",
+    ".ohppLLwwLLppso.",
+    ".ohppppLLppppso.",
     ".ohppppppppppso.",
     ".osssssssssssso.",
     ".oooooooooooooo.",
@@ -60,8 +61,8 @@ namespace {
 
 Legend openLegend() {
   return {
-      {'o', pal::paper.line}, {'L', pal::paper.line},       {'w', pal::white},      {'h', pal::white},      {'p', pal::paper.base},
-      {'s', pal::paper.shade}, {'k', pal::metal.shade}, {'q', pal::paper.line}, {'S', pal::paper.shade},
+      {'o', pal::paper.line}, {'L', pal::paper.line},       {'w', pal::white},      {'h', pal::white},      {'p', pal::white},
+      {'s', pal::paper.shade}, {'k', pal::metal.shade}, {'q', pal::paper.line}, {'S', pal::paper.base},
   };
 }
 
