@@ -5,6 +5,7 @@
 
 #include "../grid.h"
 #include "../palette.h"
+#include "../primitives.h"
 
 namespace {
 
@@ -40,10 +41,12 @@ const Grid kClip = {
 
 }  // namespace
 
-void paintPaperClip(Image& img, int x, int y, bool onItsSide) {
+void paintPaperClip(Image& img, int x, int y, bool onItsSide, Rgb background) {
   const Legend legend = {{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base}};
+  const Rgb outline[] = {pal::metal.line};
   if (!onItsSide) {
     paintGrid(img, x, y, kClip, legend, "paper clip");
+    lightHalo(img, x - 1, y, kPaperClipShort + 2, kPaperClipLong, background, outline, 1, pal::metal.hi);
     return;
   }
   // Turned about the diagonal, so that the lit sides stay top and left.
@@ -53,4 +56,5 @@ void paintPaperClip(Image& img, int x, int y, bool onItsSide) {
   Grid turned;
   for (const std::string& r : rows) turned.push_back(r.c_str());
   paintGrid(img, x, y, turned, legend, "paper clip on its side");
+  lightHalo(img, x - 1, y, kPaperClipLong + 2, kPaperClipShort, background, outline, 1, pal::metal.hi);
 }

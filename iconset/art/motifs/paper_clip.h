@@ -8,4 +8,8 @@
 // that the narrow loop points left, 17 x 13.  (x, y) is the top left corner.
 constexpr int kPaperClipLong = 17;
 constexpr int kPaperClipShort = 13;
-void paintPaperClip(Image& img, int x, int y, bool onItsSide);
+// A light rim runs round the wire on the background, so that both loops
+// still read on a dark toolbar, where the dark outline melts away.  It takes
+// the column left and right of the box as well, never a row above or below,
+// which both cells keep as their empty margin.
+void paintPaperClip(Image& img, int x, int y, bool onItsSide, Rgb background);

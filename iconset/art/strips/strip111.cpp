@@ -234,7 +234,7 @@ void drawStrip111(Image& strip) {
   paintCrossedCard(strip, at(4) + right, 0);
   paintGrid(strip, at(5), 0, kFlag, kFlagInks, "strip111 flag");
   paintCardOnBase(strip, at(6) + right, 0);
-  paintPaperClip(strip, at(7) + kHalf - kPaperClipLong / 2, 1, true);
+  paintPaperClip(strip, at(7) + kHalf - kPaperClipLong / 2, 1, true, pal::magentaKey);
   const pal::Ramp* balls[] = {&pal::red, &pal::yellow, &pal::green, &pal::blue};
   for (int i = 0; i < 4; ++i) paintGrid(strip, at(8 + i) + 2, 2, kBall, rampLegend(*balls[i]), "strip111 ball");
   paintGrid(strip, at(12) + kHalf - 5, kRows - 10, kLetterH, rampLegend(pal::blue), "strip111 H");
