@@ -38,22 +38,6 @@ const Grid kSmallCard = {
     "KKKKKKKKKKKK",
 };
 
-// The same card stood on end, for a card set upright in a holder: the stamp
-// still at the top right, the writing and the address lines under it.
-const Grid kUprightCard = {
-    "KKKKKKKKKK",
-    "KwiiwRRRsK",
-    "KwwwwRrRsK",
-    "KwiiwRRRsK",
-    "KwwwwwwwsK",
-    "KwBBBBBBsK",
-    "KwwwwwwwsK",
-    "KwBBBBBwsK",
-    "KwwwwwwwsK",
-    "KssssssssK",
-    "KKKKKKKKKK",
-};
-
 Legend cardLegend() {
   return {
       {'K', pal::paper.line}, {'w', pal::white},     {'s', pal::paper.shade}, {'R', pal::red.shade},
@@ -69,8 +53,4 @@ void paintCard16(Image& img, int x, int y) {
 
 void paintSmallCard16(Image& img, int x, int y) {
   paintGrid(img, x, y, kSmallCard, cardLegend(), "card16 small");
-}
-
-void paintUprightCard16(Image& img, int x, int y) {
-  paintGrid(img, x, y, kUprightCard, cardLegend(), "card16 upright");
 }

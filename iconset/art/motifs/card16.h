@@ -14,8 +14,3 @@ void paintCard16(Image& img, int x, int y);
 constexpr int kSmallCard16Width = 12;
 constexpr int kSmallCard16Height = 8;
 void paintSmallCard16(Image& img, int x, int y);
-
-// paintUprightCard16: the card stood on end, 10 x 11, top left at (x, y).
-constexpr int kUprightCard16Width = 10;
-constexpr int kUprightCard16Height = 11;
-void paintUprightCard16(Image& img, int x, int y);

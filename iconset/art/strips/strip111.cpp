@@ -183,23 +183,23 @@ void paintCrossedCard(Image& img, int x, int y) {
   }
 }
 
-// A card stood on end in a black holder: a block narrower than the card,
-// hiding the middle of its foot while the card's lower corners show on
-// either side, so the card reads as standing in a stand and the block as
-// the stand.  The block's top edge is lit in the metal's base grey under a
-// black outline, which gives the block its face on a light list, and a
-// light rim round it carries the block on a dark one.
+// A card on a black base: the list's card lying as in its plain picture,
+// its foot sunk into a black block one pixel narrower on each side, so the
+// card's lower corners show beside the block and the block reads as the
+// base it stands in.  The block's top edge is lit in the metal's base grey,
+// which gives it a face on a light list, and a light rim round it carries
+// it on a dark one.  (A card stood on end read as a page, a narrow plinth
+// under a lying card as a screen on its stand.)
 void paintCardOnBase(Image& img, int x, int y) {
-  paintUprightCard16(img, x + 3, y + 1);
-  const Grid kHolder = {
-      ".....kkkkkk.....",
-      ".....khhhhk.....",
-      ".....kkkkkk.....",
-      ".....kkkkkk.....",
+  paintCard16(img, x, y - 2);
+  const Grid kBase = {
+      "khhhhhhhhhhk",
+      "kkkkkkkkkkkk",
+      "kkkkkkkkkkkk",
   };
-  paintGrid(img, x, y + 9, kHolder, {{'k', pal::black}, {'h', pal::metal.base}}, "strip111 card holder");
+  paintGrid(img, x + 2, y + 10, kBase, {{'k', pal::black}, {'h', pal::metal.base}}, "strip111 card base");
   const Rgb dark[] = {pal::black};
-  lightHalo(img, x + 1, y + 8, kHalf - 2, 6, pal::magentaKey, dark, 1, pal::metal.hi);
+  lightHalo(img, x + 1, y + 10, kHalf - 2, 4, pal::magentaKey, dark, 1, pal::metal.hi);
 }
 
 // The delete X washed out: the red X's shape in pale reds, for a deletion
