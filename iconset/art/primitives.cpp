@@ -51,23 +51,18 @@ void replaceColour(Image& img, int x, int y, int w, int h, Rgb from, Rgb to) {
       if (i >= 0 && j >= 0 && img.at(i, j) == from) img.set(i, j, to);
 }
 
-void lightRim(Image& img, int x, int y, int w, int h, Rgb background, const Rgb* dark, int darkCount, Rgb rim) {
-  auto isDark = [&](int px, int py) {
-    if (px >= x + w || py >= y + h || px >= img.width || py >= img.height) return false;
-    for (int i = 0; i < darkCount; ++i)
-      if (img.at(px, py) == dark[i]) return true;
-    return false;
-  };
-  // Decide every pixel before painting any, so a rim pixel never earns a
-  // rim of its own.
-  std::vector<int> marks;
-  for (int py = y; py < y + h; ++py)
-    for (int px = x; px < x + w; ++px)
-      if (img.at(px, py) == background && (isDark(px + 1, py) || isDark(px, py + 1))) marks.push_back(py * img.width + px);
-  for (int m : marks) img.set(m % img.width, m / img.width, rim);
-}
+namespace {
 
-void lightHalo(Image& img, int x, int y, int w, int h, Rgb background, const Rgb* dark, int darkCount, Rgb rim) {
+// The rim of lightRim and lightHalo: every background pixel in the
+// rectangle with a dark pixel of the rectangle at one of the given offsets
+// becomes rim.  Every pixel is decided before any is painted, so a rim
+// pixel never earns a rim of its own.
+struct Offset {
+  int dx, dy;
+};
+
+void paintRim(Image& img, int x, int y, int w, int h, Rgb background, const Rgb* dark, int darkCount, Rgb rim,
+              const Offset* offsets, int offsetCount) {
   auto isDark = [&](int px, int py) {
     if (px < x || py < y || px >= x + w || py >= y + h || px >= img.width || py >= img.height) return false;
     for (int i = 0; i < darkCount; ++i)
@@ -78,12 +73,27 @@ void lightHalo(Image& img, int x, int y, int w, int h, Rgb background, const Rgb
   for (int py = y; py < y + h; ++py)
     for (int px = x; px < x + w; ++px) {
       if (img.at(px, py) != background) continue;
-      bool touches = false;
-      for (int dy = -1; dy <= 1 && !touches; ++dy)
-        for (int dx = -1; dx <= 1 && !touches; ++dx) touches = (dx || dy) && isDark(px + dx, py + dy);
-      if (touches) marks.push_back(py * img.width + px);
+      for (int i = 0; i < offsetCount; ++i)
+        if (isDark(px + offsets[i].dx, py + offsets[i].dy)) {
+          marks.push_back(py * img.width + px);
+          break;
+        }
     }
   for (int m : marks) img.set(m % img.width, m / img.width, rim);
+}
+
+}  // namespace
+
+void lightRim(Image& img, int x, int y, int w, int h, Rgb background, const Rgb* dark, int darkCount, Rgb rim) {
+  // The lit side: a dark pixel to the right or below.
+  static const Offset kLitSide[] = {{1, 0}, {0, 1}};
+  paintRim(img, x, y, w, h, background, dark, darkCount, rim, kLitSide, 2);
+}
+
+void lightHalo(Image& img, int x, int y, int w, int h, Rgb background, const Rgb* dark, int darkCount, Rgb rim) {
+  // All round: a dark pixel across an edge or a corner.
+  static const Offset kAllRound[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+  paintRim(img, x, y, w, h, background, dark, darkCount, rim, kAllRound, 8);
 }
 
 void paintGreyedTwin(Image& img, int fromX, int toX, int y, int w, int h, Rgb key) {
