@@ -254,12 +254,11 @@ void pasteApart(Image& strip, int x, int y, const Image& object) {
     }
 }
 
-// paintWrenchApart: the wrench, large or small, set apart from what the
-// cell already holds.
-void paintWrenchApart(Image& strip, int x, int y, const pal::Ramp& ramp, bool small) {
-  const int n = small ? kSmallWrenchTbSize : kWrenchTbWidth;
-  Image wrench = makeImage(n, n, pal::toolbarFace);
-  (small ? paintSmallWrenchTb : paintWrenchTb)(wrench, 0, 0, ramp);
+// paintSmallWrenchApart: the small wrench set apart from what the cell
+// already holds.
+void paintSmallWrenchApart(Image& strip, int x, int y, const pal::Ramp& ramp) {
+  Image wrench = makeImage(kSmallWrenchTbSize, kSmallWrenchTbSize, pal::toolbarFace);
+  paintSmallWrenchTb(wrench, 0, 0, ramp);
   pasteApart(strip, x, y, wrench);
 }
 
@@ -316,7 +315,7 @@ void drawStrip101(Image& strip) {
   // mail list's mailbox it takes no light rim: its light body shows on a
   // dark toolbar, and a rim would break its dome into specks.
   paintMailboxTb(strip, 12 * c + 1, 1, pal::metal);
-  paintWrenchApart(strip, 12 * c + 9, 8, pal::green, true);
+  paintSmallWrenchApart(strip, 12 * c + 9, 8, pal::green);
   // 13: cyan wrench with yellow gears: the big gear at the left, in the
   // bright yellow ramp so that the teeth stand off the ground instead of
   // turning brown, the small one at the top right with a side tooth beside
@@ -327,7 +326,7 @@ void drawStrip101(Image& strip) {
   gearInks.push_back({'o', pal::hole});
   paintGrid(strip, 13 * c + 1, 3, kGear, gearInks, "gear");
   paintGrid(strip, 13 * c + 12, 1, kSmallGear, gearInks, "small gear");
-  paintWrenchApart(strip, 13 * c + 8, 8, pal::cyan, true);
+  paintSmallWrenchApart(strip, 13 * c + 8, 8, pal::cyan);
   // 14: stack of address cards
   paintAddressCardsTb(strip, 14 * c + 2, 1);
   // 15: green note pad with a pencil
@@ -390,21 +389,18 @@ void drawStrip101(Image& strip) {
   // pair read as one shape.
   fillRect(strip, 26 * c + 6, 6, 1, 8, pal::toolbarFace);
   fillRect(strip, 26 * c + 5, 6, 1, 8, pal::yellow.line);
-  // The large binoculars' dark outline gets the toolbars' light rim on its
-  // lit side, as the blue arrows' does.  The small pair, light all through,
-  // shows on a dark toolbar by its body; beside a second object its rim
-  // would break into specks in the gap between the two and close it.
-  const Rgb binocularLine[] = {pal::blue.line};
-  lightRim(strip, 23 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, binocularLine, 1, pal::metal.hi);
-  // Under the arrow only the arrow gets the rim.  The pair, light all
-  // through, shows on a dark toolbar by its body; its rim there would break
-  // into specks among the arrow's ends and the eyepieces, and would join
-  // them and shut the space under the arch in.
-  for (int cell = 24; cell <= 25; ++cell)
-    lightRim(strip, cell * c + 1, 1, c - 2, 6, pal::toolbarFace, binocularLine, 1, pal::metal.hi);
-  // So do the blue arrows and trays, whose dark outline melts into a dark
-  // toolbar as the navy does.
+  // The blue outline of the large binoculars, the arrows and the trays
+  // melts into a dark toolbar: they get the toolbars' light rim on their lit
+  // side.  The small pair, light all through, shows on a dark toolbar by its
+  // body; beside a second object its rim would break into specks in the gap
+  // between the two and close it.
   const Rgb blueLine[] = {pal::blue.line};
+  lightRim(strip, 23 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, blueLine, 1, pal::metal.hi);
+  // Under the arrow only the arrow gets the rim: the pair's rim there would
+  // break into specks among the arrow's ends and the eyepieces, and would
+  // join them and shut the space under the arch in.
+  for (int cell = 24; cell <= 25; ++cell)
+    lightRim(strip, cell * c + 1, 1, c - 2, 6, pal::toolbarFace, blueLine, 1, pal::metal.hi);
   for (int cell : {1, 2, 3, 7, 21})
     lightRim(strip, cell * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, blueLine, 1, pal::metal.hi);
   // 27: yellow keypad
@@ -437,7 +433,7 @@ void drawStrip101(Image& strip) {
   // into the wrench
   paintFoldersTb(strip, 33 * c + 1, 2, pal::yellow);
   paintTrayTb(strip, 33 * c + 1, 11, 18, pal::blue);
-  paintWrenchApart(strip, 33 * c + 8, 1, pal::cyan, true);
+  paintSmallWrenchApart(strip, 33 * c + 8, 1, pal::cyan);
   // 34: cyan wrench beside a tree of letters
   paintSmallTreeOfLettersTb(strip, 34 * c + 10, 3);
   paintUprightWrenchTb(strip, 34 * c + 1, 2, pal::cyan);
