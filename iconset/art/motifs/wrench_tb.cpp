@@ -5,22 +5,7 @@
 
 namespace {
 
-const Grid kWrench = {
-    "......KKK...",
-    ".....KhhK...",
-    "....KhbK....",
-    "....KhsK.KKK",
-    "....KhbbKhhK",
-    "....KhbbbbsK",
-    "...KhbbssKK.",
-    "..KhbsKKK...",
-    ".KhbsK......",
-    "KhbsK.......",
-    "KhsK........",
-    ".KK.........",
-};
-
-// The large wrench with two steps of its handle left out.
+// Short in the handle, so that it fits beside a second object.
 const Grid kSmallWrench = {
     "....KKK...",
     "...KhhK...",
@@ -56,10 +41,6 @@ const Grid kUprightWrench = {
 };
 
 }  // namespace
-
-void paintWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kWrench, materialLegend(ramp), "wrench_tb");
-}
 
 void paintSmallWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kSmallWrench, materialLegend(ramp), "wrench_tb small");

@@ -3,19 +3,12 @@
 #include "../palette.h"
 
 // The toolbar wrench: an open-end spanner lying diagonally, jaws at the top
-// right, handle to the bottom left.  12x12 with its top left at (x, y),
-// drawn in ramp (green, cyan, ...).
-constexpr int kWrenchTbWidth = 12;
-constexpr int kWrenchTbHeight = 12;
+// right, handle to the bottom left, drawn in ramp (green, cyan, ...).
 
-// paintWrenchTb: paints the wrench; clipped by the image.
-void paintWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp);
-
-// paintSmallWrenchTb: the same wrench at 10x10 with a shorter handle, for
-// pictures where it stands beside another object.
+// paintSmallWrenchTb: the lying wrench, 10x10 with its top left at (x, y),
+// for pictures where it stands beside another object; clipped by the image.
 constexpr int kSmallWrenchTbSize = 10;
 void paintSmallWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp);
-
 
 // paintUprightWrenchTb: the wrench standing on end, jaws open at the top and
 // a rounded end at the foot, 8x16 at (x, y): for a picture where it stands
