@@ -45,12 +45,6 @@ void shadedBox(Image& img, int x, int y, int w, int h, const pal::Ramp& ramp) {
   frameRect(img, x, y, w, h, ramp.line);
 }
 
-void replaceColour(Image& img, int x, int y, int w, int h, Rgb from, Rgb to) {
-  for (int j = y; j < y + h && j < img.height; ++j)
-    for (int i = x; i < x + w && i < img.width; ++i)
-      if (i >= 0 && j >= 0 && img.at(i, j) == from) img.set(i, j, to);
-}
-
 namespace {
 
 // The rim of lightRim and lightHalo: every background pixel in the

@@ -19,8 +19,6 @@ void line(Image& img, int x0, int y0, int x1, int y1, Rgb c);
 // along the top and left inside it, ramp.shade along the bottom and right,
 // ramp.base inside.  Needs w, h >= 3.
 void shadedBox(Image& img, int x, int y, int w, int h, const pal::Ramp& ramp);
-// replaceColour: every pixel of colour from inside the rectangle becomes to.
-void replaceColour(Image& img, int x, int y, int w, int h, Rgb from, Rgb to);
 // lightRim: a glyph or object whose strokes are darker than a dark toolbar
 // (text lines, the blue arrows, binoculars) gets a light rim
 // on its lit side: every background pixel in the rectangle whose right or

@@ -86,8 +86,6 @@ const Grid kBothWays = {
     "..K....K..",
 };
 
-Grid upsideDown(const Grid& g) { return Grid(g.rbegin(), g.rend()); }
-
 }  // namespace
 
 void paintReplyArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
@@ -98,16 +96,8 @@ void paintOutArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kOut, materialLegend(ramp), "out arrow");
 }
 
-void paintOutArrowLeftTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGridMirrored(img, x, y, kOut, materialLegend(ramp), "out arrow left");
-}
-
 void paintUpArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kUp, materialLegend(ramp), "up arrow");
-}
-
-void paintDownArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, upsideDown(kUp), materialLegend(ramp), "down arrow");
 }
 
 void paintBentDownArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {

@@ -16,14 +16,11 @@ void paintReplyArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);
 constexpr int kOutArrowTbWidth = 7;
 constexpr int kOutArrowTbHeight = 7;
 void paintOutArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);
-// The same arrow pointing left.
-void paintOutArrowLeftTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// A straight arrow pointing up, 7x8; flipped, pointing down.
+// A straight arrow pointing up, 7x8.
 constexpr int kUpArrowTbWidth = 7;
 constexpr int kUpArrowTbHeight = 8;
 void paintUpArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);
-void paintDownArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
 // A bent arrow: in from the left along the top, then down, head pointing
 // down at the bottom right.  12x9.

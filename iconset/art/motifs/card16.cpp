@@ -27,17 +27,6 @@ const Grid kCard = {
     "................",
 };
 
-const Grid kSmallCard = {
-    "KKKKKKKKKKKK",
-    "KwiiwwwRRRsK",
-    "KwwwwwwRrRsK",
-    "KwiiwwwRRRsK",
-    "KwwwBBBBBwsK",
-    "KwwwwwwwwwsK",
-    "KssssssssssK",
-    "KKKKKKKKKKKK",
-};
-
 Legend cardLegend() {
   return {
       {'K', pal::paper.line}, {'w', pal::white},     {'s', pal::paper.shade}, {'R', pal::red.shade},
@@ -49,8 +38,4 @@ Legend cardLegend() {
 
 void paintCard16(Image& img, int x, int y) {
   paintGrid(img, x, y, kCard, cardLegend(), "card16");
-}
-
-void paintSmallCard16(Image& img, int x, int y) {
-  paintGrid(img, x, y, kSmallCard, cardLegend(), "card16 small");
 }

@@ -25,12 +25,8 @@ const Grid kHand = {
     "...LLLLLLLLL.",
 };
 
+const Legend kSkin = {{'L', pal::skin.line}, {'h', pal::skin.hi}, {'s', pal::skin.base}, {'d', pal::skin.shade}};
+
 }  // namespace
 
-Legend pointingHandSkin() {
-  return Legend{{'L', pal::skin.line}, {'h', pal::skin.hi}, {'s', pal::skin.base}, {'d', pal::skin.shade}};
-}
-
-void paintPointingHandUpTb(Image& img, int x, int y) {
-  paintGrid(img, x, y, kHand, pointingHandSkin(), "pointing hand");
-}
+void paintPointingHandUpTb(Image& img, int x, int y) { paintGrid(img, x, y, kHand, kSkin, "pointing hand"); }

@@ -1,5 +1,4 @@
 #pragma once
-#include "../grid.h"
 #include "../image.h"
 
 // The pointing hand of the toolbars: the index finger straight out of a fist
@@ -10,8 +9,3 @@ constexpr int kPointingHandTbHeight = 15;
 
 // paintPointingHandUpTb: finger up, thumb to the left; clipped by the image.
 void paintPointingHandUpTb(Image& img, int x, int y);
-
-// pointingHandSkin: the hand's legend (L outline, h lit, s body, d shaded),
-// for every other drawing of a hand, so that all hands in the bars share
-// their skin and outline.
-Legend pointingHandSkin();
