@@ -50,8 +50,8 @@ const Grid kOpen = {
 // The closed book on its stand is turned a little, so that beside its cover
 // the fore-edge shows as a band of page lines receding to the right, the
 // one thing a screen on a foot does not have; the spine down the left
-// carries two light bands, and the cover has no title, which reads as a
-// lit screen at this size.
+// carries two light bands, and the cover carries no title: title lines on
+// an upright cover read as a lit screen at this size.
 const Grid kClosedUpright = {
     "................",
     ".oooooooooo.....",

@@ -147,8 +147,8 @@ void paintEnvelopeSprig16(Image& img, int x, int y) {
   // pointed leaves on a thin stem break into specks, so the sprig is one
   // solid shape: a short brown stem with three plump leaves, two or three
   // pixels across, each one green with its lit corner and edged in the
-  // darker green of the 30-pixel leaves, the paper showing between them.  The envelope's edge is the same
-  // dark paper line as its 30-pixel twin's.
+  // darker green of the 30-pixel leaves, the paper showing between them.
+  // The envelope's edge is the same dark paper line as its 30-pixel twin's.
   const Grid kPicture = {
       "................",
       ".oooooooooooooo.",

@@ -99,8 +99,6 @@ const Grid kContent = {
 // without turning into the white frame around it; the outline stays the
 // ramp's dark line, as on every other object.
 constexpr pal::Ramp kPaleYellow{pal::white, pal::yellow.hi, pal::yellow.base, pal::yellow.line};
-// The blue face a step lighter too, so the closed eyes and the smile in ink
-// stand off it at real size.
 
 // framedFace: one 18x20 cell, edge to edge: a dashed edge of four black and
 // four silver pixels (shorter dashes flicker at real size; longer black ones
@@ -128,5 +126,7 @@ void drawStrip112(Image& strip) {
   framedFace(strip, 18, kSurprised, pal::orange);
   framedFace(strip, 36, kSmiling, kPaleYellow);
   framedFace(strip, 54, kGrinning, pal::green);
+  // The blue face in the lighter blue, so the closed eyes and the smile in
+  // ink stand off it at real size.
   framedFace(strip, 72, kContent, pal::blueLight);
 }
