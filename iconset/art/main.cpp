@@ -9,16 +9,20 @@
 //   iconset-art check DIR    exit 1 if any file in DIR differs from what
 //                            the program draws now (the drift check)
 //   iconset-art review DIR   write an 8x review sheet per strip and icon
-//                            group as PNG into DIR, for people to look at
+//                            group as PNG into DIR, for people to look at,
+//                            and for each toolbar strip stripNNN-faces.png:
+//                            its cells enabled and greyed on four faces
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "bmp_file.h"
+#include "faces_sheet.h"
 #include "grid.h"
 #include "ico_file.h"
 #include "icons.h"
+#include "palette.h"
 #include "png_file.h"
 #include "review_sheet.h"
 #include "strips.h"
@@ -88,6 +92,12 @@ int review(const std::string& dir) {
     std::string path = dir + "/strip" + std::to_string(spec.id) + ".png";
     if (!writePng(reviewSheet(drawStrip(spec), spec.cellWidth, spec.background, spec.keyed, 8), path.c_str()))
       return std::fprintf(stderr, "cannot write %s\n", path.c_str()), 1;
+    // A strip on the toolbar's mask colour is fed to the toolbar control,
+    // which greys it and replaces the mask with the face.
+    if (spec.background != pal::toolbarFace) continue;
+    path = dir + "/strip" + std::to_string(spec.id) + "-faces.png";
+    Image faces = facesSheet(drawStrip(spec), spec.cells, spec.cellWidth, spec.cellHeight, spec.background);
+    if (!writePng(faces, path.c_str())) return std::fprintf(stderr, "cannot write %s\n", path.c_str()), 1;
   }
   for (int i = 0; i < iconGroupSpecCount(); ++i) {
     const IconGroupSpec& spec = iconGroupSpecs()[i];

@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+#include "image.h"
+
+// A host cannot ask the plug-in for a greyed toolbar strip: the system's
+// toolbar control greys a disabled button itself, from its normal picture.
+// These functions draw a toolbar cell the way that control does, so that the
+// greyed form can be judged and checked before the module ships.
+
+// ButtonFace: one colour scheme of the system's buttons.  face replaces the
+// strip's mask colour; shadow and highlight etch a disabled picture.
+struct ButtonFace {
+  const char* name;
+  Rgb face, shadow, highlight;
+};
+
+// buttonFaces / buttonFaceCount: the schemes a toolbar picture is judged on,
+// in this order: classic grey, light, beige, high contrast (black face).
+const ButtonFace* buttonFaces();
+int buttonFaceCount();
+
+// etchedInk: for each pixel of picture (row-major), whether the control
+// paints it in the shadow colour when the button is disabled: every drawn
+// pixel, that is every pixel that is neither the mask colour nor pure white
+// (255,255,255).  Both of those stay open and show the face.
+std::vector<char> etchedInk(const Image& picture, Rgb mask);
+
+// onFace: picture as an enabled button shows it, the mask colour replaced by
+// face.face.  The result is one pixel wider and taller than picture, the
+// extra column and row plain face, so that it lines up with greyedOnFace.
+Image onFace(const Image& picture, Rgb mask, const ButtonFace& face);
+
+// greyedOnFace: picture as a disabled button shows it: every etchedInk pixel
+// first in the highlight colour one pixel down and right, then in the shadow
+// colour in its own place; everything else face.  One pixel wider and taller
+// than picture, because the highlight of the last column and row falls
+// there.
+Image greyedOnFace(const Image& picture, Rgb mask, const ButtonFace& face);
