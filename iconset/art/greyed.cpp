@@ -47,3 +47,51 @@ Image greyedOnFace(const Image& picture, Rgb mask, const ButtonFace& face) {
       if (ink[size_t(y) * size_t(picture.width) + size_t(x)]) out.set(x, y, face.shadow);
   return out;
 }
+
+namespace {
+
+// components: how many connected areas the pixels with want[i] set form,
+// joined across edges and, with diagonals, across corners too; with border
+// false only the areas that do not reach the picture's edge count.
+int components(const std::vector<char>& want, int w, int h, bool diagonals, bool border) {
+  std::vector<char> seen(want.size(), 0);
+  int count = 0;
+  for (int start = 0; start < w * h; ++start) {
+    if (!want[size_t(start)] || seen[size_t(start)]) continue;
+    bool touchesEdge = false;
+    std::vector<int> todo{start};
+    seen[size_t(start)] = 1;
+    while (!todo.empty()) {
+      int p = todo.back(), x = p % w, y = p / w;
+      todo.pop_back();
+      touchesEdge = touchesEdge || x == 0 || y == 0 || x == w - 1 || y == h - 1;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          if ((dx == 0 && dy == 0) || (!diagonals && dx != 0 && dy != 0)) continue;
+          int u = x + dx, v = y + dy;
+          if (u < 0 || v < 0 || u >= w || v >= h) continue;
+          size_t q = size_t(v * w + u);
+          if (want[q] && !seen[q]) seen[q] = 1, todo.push_back(int(q));
+        }
+    }
+    if (border || !touchesEdge) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+GreyedForm greyedForm(const Image& picture, Rgb mask) {
+  GreyedForm form;
+  for (Rgb c : picture.pixels) {
+    form.drawn += c != mask;
+    form.white += c == pal::white;
+  }
+  std::vector<char> ink = etchedInk(picture, mask), open(ink.size());
+  for (size_t i = 0; i < ink.size(); ++i) open[i] = !ink[i];
+  // Ink that touches across a corner reads as one piece, and so closes an
+  // open area there: open pixels join across edges only.
+  form.parts = components(ink, picture.width, picture.height, true, true);
+  form.openings = components(open, picture.width, picture.height, false, false);
+  return form;
+}

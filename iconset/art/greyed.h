@@ -37,3 +37,19 @@ Image onFace(const Image& picture, Rgb mask, const ButtonFace& face);
 // than picture, because the highlight of the last column and row falls
 // there.
 Image greyedOnFace(const Image& picture, Rgb mask, const ButtonFace& face);
+
+// GreyedForm: what a disabled button shows of a picture, in figures for a
+// person to read: how much of it is pure white (the light that keeps its
+// parts apart when greyed), how many separate pieces the etched ink forms
+// (touching across a corner counts as one piece) and how many open places
+// it shuts in (white or see-through areas the ink closes all round).  A
+// picture of a thing with no white and one piece is a bare silhouette.
+struct GreyedForm {
+  int drawn = 0;     // pixels that are not the mask colour
+  int white = 0;     // of those, pure white
+  int parts = 0;     // separate pieces of etched ink
+  int openings = 0;  // open areas closed all round by ink
+};
+
+// greyedForm: those figures for picture on mask.
+GreyedForm greyedForm(const Image& picture, Rgb mask);

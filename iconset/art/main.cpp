@@ -12,13 +12,21 @@
 //                            group as PNG into DIR, for people to look at,
 //                            and for each toolbar strip stripNNN-faces.png:
 //                            its cells enabled and greyed on four faces
+//   iconset-art greyed [ID...]
+//                            print, for each cell of the toolbar strips (or
+//                            of those given), what a disabled button keeps
+//                            of its picture: the share of pure white and
+//                            the pieces and shut-in openings of the etched
+//                            form
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "bmp_file.h"
 #include "faces_sheet.h"
+#include "greyed.h"
 #include "grid.h"
 #include "ico_file.h"
 #include "icons.h"
@@ -92,9 +100,7 @@ int review(const std::string& dir) {
     std::string path = dir + "/strip" + std::to_string(spec.id) + ".png";
     if (!writePng(reviewSheet(drawStrip(spec), spec.cellWidth, spec.background, spec.keyed, 8), path.c_str()))
       return std::fprintf(stderr, "cannot write %s\n", path.c_str()), 1;
-    // A strip on the toolbar's mask colour is fed to the toolbar control,
-    // which greys it and replaces the mask with the face.
-    if (spec.background != pal::toolbarFace) continue;
+    if (!isToolbarStrip(spec)) continue;
     path = dir + "/strip" + std::to_string(spec.id) + "-faces.png";
     Image faces = facesSheet(drawStrip(spec), spec.cells, spec.cellWidth, spec.cellHeight, spec.background);
     if (!writePng(faces, path.c_str())) return std::fprintf(stderr, "cannot write %s\n", path.c_str()), 1;
@@ -109,11 +115,50 @@ int review(const std::string& dir) {
   return 0;
 }
 
+// greyedReport: one line per cell of each toolbar strip, for people to read
+// beside stripNNN-faces.png.  No figure is a pass or a fail: a line glyph
+// is rightly all ink, a picture of a thing needs white to keep its parts.
+int greyedReport(const std::vector<std::string>& ids) {
+  for (const std::string& id : ids) {
+    const StripSpec* spec = findStrip(std::atoi(id.c_str()));
+    if (!spec || std::to_string(spec->id) != id || !isToolbarStrip(*spec))
+      return std::fprintf(stderr, "%s names no toolbar strip\n", id.c_str()), 2;
+  }
+  std::printf("greyed form of each toolbar cell, as a disabled button shows it\n");
+  std::printf("%-8s %6s %6s %6s %6s %9s\n", "cell", "drawn", "white", "share", "parts", "openings");
+  for (int i = 0; i < stripSpecCount(); ++i) {
+    const StripSpec& spec = stripSpecs()[i];
+    bool wanted = ids.empty() ? isToolbarStrip(spec) : false;
+    for (const std::string& id : ids) wanted = wanted || id == std::to_string(spec.id);
+    if (!wanted) continue;
+    Image strip = drawStrip(spec);
+    for (int cell = 0; cell < spec.cells; ++cell) {
+      Image picture = makeImage(spec.cellWidth, spec.cellHeight, spec.background);
+      for (int y = 0; y < spec.cellHeight; ++y)
+        for (int x = 0; x < spec.cellWidth; ++x) picture.set(x, y, strip.at(cellLeft(spec, cell) + x, y));
+      GreyedForm form = greyedForm(picture, spec.background);
+      std::string name = std::to_string(spec.id) + "-" + std::to_string(cell);
+      if (form.drawn == 0) {
+        std::printf("%-8s blank\n", name.c_str());
+        continue;
+      }
+      std::printf("%-8s %6d %6d %5d%% %6d %9d\n", name.c_str(), form.drawn, form.white,
+                  (form.white * 100 + form.drawn / 2) / form.drawn, form.parts, form.openings);
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "greyed") == 0) {
+    int rc = greyedReport(std::vector<std::string>(argv + 2, argv + argc));
+    for (const std::string& p : artProblems()) std::fprintf(stderr, "art problem: %s\n", p.c_str());
+    return rc ? rc : (artProblems().empty() ? 0 : 1);
+  }
   if (argc < 3 || (std::strcmp(argv[1], "write") && std::strcmp(argv[1], "check") && std::strcmp(argv[1], "review"))) {
-    std::fprintf(stderr, "usage: %s write|check|review DIR [ID...]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s write|check|review DIR [ID...]\n       %s greyed [ID...]\n", argv[0], argv[0]);
     return 2;
   }
   std::string mode = argv[1], dir = argv[2];

@@ -33,6 +33,8 @@ const StripSpec* findStrip(int id) {
   return nullptr;
 }
 
+bool isToolbarStrip(const StripSpec& spec) { return spec.background == pal::toolbarFace; }
+
 Image drawStripMarked(const StripSpec& spec) {
   Image img = makeImage(spec.width, spec.height, spec.background);
   spec.draw(img);

@@ -28,6 +28,11 @@ Image drawStrip(const StripSpec& spec);
 // from key colour left inside a picture by mistake.
 Image drawStripMarked(const StripSpec& spec);
 
+// isToolbarStrip: whether a host feeds the strip to the system's toolbar
+// control, which replaces its mask colour (the grey face) with the button
+// face and greys it itself for a disabled button.
+bool isToolbarStrip(const StripSpec& spec);
+
 // cellLeft: the x of a cell's left column.
 inline int cellLeft(const StripSpec& spec, int cell) { return cell * spec.cellWidth; }
 

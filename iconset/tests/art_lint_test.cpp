@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bmp_file.h"
+#include "greyed.h"
 #include "ico_file.h"
 #include "icons.h"
 #include "palette.h"
@@ -260,6 +261,28 @@ TEST(StripRelations, AnimationFramesAllDiffer) {
     for (int b = a + 1; b < spec.cells; ++b)
       EXPECT_FALSE(samePicture(cellImage(strip, spec, a), cellImage(strip, spec, b)))
           << "frames " << a << " and " << b << " are identical";
+}
+
+// A disabled toolbar button shows only the greyed form of its picture, and a
+// high-contrast face is black.  How much a greyed picture keeps is for
+// people to judge (`iconset-art greyed`, stripNNN-faces.png); what is
+// checked here is that no drawn cell vanishes: greyed, a picture of pure
+// white alone would be an empty button, and on black one of black alone.
+TEST(GreyedToolbar, NoDrawnCellVanishesGreyedOrOnBlack) {
+  for (int s = 0; s < stripSpecCount(); ++s) {
+    const StripSpec& spec = stripSpecs()[s];
+    if (!isToolbarStrip(spec)) continue;
+    Image strip = drawStrip(spec);
+    for (int i = 0; i < spec.cells; ++i) {
+      Image cell = cellImage(strip, spec, i);
+      GreyedForm form = greyedForm(cell, spec.background);
+      if (form.drawn == 0) continue;
+      EXPECT_GT(form.parts, 0) << "bitmap " << spec.id << " cell " << i << " is pure white: greyed it is empty";
+      bool showsOnBlack = false;
+      for (Rgb c : cell.pixels) showsOnBlack = showsOnBlack || (c != spec.background && c != pal::black);
+      EXPECT_TRUE(showsOnBlack) << "bitmap " << spec.id << " cell " << i << " is black alone: on black it is empty";
+    }
+  }
 }
 
 class IconLint : public ::testing::TestWithParam<int> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "greyed.h"
 #include "palette.h"
@@ -50,6 +51,38 @@ TEST(Greyed, EnabledButtonShowsThePictureOnTheFace) {
     EXPECT_TRUE(out.at(0, 0) == face.face) << face.name;
     EXPECT_TRUE(out.at(1, 0) == D) << face.name;
     EXPECT_TRUE(out.at(1, 1) == face.face && out.at(2, 0) == face.face) << face.name;
+  }
+}
+
+// Pictures in characters: '#' ink, 'w' pure white, '.' the mask.
+Image picture(const std::vector<const char*>& rows) {
+  Image out = makeImage(int(std::string(rows[0]).size()), int(rows.size()), M);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x)
+      out.set(x, y, rows[size_t(y)][x] == '#' ? D : rows[size_t(y)][x] == 'w' ? W : M);
+  return out;
+}
+
+TEST(Greyed, FormCountsWhitePiecesAndShutInOpenings) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> rows;
+    int drawn, white, parts, openings;
+  } cases[] = {
+      {"a ring round white", {".....", ".###.", ".#w#.", ".###.", "....."}, 9, 1, 1, 1},
+      {"a ring round the mask", {".....", ".###.", ".#.#.", ".###.", "....."}, 8, 0, 1, 1},
+      {"ink touching across a corner is one piece", {"....", ".#..", "..#.", "...."}, 2, 0, 1, 0},
+      {"white parts two pieces", {"......", ".#w#..", "......"}, 3, 1, 2, 0},
+      {"an open pixel between corners is shut in", {".....", "..#..", ".#.#.", "..#..", "....."}, 4, 0, 1, 1},
+      {"an opening to the edge is not shut in", {"###..", "#.#..", "#.#..", "....."}, 7, 0, 1, 0},
+      {"all white", {"....", ".ww.", "...."}, 2, 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    GreyedForm f = greyedForm(picture(c.rows), M);
+    EXPECT_EQ(f.drawn, c.drawn) << c.what;
+    EXPECT_EQ(f.white, c.white) << c.what;
+    EXPECT_EQ(f.parts, c.parts) << c.what;
+    EXPECT_EQ(f.openings, c.openings) << c.what;
   }
 }
 
