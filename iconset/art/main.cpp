@@ -6,8 +6,12 @@
 //                            (only those of the given identifiers, if any:
 //                            101 names bitmap101.bmp and icon101.ico,
 //                            bitmap101 only the bitmap)
-//   iconset-art check DIR    exit 1 if any file in DIR differs from what
-//                            the program draws now (the drift check)
+//   iconset-art check DIR [ID...]
+//                            exit 1 if any file in DIR (or any of the given
+//                            identifiers) differs from what the program
+//                            draws now (the drift check); an identifier
+//                            that names no strip or icon is refused with
+//                            exit 2, in write too
 //   iconset-art review DIR   write an 8x review sheet per strip and icon
 //                            group as PNG into DIR, for people to look at,
 //                            and for each toolbar strip stripNNN-faces.png:
@@ -54,6 +58,15 @@ std::vector<Artefact> drawEverything() {
     out.push_back({"icon" + std::to_string(spec.id) + ".ico", encodeIcoFile(drawIconGroup(spec))});
   }
   return out;
+}
+
+// namesFile: whether an identifier given on the command line names file:
+// "101" names bitmap101.bmp and icon101.ico, "bitmap101" and "icon101" the
+// one file.  Only whole names count, so a mistyped identifier names nothing
+// instead of a run of files that begin like it.
+bool namesFile(const std::string& id, const std::string& file) {
+  return file == "bitmap" + id + ".bmp" || file == "icon" + id + ".ico" || file == id + ".bmp" ||
+         file == id + ".ico";
 }
 
 bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
@@ -172,14 +185,17 @@ int main(int argc, char** argv) {
     for (const std::string& p : artProblems()) std::fprintf(stderr, "art problem: %s\n", p.c_str());
     return 1;
   }
+  std::vector<std::string> only(argv + 3, argv + argc);
+  for (const std::string& id : only) {
+    bool known = false;
+    for (const Artefact& a : files) known = known || namesFile(id, a.file);
+    if (!known)
+      return std::fprintf(stderr, "%s names no strip or icon (give 101, bitmap101 or icon101)\n", id.c_str()), 2;
+  }
   int drifted = 0;
-  std::vector<std::string> only;
-  for (int i = 3; i < argc; ++i) only.push_back(argv[i]);
   for (const Artefact& a : files) {
     bool wanted = only.empty();
-    for (const std::string& id : only)
-      wanted = wanted || a.file == "bitmap" + id + ".bmp" || a.file == "icon" + id + ".ico" ||
-               a.file.rfind(id, 0) == 0;  // "bitmap101" or "icon101" name one file
+    for (const std::string& id : only) wanted = wanted || namesFile(id, a.file);
     if (!wanted) continue;
     std::string path = dir + "/" + a.file;
     if (mode == "write") {
