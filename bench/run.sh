@@ -29,7 +29,7 @@ results=$cache/results
 mkdir -p "$results"
 rm -f "$results"/*.json "$results"/*.err
 
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 if ! cmake --build "$build" -j "$(nproc)" --target mime-bench mime-corpus >"$results/build.log" 2>&1; then
   tail -n 30 "$results/build.log" >&2
   exit 1

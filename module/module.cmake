@@ -102,6 +102,9 @@ function(pellamor_module target)
   endif()
   set_target_properties(${target} PROPERTIES
     PREFIX "" OUTPUT_NAME _r2orud_Pellamor SUFFIX .DLL
+    # Test modules share the file name in folders of their own, but their
+    # import libraries would all land beside the CMake file as one name.
+    ARCHIVE_OUTPUT_NAME ${target}
     RUNTIME_OUTPUT_DIRECTORY ${arg_DIRECTORY}
     LINK_DEPENDS "${PELLAMOR_MODULE_DIR}/module.def;${PELLAMOR_MODULE_DIR}/user32_delay.def;${PELLAMOR_MODULE_DIR}/module_sections.ld;${PELLAMOR_SOURCE_DATE}")
   add_custom_command(TARGET ${target} POST_BUILD

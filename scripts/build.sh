@@ -11,7 +11,7 @@ jobs=$(nproc)
 
 configure() { # dir, extra cmake args...
   local dir=$1; shift
-  [ -f "build/$dir/CMakeCache.txt" ] || cmake -S . -B "build/$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+  [ -f "build/$dir/CMakeCache.txt" ] || cmake -S . -B "build/$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 }
 
 configure product -DCMAKE_TOOLCHAIN_FILE=cmake/i686-mingw-win32.cmake -DPELLAMOR_ROLE=product

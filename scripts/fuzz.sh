@@ -18,7 +18,7 @@ if ! [[ $minutes =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 
-[ -f build/sanitize/CMakeCache.txt ] || cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug \
+[ -f build/sanitize/CMakeCache.txt ] || cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DPELLAMOR_ROLE=sanitize >/dev/null
 nice -n 10 cmake --build build/sanitize -j "$(nproc)"
 

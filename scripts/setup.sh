@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 export DEBIAN_FRONTEND=noninteractive
 
 need_pkgs=(
-  cmake g++ clang make pkg-config
+  cmake ninja-build g++ clang make pkg-config
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   googletest libgtest-dev libbenchmark-dev libpng-dev
   libgmime-3.0-dev

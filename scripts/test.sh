@@ -9,7 +9,7 @@ jobs=$(nproc)
 
 configure() {
   local dir=$1; shift
-  [ -f "build/$dir/CMakeCache.txt" ] || cmake -S . -B "build/$dir" "$@" >/dev/null
+  [ -f "build/$dir/CMakeCache.txt" ] || cmake -S . -B "build/$dir" -G Ninja "$@" >/dev/null
 }
 configure wintests -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/i686-mingw-posix.cmake -DPELLAMOR_ROLE=wintests
 cmake --build build/wintests -j "$jobs"

@@ -39,7 +39,7 @@ def build_copy(source, files, folder, env, umask):
     copy_tree(source, files, folder)
     dist = os.path.join(folder, "dist")
     steps = [
-        ["cmake", "-S", folder, "-B", os.path.join(folder, "build", "product"), "-DCMAKE_BUILD_TYPE=Release",
+        ["cmake", "-S", folder, "-B", os.path.join(folder, "build", "product"), "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
          "-DCMAKE_TOOLCHAIN_FILE=cmake/i686-mingw-win32.cmake", "-DPELLAMOR_ROLE=product", f"-DPELLAMOR_DIST={dist}"],
         ["cmake", "--build", os.path.join(folder, "build", "product"), "--target", "pellamor_module", "-j", "2"],
     ]
