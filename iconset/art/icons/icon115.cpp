@@ -2,7 +2,7 @@
 #include "../icons.h"
 #include "../motifs/envelope_sprig.h"
 #include "../palette.h"
-#include "standard16_map.h"
+#include "../standard16_map.h"
 
 void drawIcon115(IconGroup& group) {
   // In 16 colours the envelope's edge goes to the darker standard grey: the

@@ -4,7 +4,7 @@
 #include "../motifs/card_stack32.h"
 #include "../palette.h"
 #include "../primitives.h"
-#include "standard16_map.h"
+#include "../standard16_map.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "../motifs/envelope16.h"
 #include "../motifs/envelope_open32.h"
 #include "../palette.h"
-#include "standard16_map.h"
+#include "../standard16_map.h"
 
 namespace {
 

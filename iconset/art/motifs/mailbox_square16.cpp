@@ -1,9 +1,9 @@
 #include "mailbox_square16.h"
 
 #include "../grid.h"
-#include "../icons/standard16_map.h"
 #include "../palette.h"
 #include "../primitives.h"
+#include "../standard16_map.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "../image.h"
+#include "image.h"
 
 // 4-bit icon images are often the 8-bit picture with each palette colour
 // swapped by hand for a standard one: a fixed table, not a nearest-colour

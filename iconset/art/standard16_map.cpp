@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "../grid.h"
-#include "../icons.h"
-#include "../palette.h"
+#include "grid.h"
+#include "icons.h"
+#include "palette.h"
 
 void mapToStandard16(Image& img, const std::vector<ColourSwap>& swaps, const char* name) {
   for (Rgb& p : img.pixels) {
