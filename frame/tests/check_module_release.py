@@ -2,7 +2,7 @@
 """Reads the shipped module and checks what makes it fit to ship: the
 checksum the file carries is the one a PE reader computes over its final
 bytes; the time stamp is the source date (SOURCE_DATE_EPOCH, else the
-commit's time, as the build works it out); the loader may
+commit's time, worked out here apart from the build); the loader may
 place it anywhere (dynamic base, relocations present) and keep data from
 running (no-execute compatible, no section both writable and executable,
 no exception handlers); and the code and data beside the resources fit in
@@ -11,10 +11,11 @@ file holds and what it should hold.
 
 Usage: check_module_release.py DLL SOURCE-DIRECTORY
 """
-import os
 import sys
 
 import pefile
+
+from commit_time import expected_source_date
 
 CODE_BESIDE_RESOURCES_LIMIT = 12288
 DYNAMIC_BASE = 0x0040
@@ -32,9 +33,7 @@ def check(what, got, expected):
 
 def main(path, source):
     pe = pefile.PE(path)
-    sys.path.insert(0, os.path.join(source, "module"))
-    from source_date import source_date as date_of
-    source_date = date_of(source)
+    source_date = expected_source_date(source)
 
     check("checksum in the header equals the computed one",
           hex(pe.OPTIONAL_HEADER.CheckSum), hex(pe.generate_checksum()))

@@ -3,17 +3,19 @@
 two folders of other names and depths, under another time zone and umask,
 and compares both with the module the build shipped: they must be the same
 bytes.  Only the module's own target is built in each copy.  The copies are
-stamped with the source date the shipped module carries, as a builder on
-another machine would be by SOURCE_DATE_EPOCH or by the same commit.
+no git checkouts, so each is given the source date as SOURCE_DATE_EPOCH, as
+a builder on another machine would be: the commit's time, worked out here
+apart from the build, so a shipped module stamped wrong differs.
 
 Usage: reproducible_module.py SOURCE-DIRECTORY SHIPPED-DLL
 """
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
+
+from commit_time import expected_source_date
 
 MODULE = "_r2orud_Pellamor.DLL"
 
@@ -65,8 +67,7 @@ def differences(got, expected):
 def main(source, shipped_path):
     with open(shipped_path, "rb") as f:
         shipped = f.read()
-    # The file header's time stamp, 8 bytes into the PE header.
-    source_date = str(struct.unpack_from("<I", shipped, struct.unpack_from("<I", shipped, 0x3C)[0] + 8)[0])
+    source_date = str(expected_source_date(source))
     files = tree_files(source)
     failures = []
     with tempfile.TemporaryDirectory() as scratch:
