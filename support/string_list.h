@@ -34,10 +34,11 @@ struct StringListNode {
   bool setText(const char* newText);
   char* getText() const { return text; }
   uint32_t getLength() const { return length; }
+  // Links are read here and changed only by the list that owns the node:
+  // a caller that relinked a node could leave its list's head and tail
+  // pointing past it.
   StringListNode* getNext() const { return next; }
-  void setNext(StringListNode* n) { next = n; }
   StringListNode* getPrev() const { return prev; }
-  void setPrev(StringListNode* p) { prev = p; }
 };
 
 // A doubly linked list that owns its nodes and their texts.
