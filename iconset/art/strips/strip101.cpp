@@ -262,192 +262,314 @@ void paintSmallWrenchApart(Image& strip, int x, int y, const pal::Ramp& ramp) {
   pasteApart(strip, x, y, wrench);
 }
 
-}  // namespace
+// The lit-side rim of the toolbars inside a cell's margin, for objects whose
+// outline is one of the dark colours.
+void rimCell(Image& strip, const StripSpec& spec, int x, const Rgb* dark, int darkCount) {
+  lightRim(strip, x + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, dark, darkCount, pal::metal.hi);
+}
 
-void drawStrip101(Image& strip) {
-  const int c = 20;  // cell width
-  // 0: send and receive: one tray of two halves under two arrows
-  paintGrid(strip, 0 * c, 0, kSendReceive,
+// The blue outline of the large binoculars, the arrows and the trays melts
+// into a dark toolbar: they get the toolbars' light rim on their lit side.
+const Rgb kBlueLine[] = {pal::blue.line};
+void rimBlueLine(Image& strip, const StripSpec& spec, int x) { rimCell(strip, spec, x, kBlueLine, 1); }
+
+// The small binoculars on the toolbar face alone, to be set apart from what
+// a cell already holds.
+Image smallPair() {
+  Image pair = makeImage(kSmallBinocularsTbWidth, kSmallBinocularsTbHeight, pal::toolbarFace);
+  paintSmallBinocularsTb(pair, 0, 0, false);
+  return pair;
+}
+
+// 0: send and receive: one tray of two halves under two arrows
+void paintSendReceiveCell(Image& strip, const StripSpec& spec, int x) {
+  paintGrid(strip, x, 0, kSendReceive,
             Legend{{'K', pal::green.line}, {'h', pal::green.hi}, {'b', pal::green.base}, {'s', pal::green.shade},
                    {'B', pal::blueLight.line}, {'H', pal::blueLight.hi}, {'M', pal::blueLight.base},
                    {'S', pal::blueLight.shade}},
             "send and receive");
-  {  // the rim on the lit side, as in 1 and 2: all round, the arrows' rims
-     // would fill the gap between them on a dark toolbar
-    const Rgb lines[] = {pal::green.line, pal::blueLight.line};
-    lightRim(strip, 0 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, lines, 2, pal::metal.hi);
-  }
-  // 1: up out of the green tray
-  paintUpArrowTb(strip, 1 * c + 7, 3, pal::blueLight);
-  paintTrayTb(strip, 1 * c + 2, 10, 16, pal::green);
-  // 2: bent down into the blue tray
-  paintBentDownArrowTb(strip, 2 * c + 3, 1, pal::blueLight);
-  paintTrayTb(strip, 2 * c + 2, 10, 16, pal::blueLight);
-  // 3: two mailboxes joined: the same mailbox twice side by side, the
-  // short two-way arrow above them with a row of background under it
-  paintBothWaysArrowTb(strip, 3 * c + 5, 1, pal::blueLight);
-  paintSmallMailboxTb(strip, 3 * c + 1, 6, pal::metal);
-  paintSmallMailboxTb(strip, 3 * c + 11, 6, pal::metal);
-  // 4: window on a computer screen
-  paintComputerWindow(strip, 4 * c + 2, 1);
-  // 5: note pad, pencil, sparkle
-  paintNotepadTb(strip, 5 * c + 4, 4, pal::blue, pal::white);
-  paintPencilTb(strip, 5 * c + 8, 7, kSmallPencilTbSize);
-  paintSparkleTb(strip, 5 * c + 1, 1);
-  // 6: letter, red arrow turning back
-  paintLetterTb(strip, 6 * c + 6, 9);
-  paintReplyArrowTb(strip, 6 * c + 2, 1, pal::red);
-  // 7: letter, two blue arrows out
-  paintLetterTb(strip, 7 * c + 2, 6);
-  paintOutArrowTb(strip, 7 * c + 11, 1, pal::blue);
-  paintOutArrowTb(strip, 7 * c + 11, 11, pal::blue);
-  // 8: red X
-  paintRedXTb(strip, 8 * c + 4, 3);
-  // 9: tree of small letters
-  paintTreeOfLettersTb(strip, 9 * c + 4, 1);
-  // 10: yellow pencil
-  paintPencilTb(strip, 10 * c + 3, 2, kPencilTbSize);
-  // 11: keyboard with a pointing hand
-  paintKeyboardHandTb(strip, 11 * c + 1, 1);
-  // 12: green wrench over a grey mailbox: the mailbox at the top left with
-  // its flag up, the small wrench in the lower right beside the post, set
-  // apart by a gap so that neither outline runs into the other.  Like the
-  // mail list's mailbox it takes no light rim: its light body shows on a
-  // dark toolbar, and a rim would break its dome into specks.
-  paintMailboxTb(strip, 12 * c + 1, 1, pal::metal);
-  paintSmallWrenchApart(strip, 12 * c + 9, 8, pal::green);
-  // 13: cyan wrench with yellow gears: the big gear at the left, in the
-  // bright yellow ramp so that the teeth stand off the ground instead of
-  // turning brown, the small one at the top right with a side tooth beside
-  // the big one's gap, a pixel of background between them, and the small
-  // wrench across the lower right, set off from both by a gap and clear of
-  // the big gear's hole
+  // The rim on the lit side, as in 1 and 2: all round, the arrows' rims
+  // would fill the gap between them on a dark toolbar.
+  const Rgb lines[] = {pal::green.line, pal::blueLight.line};
+  rimCell(strip, spec, x, lines, 2);
+}
+
+// 1: up out of the green tray
+void paintSendCell(Image& strip, const StripSpec& spec, int x) {
+  paintUpArrowTb(strip, x + 7, 3, pal::blueLight);
+  paintTrayTb(strip, x + 2, 10, 16, pal::green);
+  rimBlueLine(strip, spec, x);
+}
+
+// 2: bent down into the blue tray
+void paintReceiveCell(Image& strip, const StripSpec& spec, int x) {
+  paintBentDownArrowTb(strip, x + 3, 1, pal::blueLight);
+  paintTrayTb(strip, x + 2, 10, 16, pal::blueLight);
+  rimBlueLine(strip, spec, x);
+}
+
+// 3: two mailboxes joined: the same mailbox twice side by side, the short
+// two-way arrow above them with a row of background under it
+void paintJoinedMailboxesCell(Image& strip, const StripSpec& spec, int x) {
+  paintBothWaysArrowTb(strip, x + 5, 1, pal::blueLight);
+  paintSmallMailboxTb(strip, x + 1, 6, pal::metal);
+  paintSmallMailboxTb(strip, x + 11, 6, pal::metal);
+  rimBlueLine(strip, spec, x);
+}
+
+// 4: window on a computer screen
+void paintComputerCell(Image& strip, const StripSpec&, int x) { paintComputerWindow(strip, x + 2, 1); }
+
+// 5: note pad, pencil, sparkle
+void paintNewNoteCell(Image& strip, const StripSpec&, int x) {
+  paintNotepadTb(strip, x + 4, 4, pal::blue, pal::white);
+  paintPencilTb(strip, x + 8, 7, kSmallPencilTbSize);
+  paintSparkleTb(strip, x + 1, 1);
+}
+
+// 6: letter, red arrow turning back
+void paintReplyCell(Image& strip, const StripSpec&, int x) {
+  paintLetterTb(strip, x + 6, 9);
+  paintReplyArrowTb(strip, x + 2, 1, pal::red);
+}
+
+// 7: letter, two blue arrows out
+void paintForwardCell(Image& strip, const StripSpec& spec, int x) {
+  paintLetterTb(strip, x + 2, 6);
+  paintOutArrowTb(strip, x + 11, 1, pal::blue);
+  paintOutArrowTb(strip, x + 11, 11, pal::blue);
+  rimBlueLine(strip, spec, x);
+}
+
+// 8: red X
+void paintDeleteCell(Image& strip, const StripSpec&, int x) { paintRedXTb(strip, x + 4, 3); }
+
+// 9: tree of small letters
+void paintTreeCell(Image& strip, const StripSpec&, int x) { paintTreeOfLettersTb(strip, x + 4, 1); }
+
+// 10: yellow pencil
+void paintPencilCell(Image& strip, const StripSpec&, int x) { paintPencilTb(strip, x + 3, 2, kPencilTbSize); }
+
+// 11: keyboard with a pointing hand
+void paintKeyboardCell(Image& strip, const StripSpec&, int x) { paintKeyboardHandTb(strip, x + 1, 1); }
+
+// 12: green wrench over a grey mailbox: the mailbox at the top left with its
+// flag up, the small wrench in the lower right beside the post, set apart by
+// a gap so that neither outline runs into the other.  Like the mail list's
+// mailbox it takes no light rim: its light body shows on a dark toolbar, and
+// a rim would break its dome into specks.
+void paintMailboxSetupCell(Image& strip, const StripSpec&, int x) {
+  paintMailboxTb(strip, x + 1, 1, pal::metal);
+  paintSmallWrenchApart(strip, x + 9, 8, pal::green);
+}
+
+// 13: cyan wrench with yellow gears: the big gear at the left, in the bright
+// yellow ramp so that the teeth stand off the ground instead of turning
+// brown, the small one at the top right with a side tooth beside the big
+// one's gap, a pixel of background between them, and the small wrench
+// across the lower right, set off from both by a gap and clear of the big
+// gear's hole
+void paintGearsCell(Image& strip, const StripSpec&, int x) {
   Legend gearInks = materialLegend(pal::yellow);
   gearInks.push_back({'o', pal::hole});
-  paintGrid(strip, 13 * c + 1, 3, kGear, gearInks, "gear");
-  paintGrid(strip, 13 * c + 12, 1, kSmallGear, gearInks, "small gear");
-  paintSmallWrenchApart(strip, 13 * c + 8, 8, pal::cyan);
-  // 14: stack of address cards
-  paintAddressCardsTb(strip, 14 * c + 2, 1);
-  // 15: green note pad with a pencil
-  paintNotepadTb(strip, 15 * c + 3, 3, pal::green, pal::green.hi);
-  paintPencilTb(strip, 15 * c + 8, 7, kSmallPencilTbSize);
-  // 16: yellow folder with a sparkle
-  paintFolderTb(strip, 16 * c + 2, 5, pal::yellow);
-  paintSparkleTb(strip, 16 * c + 12, 1);
-  // 17: folders over a blue tray
-  paintFoldersTb(strip, 17 * c + 2, 1, pal::yellow);
-  paintTrayTb(strip, 17 * c + 1, 11, 18, pal::blue);
-  // 18: window, arrow to its top left corner
-  paintGrid(strip, 18 * c + 1, 1, kWindowCornerArrow,
+  paintGrid(strip, x + 1, 3, kGear, gearInks, "gear");
+  paintGrid(strip, x + 12, 1, kSmallGear, gearInks, "small gear");
+  paintSmallWrenchApart(strip, x + 8, 8, pal::cyan);
+}
+
+// 14: stack of address cards
+void paintAddressBookCell(Image& strip, const StripSpec&, int x) { paintAddressCardsTb(strip, x + 2, 1); }
+
+// 15: green note pad with a pencil
+void paintNotesCell(Image& strip, const StripSpec&, int x) {
+  paintNotepadTb(strip, x + 3, 3, pal::green, pal::green.hi);
+  paintPencilTb(strip, x + 8, 7, kSmallPencilTbSize);
+}
+
+// 16: yellow folder with a sparkle
+void paintNewFolderCell(Image& strip, const StripSpec&, int x) {
+  paintFolderTb(strip, x + 2, 5, pal::yellow);
+  paintSparkleTb(strip, x + 12, 1);
+}
+
+// 17: folders over a blue tray
+void paintFoldersTrayCell(Image& strip, const StripSpec&, int x) {
+  paintFoldersTb(strip, x + 2, 1, pal::yellow);
+  paintTrayTb(strip, x + 1, 11, 18, pal::blue);
+}
+
+// 18: window, arrow to its top left corner
+void paintWindowCornerCell(Image& strip, const StripSpec&, int x) {
+  paintGrid(strip, x + 1, 1, kWindowCornerArrow,
             Legend{{'K', pal::navy.line}, {'N', pal::navy.hi}, {'n', pal::navy.base}, {'y', pal::yellow.base},
                    {'m', pal::metal.hi}, {'d', pal::metal.shade}, {'w', pal::white}, {'p', pal::paper.shade},
                    {'B', pal::blue.line}, {'h', pal::blue.hi}, {'b', pal::blue.base}, {'s', pal::blue.shade}},
             "window with corner arrow");
-  // 19: printer with a sheet coming out
-  paintGrid(strip, 19 * c + 2, 2, kPrinter,
+}
+
+// 19: printer with a sheet coming out
+void paintPrinterCell(Image& strip, const StripSpec&, int x) {
+  paintGrid(strip, x + 2, 2, kPrinter,
             Legend{{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base}, {'s', pal::metal.shade},
                    {'w', pal::white}, {'k', pal::metal.shade}, {'g', pal::green.base}},
             "printer");
-  // 20: page under a magnifying glass
-  paintPageTb(strip, 20 * c + 2, 1, 11, 15, pal::paper);
-  paintPageLinesTb(strip, 20 * c + 2, 1, 11, 15, pal::metal.shade);
-  paintGrid(strip, 20 * c + 8, 8, kMagnifier,
+}
+
+// 20: page under a magnifying glass
+void paintPreviewCell(Image& strip, const StripSpec&, int x) {
+  paintPageTb(strip, x + 2, 1, 11, 15, pal::paper);
+  paintPageLinesTb(strip, x + 2, 1, 11, 15, pal::metal.shade);
+  paintGrid(strip, x + 8, 8, kMagnifier,
             Legend{{'K', pal::metal.line}, {'w', pal::white}, {'c', pal::cyan.hi}, {'C', pal::cyan.base},
                    {'D', pal::ink}},
             "magnifier");
-  // 21: letter, reply and forward arrows
-  paintLetterArrowsTb(strip, 21 * c + 2, 1);
-  // 22: binoculars beside a tree of letters: the narrow tree up on the
-  // right, its lower letter in the column beside the pair, the pair
-  // standing at the lower left, set off from it by a gap
-  paintNarrowTreeOfLettersTb(strip, 22 * c + 12, 1);
-  Image pair = makeImage(kSmallBinocularsTbWidth, kSmallBinocularsTbHeight, pal::toolbarFace);
-  paintSmallBinocularsTb(pair, 0, 0, false);
-  pasteApart(strip, 22 * c + 1, 7, pair);
-  // 23: binoculars
-  paintBinocularsTb(strip, 23 * c + 2, 2);
-  // 24, 25: binoculars, the right way up and upside down, under a low
-  // curved arrow; the pair stands to the side away from the arrow's head,
-  // so that the head's point comes down beside its top with a gap round it
-  paintLowCurvedArrowTb(strip, 24 * c + 2, 1, pal::blueLight, false);
-  paintSmallBinocularsTb(strip, 24 * c + 2, 7, false);
-  paintLowCurvedArrowTb(strip, 25 * c + 1, 1, pal::blueLight, true);
-  paintSmallBinocularsTb(strip, 25 * c + 6, 7, true);
-  // 26: folders with binoculars and a letter: the folders behind, the
-  // letter on the back one's upper right and the binoculars across the
-  // front one's lower right corner, set off from the folders by a gap
-  paintFoldersTb(strip, 26 * c + 1, 1, pal::yellow);
-  paintSmallLetterTb(strip, 26 * c + 10, 1);
-  pasteApart(strip, 26 * c + 7, 7, pair);
+}
+
+// 21: letter, reply and forward arrows
+void paintLetterArrowsCell(Image& strip, const StripSpec& spec, int x) {
+  paintLetterArrowsTb(strip, x + 2, 1);
+  rimBlueLine(strip, spec, x);
+}
+
+// 22: binoculars beside a tree of letters: the narrow tree up on the right,
+// its lower letter in the column beside the pair, the pair standing at the
+// lower left, set off from it by a gap.  The small pair, light all through,
+// shows on a dark toolbar by its body; beside a second object its rim would
+// break into specks in the gap between the two and close it.
+void paintFindInTreeCell(Image& strip, const StripSpec&, int x) {
+  paintNarrowTreeOfLettersTb(strip, x + 12, 1);
+  pasteApart(strip, x + 1, 7, smallPair());
+}
+
+// 23: binoculars
+void paintFindCell(Image& strip, const StripSpec& spec, int x) {
+  paintBinocularsTb(strip, x + 2, 2);
+  rimBlueLine(strip, spec, x);
+}
+
+// 24, 25: binoculars, the right way up and upside down, under a low curved
+// arrow; the pair stands to the side away from the arrow's head, so that the
+// head's point comes down beside its top with a gap round it.  Only the
+// arrow gets the rim: the pair's rim there would break into specks among the
+// arrow's ends and the eyepieces, and would join them and shut the space
+// under the arch in.
+void paintFindNextCell(Image& strip, const StripSpec& spec, int x) {
+  paintLowCurvedArrowTb(strip, x + 2, 1, pal::blueLight, false);
+  paintSmallBinocularsTb(strip, x + 2, 7, false);
+  lightRim(strip, x + 1, 1, spec.cellWidth - 2, 6, spec.background, kBlueLine, 1, pal::metal.hi);
+}
+
+void paintFindPreviousCell(Image& strip, const StripSpec& spec, int x) {
+  paintLowCurvedArrowTb(strip, x + 1, 1, pal::blueLight, true);
+  paintSmallBinocularsTb(strip, x + 6, 7, true);
+  lightRim(strip, x + 1, 1, spec.cellWidth - 2, 6, spec.background, kBlueLine, 1, pal::metal.hi);
+}
+
+// 26: folders with binoculars and a letter: the folders behind, the letter
+// on the back one's upper right and the binoculars across the front one's
+// lower right corner, set off from the folders by a gap
+void paintFindInFoldersCell(Image& strip, const StripSpec&, int x) {
+  paintFoldersTb(strip, x + 1, 1, pal::yellow);
+  paintSmallLetterTb(strip, x + 10, 1);
+  pasteApart(strip, x + 7, 7, smallPair());
   // Between the eyepieces only a speck of the folder would show, floating
   // there at real size: the space between them is background.
-  fillRect(strip, 26 * c + 11, 6, 4, 3, pal::toolbarFace);
+  fillRect(strip, x + 11, 6, 4, 3, pal::toolbarFace);
   // The front folder, cut back beside the pair, is closed there by its own
   // outline, with a clear column between the two: its light body left open
   // at that edge ran into the gap on a white toolbar and the folder and the
   // pair read as one shape.
-  fillRect(strip, 26 * c + 6, 6, 1, 8, pal::toolbarFace);
-  fillRect(strip, 26 * c + 5, 6, 1, 8, pal::yellow.line);
-  // The blue outline of the large binoculars, the arrows and the trays
-  // melts into a dark toolbar: they get the toolbars' light rim on their lit
-  // side.  The small pair, light all through, shows on a dark toolbar by its
-  // body; beside a second object its rim would break into specks in the gap
-  // between the two and close it.
-  const Rgb blueLine[] = {pal::blue.line};
-  lightRim(strip, 23 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, blueLine, 1, pal::metal.hi);
-  // Under the arrow only the arrow gets the rim: the pair's rim there would
-  // break into specks among the arrow's ends and the eyepieces, and would
-  // join them and shut the space under the arch in.
-  for (int cell = 24; cell <= 25; ++cell)
-    lightRim(strip, cell * c + 1, 1, c - 2, 6, pal::toolbarFace, blueLine, 1, pal::metal.hi);
-  for (int cell : {1, 2, 3, 7, 21})
-    lightRim(strip, cell * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, blueLine, 1, pal::metal.hi);
-  // 27: yellow keypad
-  paintKeypad(strip, 27 * c + 4, 1);
-  // 28: cyan page of lines
-  paintPageTb(strip, 28 * c + 4, 2, 12, 15, pal::cyan);
-  paintPageLinesTb(strip, 28 * c + 4, 2, 12, 15, pal::cyan.line);
-  // 29-31: scissors, two pages, clipboard
-  paintScissorsTb(strip, 29 * c + 2, 1);
-  paintTwoPagesTb(strip, 30 * c + 2, 1);
-  paintClipboardTb(strip, 31 * c + 2, 1);
-  // 32: clock with two pause bars.  The clock keeps its whole round face
-  // and its light rim all round, so that the ring holds on a dark toolbar;
-  // the bars stand beside its lower right with background between them and
-  // take the rim on their lit side only, which keeps them two bars and not
-  // a framed box.
-  paintGrid(strip, 32 * c + 1, 2, kClock,
+  fillRect(strip, x + 6, 6, 1, 8, pal::toolbarFace);
+  fillRect(strip, x + 5, 6, 1, 8, pal::yellow.line);
+}
+
+// 27: yellow keypad
+void paintKeypadCell(Image& strip, const StripSpec&, int x) { paintKeypad(strip, x + 4, 1); }
+
+// 28: cyan page of lines
+void paintCyanPageCell(Image& strip, const StripSpec&, int x) {
+  paintPageTb(strip, x + 4, 2, 12, 15, pal::cyan);
+  paintPageLinesTb(strip, x + 4, 2, 12, 15, pal::cyan.line);
+}
+
+// 29-31: scissors, two pages, clipboard
+void paintCutCell(Image& strip, const StripSpec&, int x) { paintScissorsTb(strip, x + 2, 1); }
+void paintCopyCell(Image& strip, const StripSpec&, int x) { paintTwoPagesTb(strip, x + 2, 1); }
+void paintPasteCell(Image& strip, const StripSpec&, int x) { paintClipboardTb(strip, x + 2, 1); }
+
+// 32: clock with two pause bars.  The clock keeps its whole round face and
+// its light rim all round, so that the ring holds on a dark toolbar; the
+// bars stand beside its lower right with background between them and take
+// the rim on their lit side only, which keeps them two bars and not a
+// framed box.
+void paintClockCell(Image& strip, const StripSpec& spec, int x) {
+  paintGrid(strip, x + 1, 2, kClock,
             Legend{{'K', pal::metal.line}, {'w', pal::white}, {'t', pal::metal.shade}, {'H', pal::metal.line}},
             "clock");
-  paintGrid(strip, 32 * c + 12, 10, kPauseBars, materialLegend(pal::blueLight), "pause bars");
-  {
-    const Rgb barLines[] = {pal::blueLight.line};
-    lightRim(strip, 32 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, barLines, 1, pal::metal.hi);
-    const Rgb clockLines[] = {pal::metal.line};
-    lightHalo(strip, 32 * c + 1, 1, c - 2, 19 - 2, pal::toolbarFace, clockLines, 1, pal::metal.hi);
-  }
-  // 33: cyan wrench over folders and a tray: the small wrench across the
-  // folders' right half, set off from them by a gap so that the folders'
-  // tabs and front flap keep their edges at the left instead of running
-  // into the wrench
-  paintFoldersTb(strip, 33 * c + 1, 2, pal::yellow);
-  paintTrayTb(strip, 33 * c + 1, 11, 18, pal::blue);
-  paintSmallWrenchApart(strip, 33 * c + 8, 1, pal::cyan);
-  // 34: cyan wrench beside a tree of letters
-  paintSmallTreeOfLettersTb(strip, 34 * c + 10, 3);
-  paintUprightWrenchTb(strip, 34 * c + 1, 2, pal::cyan);
-  // 35: grey key beside a tree of letters
-  paintSmallTreeOfLettersTb(strip, 35 * c + 10, 3);
-  // (the plain metal ramp: outlined in its own dark grey, not black, with
-  // the light shank inside the outline standing off the button face)
+  paintGrid(strip, x + 12, 10, kPauseBars, materialLegend(pal::blueLight), "pause bars");
+  const Rgb barLines[] = {pal::blueLight.line};
+  rimCell(strip, spec, x, barLines, 1);
+  const Rgb clockLines[] = {pal::metal.line};
+  lightHalo(strip, x + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, clockLines, 1,
+            pal::metal.hi);
+}
+
+// 33: cyan wrench over folders and a tray: the small wrench across the
+// folders' right half, set off from them by a gap so that the folders' tabs
+// and front flap keep their edges at the left instead of running into the
+// wrench
+void paintFolderSetupCell(Image& strip, const StripSpec&, int x) {
+  paintFoldersTb(strip, x + 1, 2, pal::yellow);
+  paintTrayTb(strip, x + 1, 11, 18, pal::blue);
+  paintSmallWrenchApart(strip, x + 8, 1, pal::cyan);
+}
+
+// 34: cyan wrench beside a tree of letters
+void paintTreeSetupCell(Image& strip, const StripSpec&, int x) {
+  paintSmallTreeOfLettersTb(strip, x + 10, 3);
+  paintUprightWrenchTb(strip, x + 1, 2, pal::cyan);
+}
+
+// 35: grey key beside a tree of letters (the plain metal ramp: outlined in
+// its own dark grey, not black, with the light shank inside the outline
+// standing off the button face)
+void paintTreeKeyCell(Image& strip, const StripSpec&, int x) {
+  paintSmallTreeOfLettersTb(strip, x + 10, 3);
   Legend keyInks = materialLegend(pal::metal);
   keyInks.push_back({'o', pal::hole});
-  paintGrid(strip, 35 * c + 1, 1, kKey, keyInks, "key");
-  // 36: the word New on its tag, the sparkle on the tag's corner
-  paintGrid(strip, 36 * c + 1, 8, kNewTag,
+  paintGrid(strip, x + 1, 1, kKey, keyInks, "key");
+}
+
+// 36: the word New on its tag, the sparkle on the tag's corner
+void paintNewTagCell(Image& strip, const StripSpec&, int x) {
+  paintGrid(strip, x + 1, 8, kNewTag,
             Legend{{'K', pal::paper.line}, {'w', pal::white}, {'s', pal::paper.shade}, {'N', pal::red.base},
                    {'e', pal::green.shade}, {'O', pal::orange.shade}},
             "New");
-  paintSparkleTb(strip, 36 * c + 12, 1);
+  paintSparkleTb(strip, x + 12, 1);
+}
+
+// One painter per cell, in cell order; x is the cell's left column.
+using CellPainter = void (*)(Image& strip, const StripSpec& spec, int x);
+const CellPainter kCells[] = {
+    paintSendReceiveCell,  paintSendCell,         paintReceiveCell,       paintJoinedMailboxesCell,
+    paintComputerCell,     paintNewNoteCell,      paintReplyCell,         paintForwardCell,
+    paintDeleteCell,       paintTreeCell,         paintPencilCell,        paintKeyboardCell,
+    paintMailboxSetupCell, paintGearsCell,        paintAddressBookCell,   paintNotesCell,
+    paintNewFolderCell,    paintFoldersTrayCell,  paintWindowCornerCell,  paintPrinterCell,
+    paintPreviewCell,      paintLetterArrowsCell, paintFindInTreeCell,    paintFindCell,
+    paintFindNextCell,     paintFindPreviousCell, paintFindInFoldersCell, paintKeypadCell,
+    paintCyanPageCell,     paintCutCell,          paintCopyCell,          paintPasteCell,
+    paintClockCell,        paintFolderSetupCell,  paintTreeSetupCell,     paintTreeKeyCell,
+    paintNewTagCell,
+};
+
+}  // namespace
+
+void drawStrip101(Image& strip) {
+  const StripSpec& spec = *findStrip(101);
+  const int count = int(sizeof kCells / sizeof kCells[0]);
+  if (count != spec.cells) artProblem("strip101: " + std::to_string(count) + " cell painters for " +
+                                      std::to_string(spec.cells) + " cells");
+  for (int cell = 0; cell < count && cell < spec.cells; ++cell) kCells[cell](strip, spec, cellLeft(spec, cell));
 }
