@@ -1,9 +1,29 @@
 #pragma once
+#include <vector>
+
 #include "image.h"
 
 // The bitmap strips of the module: one row of equally sized cells, cell 0 at
 // the left.  The table below is the one place that knows each strip's
-// geometry; the drawing functions only fill cells.
+// geometry and what its cells are to each other; the drawing functions only
+// fill cells, and the checks read the facts from here.
+
+// CellPair: two cells of one strip, by index.
+struct CellPair {
+  int a, b;
+};
+
+// StripCells: what the icon set says of a strip's cells, beyond drawing them.
+struct StripCells {
+  std::vector<int> blank = {};         // cells that hold nothing but background
+  std::vector<CellPair> same = {};     // b holds the very picture of a
+  std::vector<CellPair> variant = {};  // b is a visibly changed variant of a
+  // b is the greyed twin of colour cell a: drawStrip paints it from a (see
+  // paintGreyedTwin) after the strip's drawing function has run.
+  std::vector<CellPair> greyed = {};
+  bool framesDiffer = false;  // an animation: no two cells alike
+};
+
 struct StripSpec {
   int id;            // bitmap resource identifier
   int width, height;
@@ -13,6 +33,8 @@ struct StripSpec {
   bool keyed;        // false: the cells are filled edge to edge
   Rgb background;    // the key colour every pixel outside a picture has
   void (*draw)(Image& strip);
+  int extraColumns = 0;  // blank columns behind the last cell
+  StripCells facts = {};
 };
 
 // stripSpecs / stripSpecCount: the 14 strips, in identifier order.
@@ -20,8 +42,8 @@ const StripSpec* stripSpecs();
 int stripSpecCount();
 // findStrip: the strip with that identifier, or null.
 const StripSpec* findStrip(int id);
-// drawStrip: the finished strip, background first, then the pictures, with
-// every marked hole turned into the key colour.
+// drawStrip: the finished strip, background first, then the pictures and
+// their greyed twins, with every marked hole turned into the key colour.
 Image drawStrip(const StripSpec& spec);
 // drawStripMarked: the same before that last step, marked holes still in
 // pal::hole, so that the checks can tell a hole meant to be see-through

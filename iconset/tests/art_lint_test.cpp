@@ -2,6 +2,7 @@
 // reviewing the sheets would otherwise have to catch by eye.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,8 +38,8 @@ bool isPlainBackground(const Image& strip, const Cell& c) {
 }
 
 // Cells that hold nothing but background, and must.
-bool meantBlank(int strip, int cell) {
-  return (strip == 104 && (cell == 0 || cell == 1)) || (strip == 110 && cell == 3);
+bool meantBlank(const StripSpec& spec, int cell) {
+  return std::find(spec.facts.blank.begin(), spec.facts.blank.end(), cell) != spec.facts.blank.end();
 }
 
 // The colours a picture may use: every ramp, the loose colours, their
@@ -67,6 +68,15 @@ int colourBudget(const StripSpec& s) {
   return 16;
 }
 
+Image cellImage(const Image& strip, const StripSpec& spec, int cell) {
+  Image out = makeImage(spec.cellWidth, spec.cellHeight, spec.background);
+  for (int y = 0; y < spec.cellHeight; ++y)
+    for (int x = 0; x < spec.cellWidth; ++x) out.set(x, y, strip.at(cell * spec.cellWidth + x, y));
+  return out;
+}
+
+bool samePicture(const Image& a, const Image& b) { return a.pixels == b.pixels; }
+
 class StripLint : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
@@ -78,7 +88,7 @@ class StripLint : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(StripLint, GeometryMatchesTheTable) {
-  int expectedWidth = spec->cells * spec->cellWidth + (spec->id == 111 ? 16 : 0);
+  int expectedWidth = spec->cells * spec->cellWidth + spec->extraColumns;
   EXPECT_EQ(strip.width, expectedWidth) << "bitmap " << spec->id;
   EXPECT_EQ(strip.height, spec->cellHeight) << "bitmap " << spec->id;
 }
@@ -87,8 +97,8 @@ TEST_P(StripLint, BlankCellsAreBlankAndTheOthersAreNot) {
   if (!spec->keyed) return;  // edge-to-edge cells have no background
   for (int i = 0; i < spec->cells; ++i) {
     Cell c{spec, i};
-    EXPECT_EQ(isPlainBackground(strip, c), meantBlank(spec->id, i))
-        << where(c) << (meantBlank(spec->id, i) ? " should be plain background" : " has no picture");
+    EXPECT_EQ(isPlainBackground(strip, c), meantBlank(*spec, i))
+        << where(c) << (meantBlank(*spec, i) ? " should be plain background" : " has no picture");
   }
   for (int x = spec->cells * spec->cellWidth; x < strip.width; ++x)
     for (int y = 0; y < strip.height; ++y)
@@ -194,74 +204,58 @@ TEST_P(StripLint, EncodesAtItsDepth) {
   EXPECT_EQ(file.size(), 14 + 40 + (spec->bitsPerPixel == 8 ? 1024u : 0u) + stride * uint32_t(spec->height));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllStrips, StripLint, ::testing::Range(0, stripSpecCount()), [](const auto& info) {
-  return "bitmap" + std::to_string(stripSpecs()[info.param].id);
-});
-
-Image cellImage(const Image& strip, const StripSpec& spec, int cell) {
-  Image out = makeImage(spec.cellWidth, spec.cellHeight, spec.background);
-  for (int y = 0; y < spec.cellHeight; ++y)
-    for (int x = 0; x < spec.cellWidth; ++x) out.set(x, y, strip.at(cell * spec.cellWidth + x, y));
-  return out;
+// The table's facts about cells name cells of their own strip.
+TEST_P(StripLint, CellFactsNameCellsOfTheStrip) {
+  auto inStrip = [&](int cell) { return cell >= 0 && cell < spec->cells; };
+  for (int cell : spec->facts.blank) EXPECT_TRUE(inStrip(cell)) << "bitmap " << spec->id << " blank cell " << cell;
+  for (const auto* pairs : {&spec->facts.same, &spec->facts.variant, &spec->facts.greyed})
+    for (const CellPair& p : *pairs)
+      EXPECT_TRUE(inStrip(p.a) && inStrip(p.b) && p.a != p.b)
+          << "bitmap " << spec->id << " pairs cells " << p.a << " and " << p.b;
 }
 
-bool samePicture(const Image& a, const Image& b) { return a.pixels == b.pixels; }
-
-// Cells that the icon set says hold the same picture, and pairs that are a
-// picture and a visibly changed variant of it.
-TEST(StripRelations, TwinsAreIdenticalAndVariantsDiffer) {
-  struct Relation {
-    int strip, a, b;
-    bool same;
-  } relations[] = {
-      {105, 4, 5, true}, {110, 4, 6, true},
-  };
-  std::vector<Relation> all(std::begin(relations), std::end(relations));
-  for (int c = 12; c < 38; c += 2) all.push_back({110, c, c + 1, false});
-  all.push_back({113, 2, 3, false});
-  all.push_back({113, 4, 5, false});
-  for (const Relation& r : all) {
-    const StripSpec& spec = *findStrip(r.strip);
-    Image strip = drawStrip(spec);
-    EXPECT_EQ(samePicture(cellImage(strip, spec, r.a), cellImage(strip, spec, r.b)), r.same)
-        << "bitmap " << r.strip << " cells " << r.a << " and " << r.b
-        << (r.same ? " should hold the same picture" : " should differ");
-  }
+// Cells that the strip table says hold the same picture, and pairs that are
+// a picture and a visibly changed variant of it.
+TEST_P(StripLint, TwinsAreIdenticalAndVariantsDiffer) {
+  for (bool same : {true, false})
+    for (const CellPair& p : same ? spec->facts.same : spec->facts.variant)
+      EXPECT_EQ(samePicture(cellImage(strip, *spec, p.a), cellImage(strip, *spec, p.b)), same)
+          << "bitmap " << spec->id << " cells " << p.a << " and " << p.b
+          << (same ? " should hold the same picture" : " should differ");
 }
 
 // A greyed cell is its colour twin's exact silhouette in shades of grey.
-TEST(StripRelations, GreyedCellsShareTheirTwinsSilhouette) {
-  struct Pair {
-    int strip, grey, colour;
-  } pairs[] = {{110, 2, 1}, {113, 0, 1}, {114, 0, 1}};
-  for (const Pair& p : pairs) {
-    const StripSpec& spec = *findStrip(p.strip);
-    Image strip = drawStrip(spec);
-    Image grey = cellImage(strip, spec, p.grey), colour = cellImage(strip, spec, p.colour);
+TEST_P(StripLint, GreyedCellsShareTheirTwinsSilhouette) {
+  for (const CellPair& p : spec->facts.greyed) {
+    Image grey = cellImage(strip, *spec, p.b), colour = cellImage(strip, *spec, p.a);
     bool anyColour = false;
     for (size_t i = 0; i < grey.pixels.size(); ++i) {
-      bool g = grey.pixels[i] != spec.background, c = colour.pixels[i] != spec.background;
-      EXPECT_EQ(g, c) << "bitmap " << p.strip << " pixel " << i % 16 << "," << i / 16
-                      << ": greyed and colour silhouettes differ";
-      if (g) EXPECT_TRUE(grey.pixels[i].r == grey.pixels[i].g && grey.pixels[i].g == grey.pixels[i].b)
-          << "bitmap " << p.strip << " greyed cell has colour " << show(grey.pixels[i]);
+      bool g = grey.pixels[i] != spec->background, c = colour.pixels[i] != spec->background;
+      EXPECT_EQ(g, c) << "bitmap " << spec->id << " cell " << p.b << " pixel " << i % size_t(spec->cellWidth) << ","
+                      << i / size_t(spec->cellWidth) << ": greyed and colour silhouettes differ";
+      if (g) {
+        EXPECT_TRUE(grey.pixels[i].r == grey.pixels[i].g && grey.pixels[i].g == grey.pixels[i].b)
+            << "bitmap " << spec->id << " greyed cell " << p.b << " has colour " << show(grey.pixels[i]);
+      }
       Rgb cc = colour.pixels[i];
       anyColour = anyColour || (c && !(cc.r == cc.g && cc.g == cc.b));
     }
-    EXPECT_TRUE(anyColour) << "bitmap " << p.strip << " colour cell " << p.colour << " has no colour";
+    EXPECT_TRUE(anyColour) << "bitmap " << spec->id << " colour cell " << p.a << " has no colour";
   }
 }
 
-// The animation: frame 0 is the still picture; every later frame adds a
-// band one step further down, so no two frames are alike.
-TEST(StripRelations, AnimationFramesAllDiffer) {
-  const StripSpec& spec = *findStrip(107);
-  Image strip = drawStrip(spec);
-  for (int a = 0; a < spec.cells; ++a)
-    for (int b = a + 1; b < spec.cells; ++b)
-      EXPECT_FALSE(samePicture(cellImage(strip, spec, a), cellImage(strip, spec, b)))
-          << "frames " << a << " and " << b << " are identical";
+// An animation's frames: no two alike, or the picture stands still.
+TEST_P(StripLint, AnimationFramesAllDiffer) {
+  if (!spec->facts.framesDiffer) return;
+  for (int a = 0; a < spec->cells; ++a)
+    for (int b = a + 1; b < spec->cells; ++b)
+      EXPECT_FALSE(samePicture(cellImage(strip, *spec, a), cellImage(strip, *spec, b)))
+          << "bitmap " << spec->id << " frames " << a << " and " << b << " are identical";
 }
+
+INSTANTIATE_TEST_SUITE_P(AllStrips, StripLint, ::testing::Range(0, stripSpecCount()), [](const auto& info) {
+  return "bitmap" + std::to_string(stripSpecs()[info.param].id);
+});
 
 // A disabled toolbar button shows only the greyed form of its picture, and a
 // high-contrast face is black.  How much a greyed picture keeps is for

@@ -155,7 +155,7 @@ void drawStrip110(Image& strip) {
   auto at = [](int cell) { return cell * kCell; };
   paintSmallComputer16(strip, at(0) + kCell - 1 - kSmallComputer16Size, kCell - 1 - kSmallComputer16Size);
   paintCard16(strip, at(1), 0);
-  paintGreyedTwin(strip, at(1), at(2), 0, kCell, kCell, pal::magentaKey);
+  // cell 2, its greyed twin, is painted from it (the strip table says so)
   // cell 3 stays empty
   paintMailbox16(strip, at(4), 0, pal::red);
   paintMailbox16(strip, at(5), 0, pal::metal);

@@ -1,11 +1,11 @@
 // How to draw, review and write a strip: iconset/art/README.md.
 #include "../motifs/envelope16.h"
-#include "../primitives.h"
+#include "../palette.h"
 #include "../strips.h"
 
 // The disabled twin is the colour envelope mapped to grey pixel by pixel, so
 // the two can never drift apart in shape.
 void drawStrip114(Image& strip) {
   paintEnvelope16Closed(strip, 16, 0, pal::green);
-  paintGreyedTwin(strip, 16, 0, 0, 16, 16, pal::magentaKey);
+  // cell 0, its greyed twin, is painted from it (the strip table says so)
 }
