@@ -1,15 +1,19 @@
 #!/usr/bin/python3
 """Reads the shipped module with a PE reader and compares its export table,
 imports, delay imports and resource directory with what a host and the
-loader must find.  Every mismatch is printed as what was looked at, what
-the file holds and what it should hold.  Usage: check_module_pe.py DLL
+loader must find.  The module's name and its exports are read from the
+export definition the module is linked with (module.def), their one home.
+Every mismatch is printed as what was looked at, what the file holds and
+what it should hold.  Usage: check_module_pe.py DLL MODULE.DEF
 """
+import re
 import sys
 
 import pefile
 
-EXPORTS = {1: "BKC_OnStart", 2: "BKC_OnExit", 13: "BKC_OnPlugInSetup",
-           14: "BKC_OnPlugInInfo", 16: "BKC_OnRequestResource"}
+# Filled from the export definition: ordinal -> name, and the module name.
+EXPORTS = {}
+MODULE_NAME = None
 # At load time the module may need the kernel and the C run-time, nothing
 # else; it needs the kernel at least.
 LOAD_TIME_IMPORTS_ALLOWED = {"kernel32.dll", "msvcrt.dll"}
@@ -29,15 +33,30 @@ def text(raw):
     return raw.decode("ascii", "replace") if raw is not None else None
 
 
+def read_definition(path):
+    """LIBRARY "NAME" and lines `Name = Name@bytes @ordinal` under EXPORTS."""
+    global MODULE_NAME
+    with open(path) as f:
+        for line in f:
+            library = re.match(r'\s*LIBRARY\s+"([^"]+)"', line)
+            if library:
+                MODULE_NAME = library.group(1)
+            export = re.match(r"\s*(\w+)\s*=\s*\w+@\d+\s+@(\d+)\s*$", line)
+            if export:
+                EXPORTS[int(export.group(2))] = export.group(1)
+    if MODULE_NAME is None or not EXPORTS:
+        sys.exit(f"{path}: no LIBRARY line or no exports read")
+
+
 def check_exports(pe):
     directory = getattr(pe, "DIRECTORY_ENTRY_EXPORT", None)
     if directory is None:
         failures.append("export directory: missing")
         return
-    check("export directory module name", text(directory.name), "_r2orud_Pellamor.DLL")
-    check("ordinal base", directory.struct.Base, 1)
-    check("address slots", directory.struct.NumberOfFunctions, 16)
-    check("names", directory.struct.NumberOfNames, 5)
+    check("export directory module name", text(directory.name), MODULE_NAME)
+    check("ordinal base", directory.struct.Base, min(EXPORTS))
+    check("address slots", directory.struct.NumberOfFunctions, max(EXPORTS) - min(EXPORTS) + 1)
+    check("names", directory.struct.NumberOfNames, len(EXPORTS))
     named = {symbol.ordinal: text(symbol.name) for symbol in directory.symbols if symbol.name}
     check("named exports by ordinal", named, EXPORTS)
     for symbol in directory.symbols:
@@ -76,7 +95,8 @@ def check_resources(pe):
     check("About box icon group present", 101 in ids.get(14, set()), True)
 
 
-def main(path):
+def main(path, definition):
+    read_definition(definition)
     pe = pefile.PE(path)
     check("machine", hex(pe.FILE_HEADER.Machine), hex(pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_I386"]))
     check("optional header magic (PE32)", hex(pe.OPTIONAL_HEADER.Magic), "0x10b")
@@ -91,6 +111,6 @@ def main(path):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         sys.exit(__doc__)
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(sys.argv[1], sys.argv[2]))

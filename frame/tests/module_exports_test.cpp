@@ -2,12 +2,17 @@
 // process: its export slots, the start and exit entries, and an entry
 // function that does nothing after the first attach.
 //
-// Arguments: MODULE.DLL
+// Arguments: MODULE.DLL MODULE.DEF (the export definition the module is
+// linked with: the one home of its names and ordinals)
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "host_exports.h"
 #include "stdcall_probe.h"
@@ -19,28 +24,42 @@ const void* exportAt(HMODULE module, const char* nameOrOrdinal) {
   return reinterpret_cast<const void*>(GetProcAddress(module, nameOrOrdinal));
 }
 
-TEST(ModuleExports, FiveNamedSlotsAndNothingElse) {
+struct DefinedExport {
+  unsigned ordinal;
+  std::string name;
+};
+
+// The lines `Name = Name@bytes @ordinal` of the export definition.
+std::vector<DefinedExport> readDefinition(const char* path) {
+  std::vector<DefinedExport> out;
+  FILE* f = std::fopen(path, "r");
+  if (!f) return out;
+  char line[256], name[128], symbol[128];
+  unsigned ordinal;
+  while (std::fgets(line, sizeof line, f))
+    if (std::sscanf(line, " %127s = %127s @%u", name, symbol, &ordinal) == 3) out.push_back({ordinal, name});
+  std::fclose(f);
+  return out;
+}
+
+TEST(ModuleExports, TheDefinedSlotsAndNothingElse) {
+  std::vector<DefinedExport> defined = readDefinition(testArgument(1));
+  ASSERT_FALSE(defined.empty()) << "no exports read from " << testArgument(1);
   HMODULE module = LoadLibraryA(testArgument(0));
   ASSERT_NE(nullptr, module) << "error " << GetLastError();
-  struct Slot {
-    unsigned ordinal;
-    const char* name;  // null: the slot must be empty
-  };
-  const Slot slots[] = {
-      {1, "BKC_OnStart"}, {2, "BKC_OnExit"}, {3, nullptr},  {4, nullptr},  {5, nullptr},
-      {6, nullptr},       {7, nullptr},      {8, nullptr},  {9, nullptr},  {10, nullptr},
-      {11, nullptr},      {12, nullptr},     {13, "BKC_OnPlugInSetup"},
-      {14, "BKC_OnPlugInInfo"}, {15, nullptr}, {16, "BKC_OnRequestResource"},
-      {17, nullptr},      {0, nullptr},
-  };
-  for (const Slot& slot : slots) {
-    const void* byOrdinal = exportAt(module, MAKEINTRESOURCEA(slot.ordinal));
-    if (slot.name == nullptr) {
-      EXPECT_EQ(nullptr, byOrdinal) << "ordinal " << slot.ordinal << " should be empty";
+  // Every slot up to one past the highest, and slot 0, which never exists.
+  unsigned highest = 0;
+  for (const DefinedExport& e : defined) highest = e.ordinal > highest ? e.ordinal : highest;
+  for (unsigned ordinal = 0; ordinal <= highest + 1; ++ordinal) {
+    const char* name = nullptr;  // null: the slot must be empty
+    for (const DefinedExport& e : defined)
+      if (e.ordinal == ordinal) name = e.name.c_str();
+    const void* byOrdinal = exportAt(module, MAKEINTRESOURCEA(ordinal));
+    if (name == nullptr) {
+      EXPECT_EQ(nullptr, byOrdinal) << "ordinal " << ordinal << " should be empty";
     } else {
-      EXPECT_NE(nullptr, byOrdinal) << "ordinal " << slot.ordinal;
-      EXPECT_EQ(exportAt(module, slot.name), byOrdinal)
-          << "ordinal " << slot.ordinal << " and name " << slot.name << " differ";
+      EXPECT_NE(nullptr, byOrdinal) << "ordinal " << ordinal;
+      EXPECT_EQ(exportAt(module, name), byOrdinal) << "ordinal " << ordinal << " and name " << name << " differ";
     }
   }
   const char* notExported[] = {"DllMain", "DllMain@12", "_DllMain@12", "BKC_OnStart@0",
