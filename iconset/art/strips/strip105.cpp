@@ -40,10 +40,12 @@ void paintTwoHeads(Image& img, int x, int y) {
 }  // namespace
 
 void drawStrip105(Image& strip) {
-  paintBook16(strip, 0, 0, pal::blue, false, false);
-  paintBook16(strip, 16, 0, pal::blue, true, false);
-  paintBook16(strip, 32, 0, pal::green, false, true);
-  paintBook16(strip, 48, 0, pal::green, true, true);
-  paintTwoHeads(strip, 64, 0);
-  paintTwoHeads(strip, 80, 0);
+  const StripSpec& spec = *findStrip(105);
+  auto at = [&](int cell) { return cellLeft(spec, cell); };
+  paintBook16(strip, at(0), 0, pal::blue, false, false);
+  paintBook16(strip, at(1), 0, pal::blue, true, false);
+  paintBook16(strip, at(2), 0, pal::green, false, true);
+  paintBook16(strip, at(3), 0, pal::green, true, true);
+  paintTwoHeads(strip, at(4), 0);
+  paintTwoHeads(strip, at(5), 0);
 }

@@ -54,14 +54,16 @@ const Grid kAct = {
 }  // namespace
 
 void drawStrip106(Image& strip) {
-  paintEnvelope16Closed(strip, 0, 0, pal::red);
-  paintEnvelope16Open(strip, 16, 0);
-  paintPanel(strip, 32, 0);
-  paintPanel(strip, 48, 0);
-  paintGrid(strip, 48 + 3, 7, kAct, {{'w', pal::blue.line}}, "Act");
-  paintPage16(strip, 64, 0, pal::mint, PageMarks::bars, 2, pal::green);
+  const StripSpec& spec = *findStrip(106);
+  auto at = [&](int cell) { return cellLeft(spec, cell); };
+  paintEnvelope16Closed(strip, at(0), 0, pal::red);
+  paintEnvelope16Open(strip, at(1), 0);
+  paintPanel(strip, at(2), 0);
+  paintPanel(strip, at(3), 0);
+  paintGrid(strip, at(3) + 3, 7, kAct, {{'w', pal::blue.line}}, "Act");
+  paintPage16(strip, at(4), 0, pal::mint, PageMarks::bars, 2, pal::green);
   // The grey page in a pale grey that stands off a grey toolbar, inside the
   // metal's dark outline, its dots in the same dark grey.
   const pal::Ramp greyPaper{pal::metal.hi, pal::paper.shade, pal::metal.base, pal::metal.line};
-  paintPage16(strip, 80, 0, greyPaper, PageMarks::dots, 0, pal::metal);
+  paintPage16(strip, at(5), 0, greyPaper, PageMarks::dots, 0, pal::metal);
 }

@@ -39,13 +39,14 @@ void fillPockets(Image& strip, int left, int size) {
 // three rows a frame: a softer trailing row above the bright leading one.
 // The band stops one column short of each side so that frames never touch.
 void drawStrip107(Image& strip) {
-  const int frames = 13, size = 30;
-  for (int f = 0; f < frames; ++f) paintEnvelopeSprigClear30(strip, f * size, 0);
+  const StripSpec& spec = *findStrip(107);
+  const int frames = spec.cells, size = spec.cellWidth;
+  for (int f = 0; f < frames; ++f) paintEnvelopeSprigClear30(strip, cellLeft(spec, f), 0);
   for (int f = 1; f < frames; ++f) {
     // Spread the eleven steps evenly over rows 1..29, so frame 1 starts on
     // the top row and frame 12 lands on the bottom row exactly.
     const int lead = 1 + ((f - 1) * (size - 2) + 5) / (frames - 2);
-    const int x = f * size;
+    const int x = cellLeft(spec, f);
     hline(strip, x + 1, lead - 1, size - 2, pal::glow.shade);
     hline(strip, x + 1, lead, size - 2, pal::glow.base);
     fillPockets(strip, x, size);

@@ -16,13 +16,15 @@ void drawStrip108(Image& strip) {
       {&pal::yellow, HeadHair::spiky, HeadTrim::none, nullptr},
       {&kPaleBlue, HeadHair::smooth, HeadTrim::ribbon, &pal::red},
   };
-  for (int i = 0; i < 6; ++i) paintHead16(strip, i * 16, 0, people[i]);
-  paintUnknownHead16(strip, 96, 0);
+  const StripSpec& spec = *findStrip(108);
+  const int n = int(sizeof people / sizeof people[0]), w = spec.cellWidth, h = spec.cellHeight;
+  for (int i = 0; i < n; ++i) paintHead16(strip, cellLeft(spec, i), 0, people[i]);
+  paintUnknownHead16(strip, cellLeft(spec, n), 0);
   // The navy hair gets the toolbars' light rim on its lit side, inside the
   // cell's margin, so it shows on a dark list; the black silhouette, which
   // has no lighter part at all, gets the rim all round.
   const Rgb navy[] = {pal::navy.line};
-  lightRim(strip, 1, 1, 14, 14, pal::magentaKey, navy, 1, pal::metal.hi);
+  lightRim(strip, cellLeft(spec, 0) + 1, 1, w - 2, h - 2, spec.background, navy, 1, pal::metal.hi);
   const Rgb black[] = {pal::black};
-  lightHalo(strip, 6 * 16 + 1, 1, 14, 14, pal::magentaKey, black, 1, pal::metal.hi);
+  lightHalo(strip, cellLeft(spec, n) + 1, 1, w - 2, h - 2, spec.background, black, 1, pal::metal.hi);
 }

@@ -5,5 +5,7 @@
 // Five closed folders, one grid, told apart by colour only.
 void drawStrip109(Image& strip) {
   const pal::Ramp* ramps[] = {&pal::yellow, &pal::blue, &pal::green, &pal::metal, &pal::red};
-  for (int cell = 0; cell < 5; ++cell) paintFolder16(strip, cell * 16, 0, *ramps[cell], false);
+  const StripSpec& spec = *findStrip(109);
+  for (int cell = 0; cell < int(sizeof ramps / sizeof ramps[0]); ++cell)
+    paintFolder16(strip, cellLeft(spec, cell), 0, *ramps[cell], false);
 }

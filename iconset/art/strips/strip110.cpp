@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr int kCell = 16;
+// The folder motif's size, for the outline drawn from it.
+constexpr int kFolderSize = 16;
 
 // A yellow pencil lying on the rising diagonal of an n x n box, point at
 // the bottom left.  Worked out along and across its axis so that every part
@@ -139,10 +140,10 @@ void paintTrayCell(Image& img, int x, const pal::Ramp& ramp, InTray what, bool w
 // through.
 void paintFolderOutline(Image& img, int x, bool open) {
   const pal::Ramp marker{pal::ink, pal::sparkle, pal::ink, pal::black};
-  Image folder = makeImage(kCell, kCell, pal::magentaKey);
+  Image folder = makeImage(kFolderSize, kFolderSize, pal::magentaKey);
   paintFolder16(folder, 0, 0, marker, open);
-  for (int j = 0; j < kCell; ++j)
-    for (int i = 0; i < kCell; ++i) {
+  for (int j = 0; j < kFolderSize; ++j)
+    for (int i = 0; i < kFolderSize; ++i) {
       Rgb c = folder.at(i, j);
       if (c == pal::magentaKey) continue;
       img.set(x + i, j, c == pal::black ? pal::metal.line : c == pal::ink ? pal::metal.hi : pal::hole);
@@ -152,8 +153,11 @@ void paintFolderOutline(Image& img, int x, bool open) {
 }  // namespace
 
 void drawStrip110(Image& strip) {
-  auto at = [](int cell) { return cell * kCell; };
-  paintSmallComputer16(strip, at(0) + kCell - 1 - kSmallComputer16Size, kCell - 1 - kSmallComputer16Size);
+  const StripSpec& spec = *findStrip(110);
+  auto at = [&](int cell) { return cellLeft(spec, cell); };
+  const int w = spec.cellWidth, h = spec.cellHeight;
+  // the small computer in the lower right corner, inside the margin
+  paintSmallComputer16(strip, at(0) + w - 1 - kSmallComputer16Size, h - 1 - kSmallComputer16Size);
   paintCard16(strip, at(1), 0);
   // cell 2, its greyed twin, is painted from it (the strip table says so)
   // cell 3 stays empty
@@ -181,7 +185,7 @@ void drawStrip110(Image& strip) {
   // show on a dark list as the green ones do.
   const Rgb blueLine[] = {pal::blue.line};
   for (int cell = 12; cell <= 13; ++cell)
-    lightRim(strip, at(cell) + 1, 1, kCell - 2, kCell - 2, pal::magentaKey, blueLine, 1, pal::metal.hi);
+    lightRim(strip, at(cell) + 1, 1, w - 2, h - 2, spec.background, blueLine, 1, pal::metal.hi);
   paintEnvelope16Closed(strip, at(38), 0, pal::red);
   paintEnvelope16Open(strip, at(39), 0);
 }

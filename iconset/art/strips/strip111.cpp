@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int kCell = 32, kHalf = 16, kRows = 15;
+// A 16-pixel list picture stands in the right half of a cell, from kHalf.
+constexpr int kHalf = 16;
 
 // paintShaded: a silhouette ('#') lit in the house style from its outline
 // alone: the edge in ramp.line, the row under a top edge in ramp.hi, the
@@ -224,8 +225,9 @@ Legend rampLegend(const pal::Ramp& r) {
 }  // namespace
 
 void drawStrip111(Image& strip) {
-  auto at = [](int cell) { return cell * kCell; };
-  const int right = kHalf;
+  const StripSpec& spec = *findStrip(111);
+  auto at = [&](int cell) { return cellLeft(spec, cell); };
+  const int w = spec.cellWidth, h = spec.cellHeight, right = kHalf;
   paintEnvelope16Closed(strip, at(0) + right, 0, pal::green);
   paintLowEnvelope16Open(strip, at(1) + right, 0);
   const pal::Ramp text{pal::metal.hi, pal::metal.shade, pal::metal.line, pal::ink};
@@ -237,8 +239,8 @@ void drawStrip111(Image& strip) {
   paintPaperClip(strip, at(7) + kHalf - kPaperClipLong / 2, 1, true, pal::magentaKey);
   const pal::Ramp* balls[] = {&pal::red, &pal::yellow, &pal::green, &pal::blue};
   for (int i = 0; i < 4; ++i) paintGrid(strip, at(8 + i) + 2, 2, kBall, rampLegend(*balls[i]), "strip111 ball");
-  paintGrid(strip, at(12) + kHalf - 5, kRows - 10, kLetterH, rampLegend(pal::blue), "strip111 H");
-  paintGrid(strip, at(13) + kCell - 12, 2, kRings, rampLegend(pal::blue), "strip111 rings");
+  paintGrid(strip, at(12) + kHalf - 5, h - 10, kLetterH, rampLegend(pal::blue), "strip111 H");
+  paintGrid(strip, at(13) + w - 12, 2, kRings, rampLegend(pal::blue), "strip111 rings");
   paintFadedX(strip, at(14) + right + 2, 1);
   paintShaded(strip, at(15) + kHalf - 6, 1, kLeftArrow, pal::blue);
   paintSignBox(strip, at(16) + 3, 3, true, false);
@@ -250,6 +252,6 @@ void drawStrip111(Image& strip) {
   // The blue arrow and triangle get the toolbars' light rim on their lit
   // side, so they show on a dark list too.
   const Rgb dark[] = {pal::blue.line, pal::navy.line};
-  lightRim(strip, at(15) + 1, 1, kCell - 2, kRows - 2, pal::magentaKey, dark, 2, pal::metal.hi);
-  lightRim(strip, at(19) + 1, 1, kHalf - 1, kRows - 2, pal::magentaKey, dark, 2, pal::metal.hi);
+  lightRim(strip, at(15) + 1, 1, w - 2, h - 2, spec.background, dark, 2, pal::metal.hi);
+  lightRim(strip, at(19) + 1, 1, kHalf - 1, h - 2, spec.background, dark, 2, pal::metal.hi);
 }

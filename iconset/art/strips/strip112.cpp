@@ -100,12 +100,12 @@ const Grid kContent = {
 // ramp's dark line, as on every other object.
 constexpr pal::Ramp kPaleYellow{pal::white, pal::yellow.hi, pal::yellow.base, pal::yellow.line};
 
-// framedFace: one 18x20 cell, edge to edge: a dashed edge of four black and
+// framedFace: one cell of the strip, edge to edge: a dashed edge of four black and
 // four silver pixels (shorter dashes flicker at real size; longer black ones
 // make the edge outweigh the face), a white frame and the square face
 // inside it.
-void framedFace(Image& strip, int left, const Grid& face, const pal::Ramp& ramp) {
-  const int w = 18, h = 20;
+void framedFace(Image& strip, const StripSpec& spec, int cell, const Grid& face, const pal::Ramp& ramp) {
+  const int left = cellLeft(spec, cell), w = spec.cellWidth, h = spec.cellHeight;
   fillRect(strip, left, 0, w, h, pal::white);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -122,11 +122,12 @@ void framedFace(Image& strip, int left, const Grid& face, const pal::Ramp& ramp)
 }  // namespace
 
 void drawStrip112(Image& strip) {
-  framedFace(strip, 0, kAlarmed, pal::red);
-  framedFace(strip, 18, kSurprised, pal::orange);
-  framedFace(strip, 36, kSmiling, kPaleYellow);
-  framedFace(strip, 54, kGrinning, pal::green);
+  const StripSpec& spec = *findStrip(112);
+  framedFace(strip, spec, 0, kAlarmed, pal::red);
+  framedFace(strip, spec, 1, kSurprised, pal::orange);
+  framedFace(strip, spec, 2, kSmiling, kPaleYellow);
+  framedFace(strip, spec, 3, kGrinning, pal::green);
   // The blue face in the lighter blue, so the closed eyes and the smile in
   // ink stand off it at real size.
-  framedFace(strip, 72, kContent, pal::blueLight);
+  framedFace(strip, spec, 4, kContent, pal::blueLight);
 }
