@@ -181,9 +181,10 @@ TEST_P(StripLint, MarkedHolesAreClosed) {
     std::vector<char> reached = reachedFromBorder(strip, c);
     for (int y = 0; y < spec->cellHeight; ++y)
       for (int x = 0; x < spec->cellWidth; ++x)
-        if (marked.at(c.left() + x, y) == pal::hole)
+        if (marked.at(c.left() + x, y) == pal::hole) {
           EXPECT_FALSE(reached[size_t(y * spec->cellWidth + x)])
               << where(c) << ": the hole marked at " << x << "," << y << " opens to the cell's border";
+        }
   }
 }
 
