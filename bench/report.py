@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Prints the benchmark tables from the JSON files bench/run.sh wrote.
 
 usage: report.py RESULTS_DIR SET...

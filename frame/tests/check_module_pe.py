@@ -7,6 +7,7 @@ Every mismatch is printed as what was looked at, what the file holds and
 what it should hold.  Usage: check_module_pe.py DLL MODULE.DEF
 """
 import re
+import os
 import sys
 
 import pefile
@@ -21,12 +22,8 @@ DELAYED = {"LoadStringA", "wsprintfA", "MessageBeep", "MessageBoxIndirectA"}
 RESOURCE_TYPES = {2, 3, 6, 14, 16, 241}
 RUSSIAN = 0x0419
 
-failures = []
-
-
-def check(what, got, expected):
-    if got != expected:
-        failures.append(f"{what}: got {got!r}, expected {expected!r}")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../scripts"))
+from check_report import check, fail, report  # noqa: E402
 
 
 def text(raw):
@@ -51,7 +48,7 @@ def read_definition(path):
 def check_exports(pe):
     directory = getattr(pe, "DIRECTORY_ENTRY_EXPORT", None)
     if directory is None:
-        failures.append("export directory: missing")
+        fail("export directory: missing")
         return
     check("export directory module name", text(directory.name), MODULE_NAME)
     check("ordinal base", directory.struct.Base, min(EXPORTS))
@@ -80,7 +77,7 @@ def check_imports(pe):
 def check_resources(pe):
     root = getattr(pe, "DIRECTORY_ENTRY_RESOURCE", None)
     if root is None:
-        failures.append("resource directory: missing")
+        fail("resource directory: missing")
         return
     types = {entry.id for entry in root.entries}
     check("resource types", types, RESOURCE_TYPES)
@@ -104,10 +101,7 @@ def main(path, definition):
     check_exports(pe)
     check_imports(pe)
     check_resources(pe)
-    for failure in failures:
-        print(f"{path}: {failure}")
-    print(f"{path}: {'FAILED' if failures else 'ok'}")
-    return 1 if failures else 0
+    return report(path)
 
 
 if __name__ == "__main__":

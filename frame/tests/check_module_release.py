@@ -11,6 +11,7 @@ file holds and what it should hold.
 
 Usage: check_module_release.py DLL SOURCE-DIRECTORY
 """
+import os
 import sys
 
 import pefile
@@ -23,12 +24,8 @@ NX_COMPAT = 0x0100
 NO_SEH = 0x0400
 BASE_RELOCATION_DIRECTORY = 5
 
-failures = []
-
-
-def check(what, got, expected):
-    if got != expected:
-        failures.append(f"{what}: got {got!r}, expected {expected!r}")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../scripts"))
+from check_report import check, report  # noqa: E402
 
 
 def main(path, source):
@@ -61,11 +58,8 @@ def main(path, source):
     check("no thread-local storage directory (nothing would run its callbacks)",
           hasattr(pe, "DIRECTORY_ENTRY_TLS"), False)
 
-    for failure in failures:
-        print(f"{path}: {failure}")
-    print(f"{path}: {len(pe.__data__)} bytes, {beside} beside the resources, checksum "
-          f"{pe.OPTIONAL_HEADER.CheckSum:#x}, {'FAILED' if failures else 'ok'}")
-    return 1 if failures else 0
+    return report(path, f"{len(pe.__data__)} bytes, {beside} beside the resources, "
+                        f"checksum {pe.OPTIONAL_HEADER.CheckSum:#x}")
 
 
 if __name__ == "__main__":

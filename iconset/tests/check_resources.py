@@ -7,17 +7,14 @@ language of every resource.
     check_resources.py MODULE.DLL EXPECTED.txt
 """
 import struct
+import os
 import sys
 
 import pefile
 
 RUSSIAN = 0x0419
-failures = []
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../scripts"))
+from check_report import check, fail, report  # noqa: E402
 
 
 def read_table(path):
@@ -47,7 +44,7 @@ def main(module, expected):
     table = read_table(expected)
 
     for (rtype, rid), langs in sorted(res.items(), key=lambda kv: (kv[0][0] or 0, kv[0][1] or 0)):
-        check(list(langs) == [RUSSIAN], f"type {rtype} id {rid}: languages {[hex(l) for l in langs]}")
+        check(f"type {rtype} id {rid}: languages", [hex(l) for l in langs], [hex(RUSSIAN)])
 
     def get(rtype, rid):
         return res.get((rtype, rid), {}).get(RUSSIAN)
@@ -56,51 +53,49 @@ def main(module, expected):
         rid, width, height, bits, entries = map(int, row)
         data = get(2, rid)
         if data is None:
-            failures.append(f"bitmap {rid} missing")
+            fail(f"bitmap {rid} missing")
             continue
         size, w, h, planes, bpp, comp, _, _, _, used, _ = struct.unpack_from("<IiiHHIIiiII", data)
         table_entries = used if used or bpp == 24 else 1 << bpp
         stride = (width * bits // 8 + 3) & ~3
         got = (size, w, h, planes, bpp, comp, table_entries, len(data))
         want = (40, width, height, 1, bits, 0, entries, 40 + 4 * entries + stride * height)
-        check(got == want, f"bitmap {rid}: header/size {got}, expected {want}")
+        check(f"bitmap {rid}: header and size", got, want)
 
     for row in table["layout"]:
         rid, *words = map(int, row)
         data = get(241, rid)
         if data is None:
-            failures.append(f"layout {rid} missing")
+            fail(f"layout {rid} missing")
             continue
         got = list(struct.unpack(f"<{len(data) // 2}H", data))
-        check(got == words and len(data) == 8 + 2 * words[3], f"layout {rid}: {got}, expected {words}")
+        check(f"layout {rid}: words", got, words)
+        check(f"layout {rid}: bytes", len(data), 8 + 2 * words[3])
 
     for row in table["group"]:
         rid, *images = row
         rid = int(rid)
         data = get(14, rid)
         if data is None:
-            failures.append(f"icon group {rid} missing")
+            fail(f"icon group {rid} missing")
             continue
         reserved, itype, count = struct.unpack_from("<HHH", data)
-        check((reserved, itype, count, len(data)) == (0, 1, len(images), 6 + 14 * len(images)),
-              f"icon group {rid}: header {(reserved, itype, count, len(data))}")
+        check(f"icon group {rid}: reserved, type, count, bytes",
+              (reserved, itype, count, len(data)), (0, 1, len(images), 6 + 14 * len(images)))
         for i, image in enumerate(images):
             iid, size, bits, colours, nbytes = map(int, image.split(":"))
             entry = struct.unpack_from("<BBBBHHIH", data, 6 + 14 * i)
             want = (size, size, colours, 0, 1, bits, nbytes, iid)
-            check(entry == want, f"icon group {rid} entry {i}: {entry}, expected {want}")
+            check(f"icon group {rid} entry {i}", entry, want)
             img = get(3, iid)
             if img is None:
-                failures.append(f"icon image {iid} missing")
+                fail(f"icon image {iid} missing")
                 continue
             hsize, w, h, planes, bpp = struct.unpack_from("<IiiHH", img)
-            check((hsize, w, h, planes, bpp, len(img)) == (40, size, 2 * size, 1, bits, nbytes),
-                  f"icon image {iid}: {(hsize, w, h, planes, bpp, len(img))}")
+            check(f"icon image {iid}: header size, width, height, planes, bits, bytes",
+                  (hsize, w, h, planes, bpp, len(img)), (40, size, 2 * size, 1, bits, nbytes))
 
-    for f in failures:
-        print("FAIL:", f)
-    print(f"{module}: {'OK' if not failures else str(len(failures)) + ' problems'}")
-    return 1 if failures else 0
+    return report(module)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@ walked here) and compares them with what the information record and the
 About box rely on.  Usage: check_identity_resources.py DLL
 """
 import struct
+import os
 import sys
 
 import pefile
@@ -19,12 +20,8 @@ FIXED_VALUES = {"Comments": "Vestrak - Pellamor 1.00", "FileDescription": "Vestr
                 "OriginalFilename": "_r2orud_pellamor.DLL", "ProductName": "Vestrak",
                 "ProductVersion": "1.00.0001", "Статус проекта": "Retail build"}
 
-failures = []
-
-
-def check(what, got, expected):
-    if got != expected:
-        failures.append(f"{what}: got {got!r}, expected {expected!r}")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../scripts"))
+from check_report import check, fail, report  # noqa: E402
 
 
 def resource(pe, type_id, name_id):
@@ -36,7 +33,7 @@ def resource(pe, type_id, name_id):
                 leaf = name_entry.directory.entries[0]
                 check(f"language of resource {type_id}/{name_id}", leaf.id, RUSSIAN)
                 return pe.get_data(leaf.data.struct.OffsetToData, leaf.data.struct.Size)
-    failures.append(f"resource {type_id}/{name_id}: missing")
+    fail(f"resource {type_id}/{name_id}: missing")
     return None
 
 
@@ -139,10 +136,7 @@ def main(path):
     pe = pefile.PE(path)
     dedicatee = check_strings(pe)
     check_version(pe, dedicatee)
-    for failure in failures:
-        print(f"{path}: {failure}")
-    print(f"{path}: {'FAILED' if failures else 'ok'}")
-    return 1 if failures else 0
+    return report(path)
 
 
 if __name__ == "__main__":

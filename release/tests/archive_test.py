@@ -20,12 +20,8 @@ import zipfile
 
 import pefile
 
-failures = []
-
-
-def check(what, got, expected):
-    if got != expected:
-        failures.append(f"{what}: got {got!r}, expected {expected!r}")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../scripts"))
+from check_report import check, fail, report  # noqa: E402
 
 
 def make(script, inputs, out_dir, env_changes):
@@ -54,7 +50,7 @@ def check_rebuilds(archive, script, inputs):
                 with open(made, "rb") as f:
                     check(f"{what}: archive bytes equal the build's", f.read() == shipped, True)
             else:
-                failures.append(f"{what}: no {os.path.basename(archive)} made")
+                fail(f"{what}: no {os.path.basename(archive)} made")
         time.sleep(1)  # the next one is made a second later
 
 
@@ -66,7 +62,7 @@ def check_text(name, data):
     try:
         return body.decode("utf-8")
     except UnicodeDecodeError as error:
-        failures.append(f"{name}: not UTF-8 ({error})")
+        fail(f"{name}: not UTF-8 ({error})")
         return ""
 
 
@@ -142,10 +138,7 @@ def main(dist, licence, template, script):
     check_contents(archive, module)
     check_rebuilds(archive, script, inputs)
     check_refusal(script, inputs)
-    for failure in failures:
-        print(f"{archive}: {failure}")
-    print(f"{archive}: {'FAILED' if failures else 'ok'}")
-    return 1 if failures else 0
+    return report(archive)
 
 
 if __name__ == "__main__":
