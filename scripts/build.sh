@@ -16,8 +16,6 @@ configure() { # dir, extra cmake args...
 
 configure product -DCMAKE_TOOLCHAIN_FILE=cmake/i686-mingw-win32.cmake -DPELLAMOR_ROLE=product
 cmake --build build/product -j "$jobs"
-# The release archive for users: the module, its read-me and licence, checksums.
-/usr/bin/python3 release/make_archive.py dist/_r2orud_Pellamor.DLL LICENSE release/README.txt.in dist >/dev/null
 configure native
 cmake --build build/native -j "$jobs"
 

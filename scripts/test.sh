@@ -26,7 +26,7 @@ wine wineboot </dev/null >/dev/null 2>&1 || true
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
 status=0
-for dir in native sanitize wintests; do
+for dir in product native sanitize wintests; do
   echo "== $dir"
   ctest --test-dir "build/$dir" --output-on-failure -j "$jobs" || status=1
 done
