@@ -47,7 +47,7 @@ const Grid kSmall = {
 
 const Legend& binocularsLegend() {
   static const Legend legend = {
-      {'K', pal::blueLight.line}, {'h', pal::blueLight.hi}, {'b', pal::blueLight.base},
+      {'K', pal::blueLight.line}, {'h', pal::white}, {'b', pal::blueLight.base},
       {'s', pal::blueLight.shade}, {'c', pal::cyan.base},        {'C', pal::cyan.shade},
       {'W', pal::white},
   };

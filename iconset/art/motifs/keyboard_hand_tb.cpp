@@ -6,8 +6,9 @@
 
 namespace {
 
-// Keys are light two-pixel blocks on the grey body in three staggered rows,
-// so the keyboard reads as keys and not as a grey dither.  It runs the full
+// Keys are white two-pixel blocks on the grey body in three staggered rows,
+// so the keyboard reads as keys and not as a grey dither, and keeps them
+// when a greyed button leaves only its white open.  It runs the full
 // width behind the hand: its keys show at the left of the hand and its last
 // row below it.
 const Grid kKeyboard = {
@@ -24,10 +25,23 @@ const Grid kKeyboard = {
 
 void paintKeyboardHandTb(Image& img, int x, int y) {
   const Legend keys = {
-      {'h', pal::metal.hi}, {'M', pal::metal.line}, {'k', pal::metal.shade},
+      {'h', pal::white}, {'M', pal::metal.line}, {'k', pal::metal.shade},
   };
-  paintGrid(img, x, y + kKeyboardHandTbHeight - gridHeight(kKeyboard), kKeyboard, keys, "keyboard_hand_tb keyboard");
+  const int keyboardTop = kKeyboardHandTbHeight - gridHeight(kKeyboard);
+  paintGrid(img, x, y + keyboardTop, kKeyboard, keys, "keyboard_hand_tb keyboard");
   // The editor's hand as it is, upright, so that it reads as the same hand;
   // every version turned to press a key read as a blob or a stamp.
-  paintPointingHandUpTb(img, x + kKeyboardHandTbWidth - kPointingHandTbWidth, y);
+  const int handLeft = kKeyboardHandTbWidth - kPointingHandTbWidth;
+  Image hand = makeImage(kPointingHandTbWidth, kPointingHandTbHeight, pal::hole);
+  paintPointingHandUpTb(hand, 0, 0);
+  // The keyboard pixel just left of the hand on each row is white, the
+  // highlight that parts the two: a greyed button keeps it open, and the
+  // hand does not melt into the keyboard there.
+  for (int v = keyboardTop; v < kPointingHandTbHeight; ++v)
+    for (int u = 0; u < kPointingHandTbWidth; ++u)
+      if (!(hand.at(u, v) == pal::hole)) {
+        if (handLeft + u > 0) img.set(x + handLeft + u - 1, y + v, pal::white);
+        break;
+      }
+  paintPointingHandUpTb(img, x + handLeft, y);
 }

@@ -8,14 +8,16 @@ namespace {
 // seam ('d'), flag of a red outline round a red face, arm ('A') pinned to
 // the box at 'P', light top and left, shaded right and underside.  Only the
 // box is shorter and narrower; the flag keeps its size so that it still
-// reads as a flag.
+// reads as a flag.  The lit side ('h': the dome, the top of the side, the
+// door's edge and the post) is pure white, so that a greyed button, which
+// keeps only the white, still shows the rounded box on its post.
 const Grid kMailbox = {
     "......FFFF",
     "......FrrF",
     "......AFFF",
     "..KKKKAK..",
     ".KhhhhAhK.",
-    "KhdbbbPbsK",
+    "KhdhhhPhsK",
     "KhdbbbbbsK",
     "KhdbbbbbsK",
     "KssssssssK",
@@ -31,7 +33,7 @@ const Grid kSmallMailbox = {
     "....AFFF",
     "..KKAK..",
     ".KhhAhK.",
-    "KhdbPbsK",
+    "KhdhPhsK",
     "KhdbbbsK",
     "KhdbbbsK",
     "KssssssK",
@@ -42,7 +44,7 @@ const Grid kSmallMailbox = {
 
 Legend mailboxLegend(const pal::Ramp& ramp) {
   return Legend{
-      {'K', ramp.line},        {'h', ramp.hi},          {'b', ramp.base},     {'s', ramp.shade},
+      {'K', ramp.line},        {'h', pal::white},          {'b', ramp.base},     {'s', ramp.shade},
       {'d', ramp.shade},       {'F', pal::red.line},    {'r', pal::red.base}, {'A', pal::red.line},
       {'P', pal::black},
   };

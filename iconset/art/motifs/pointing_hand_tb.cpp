@@ -5,27 +5,31 @@
 
 namespace {
 
-// Index finger up, the other fingers curled into the palm, their tops and
-// the creases between them marked, the thumb out on the left.
+// Index finger up, the other fingers curled into the palm, the thumb out on
+// the left.  The lit side of every part is pure white ('w'): the finger's
+// left edge, the top of each curled finger and of the thumb, and the line
+// that parts the thumb from the palm, so that a greyed button, which keeps
+// only the white, still shows the finger, the knuckles and the thumb.
 const Grid kHand = {
     "...LLLL......",
-    "...LhhL......",
-    "...LhdL......",
-    "...LhdL......",
-    "...LhdLLLL...",
-    "...LhshhhLLLL",
-    "LLLLhssdshhhL",
-    "LhhhsssdsssdL",
-    "LhsssssssssdL",
-    "LLhssssssssdL",
-    ".LhssssssssdL",
-    ".LLhsssssssdL",
-    "..LLhsssssdLL",
-    "...LhddddddL.",
-    "...LLLLLLLLL.",
+    "...LwwL......",
+    "...LwdL......",
+    "...LwdL......",
+    "...LwdLLLL...",
+    "...LwsLwwLLLL",
+    "LLLLwsLwdLwwL",
+    "LwwwLssssLwdL",
+    "LLhswssssssdL",
+    ".LLhwssssssdL",
+    "..LLwssssssdL",
+    "...LwssssssdL",
+    "...LLwsssssLL",
+    "....LddddddL.",
+    "....LLLLLLLL.",
 };
 
-const Legend kSkin = {{'L', pal::skin.line}, {'h', pal::skin.hi}, {'s', pal::skin.base}, {'d', pal::skin.shade}};
+const Legend kSkin = {{'L', pal::skin.line}, {'h', pal::skin.hi}, {'s', pal::skin.base}, {'d', pal::skin.shade},
+                      {'w', pal::white}};
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 
 void paintTray16(Image& img, int x, int y, const pal::Ramp& ramp) {
   // The toolbar's tray at the width of a small cell.
-  paintTrayTb(img, x + 1, y + kTray16Top, 14, ramp);
+  paintTrayTb(img, x + 1, y + kTray16Top, 14, ramp, ramp.hi);
 }
 
 void paintTraySheet16(Image& img, int x, int y) {

@@ -8,5 +8,8 @@
 // out, blue for what comes in) are ramps: pal::green, pal::blue.
 constexpr int kTrayTbHeight = 7;
 
-// paintTrayTb: paints the tray; clipped by the image.
-void paintTrayTb(Image& img, int x, int y, int w, const pal::Ramp& ramp);
+// paintTrayTb: paints the tray; clipped by the image.  lit is the lit
+// side (the left wall's inner column, the front panel's top row): pure white
+// on the toolbars, where a greyed button keeps only the white and the tray
+// keeps its walls and panel by it; the ramp's highlight in the small cells.
+void paintTrayTb(Image& img, int x, int y, int w, const pal::Ramp& ramp, Rgb lit = pal::white);

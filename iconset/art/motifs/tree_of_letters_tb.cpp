@@ -68,7 +68,7 @@ const Grid kNarrowTree = {
 const Legend& treeLegend() {
   static const Legend legend = {
       {'K', pal::metal.line}, {'L', pal::paper.line}, {'w', pal::white},
-      {'p', pal::paper.base}, {'B', pal::blue.base},
+      {'p', pal::white}, {'B', pal::blue.base},
   };
   return legend;
 }

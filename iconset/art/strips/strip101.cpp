@@ -262,6 +262,16 @@ void paintSmallWrenchApart(Image& strip, int x, int y, const pal::Ramp& ramp) {
   pasteApart(strip, x, y, wrench);
 }
 
+// partFromTray: whatever stands in the tray whose top left corner is (x, y)
+// and whose width is w gets a white row just above the front panel, the
+// highlight that parts it from the tray, so that a greyed button, which
+// keeps only the white open, still shows the two apart.  Paint after the
+// tray.
+void partFromTray(Image& strip, const StripSpec& spec, int x, int y, int w) {
+  for (int u = x + 3; u <= x + w - 4; ++u)
+    if (!(strip.at(u, y + 1) == spec.background)) strip.set(u, y + 1, pal::white);
+}
+
 // The lit-side rim of the toolbars inside a cell's margin, for objects whose
 // outline is one of the dark colours.
 void rimCell(Image& strip, const StripSpec& spec, int x, const Rgb* dark, int darkCount) {
@@ -371,6 +381,8 @@ void paintMailboxSetupCell(Image& strip, const StripSpec&, int x) {
 // gear's hole
 void paintGearsCell(Image& strip, const StripSpec&, int x) {
   Legend gearInks = materialLegend(pal::yellow);
+  for (Ink& ink : gearInks)
+    if (ink.key == 'h') ink.colour = pal::white;  // the lit teeth, kept when greyed
   gearInks.push_back({'o', pal::hole});
   paintGrid(strip, x + 1, 3, kGear, gearInks, "gear");
   paintGrid(strip, x + 12, 1, kSmallGear, gearInks, "small gear");
@@ -393,9 +405,10 @@ void paintNewFolderCell(Image& strip, const StripSpec&, int x) {
 }
 
 // 17: folders over a blue tray
-void paintFoldersTrayCell(Image& strip, const StripSpec&, int x) {
+void paintFoldersTrayCell(Image& strip, const StripSpec& spec, int x) {
   paintFoldersTb(strip, x + 2, 1, pal::yellow);
   paintTrayTb(strip, x + 1, 11, 18, pal::blue);
+  partFromTray(strip, spec, x + 1, 11, 18);
 }
 
 // 18: window, arrow to its top left corner
@@ -465,22 +478,17 @@ void paintFindPreviousCell(Image& strip, const StripSpec& spec, int x) {
   lightRim(strip, x + 1, 1, spec.cellWidth - 2, 6, spec.background, kBlueLine, 1, pal::metal.hi);
 }
 
-// 26: folders with binoculars and a letter: the folders behind, the letter
-// on the back one's upper right and the binoculars across the front one's
-// lower right corner, set off from the folders by a gap
+// 26: folders with binoculars and a letter: one folder behind at the left,
+// the letter standing in it above its top edge, and the binoculars across
+// its lower right, set off from it by a gap; the space between the
+// eyepieces is background, where only a speck of the folder would show.
+// With the front folder of the pair gone the folder keeps its tab and its
+// lit top and left edge, which are all a greyed button shows of it.
 void paintFindInFoldersCell(Image& strip, const StripSpec&, int x) {
-  paintFoldersTb(strip, x + 1, 1, pal::yellow);
-  paintSmallLetterTb(strip, x + 10, 1);
-  pasteApart(strip, x + 7, 7, smallPair());
-  // Between the eyepieces only a speck of the folder would show, floating
-  // there at real size: the space between them is background.
-  fillRect(strip, x + 11, 6, 4, 3, pal::toolbarFace);
-  // The front folder, cut back beside the pair, is closed there by its own
-  // outline, with a clear column between the two: its light body left open
-  // at that edge ran into the gap on a white toolbar and the folder and the
-  // pair read as one shape.
-  fillRect(strip, x + 6, 6, 1, 8, pal::toolbarFace);
-  fillRect(strip, x + 5, 6, 1, 8, pal::yellow.line);
+  paintSmallLetterTb(strip, x + 8, 1);
+  paintFolderTb(strip, x + 1, 5, pal::yellow);
+  pasteApart(strip, x + 7, 8, smallPair());
+  fillRect(strip, x + 11, 7, 4, 3, pal::toolbarFace);
 }
 
 // 27: yellow keypad
@@ -517,11 +525,17 @@ void paintClockCell(Image& strip, const StripSpec& spec, int x) {
 // 33: cyan wrench over folders and a tray: the small wrench across the
 // folders' right half, set off from them by a gap so that the folders' tabs
 // and front flap keep their edges at the left instead of running into the
-// wrench
-void paintFolderSetupCell(Image& strip, const StripSpec&, int x) {
+// wrench.  What the wrench leaves of the folders at its lower right is
+// background: a speck of yellow and the back folder's edge there, apart
+// from the folders, read at real size as a third object.
+void paintFolderSetupCell(Image& strip, const StripSpec& spec, int x) {
   paintFoldersTb(strip, x + 1, 2, pal::yellow);
   paintTrayTb(strip, x + 1, 11, 18, pal::blue);
+  partFromTray(strip, spec, x + 1, 11, 18);
   paintSmallWrenchApart(strip, x + 8, 1, pal::cyan);
+  fillRect(strip, x + 13, 9, 5, 2, pal::toolbarFace);
+  fillRect(strip, x + 12, 11, 5, 1, pal::toolbarFace);
+  fillRect(strip, x + 8, 12, 8, 1, pal::toolbarFace);
 }
 
 // 34: cyan wrench beside a tree of letters
