@@ -282,7 +282,7 @@ bool Parser::joinContinuations() {
 bool Parser::startBody(Frame& frame) {
   const char* boundary = frame.part->boundary;
   std::size_t length = boundary ? std::strlen(boundary) : 0;
-  if (static_cast<uint64_t>(length) > 0xFFFFFFFFu) return false;
+  if (length != static_cast<uint32_t>(length)) return false;
   frame.boundaryLength = static_cast<uint32_t>(length);
   if (boundary && !boundaries_.add(boundary, length)) return false;
   frame.boundaryOpen = boundary != nullptr;

@@ -72,7 +72,7 @@ OpenBoundaries::~OpenBoundaries() {
 }
 
 bool OpenBoundaries::add(const char* text, std::size_t length) {
-  if (static_cast<uint64_t>(length) > 0xFFFFFFFFu) return false;
+  if (length != static_cast<uint32_t>(length)) return false;
   uint32_t hash = hashOf(text, length);
   uint32_t at = find(*this, text, length, hash);
   if (at != kNone) {
