@@ -111,6 +111,29 @@ bool takeContentType(MimePart* part, char* value) {
   return true;
 }
 
+// A line's reading as a delimiter of one part's own boundary: it opens a
+// child or closes the children, and the padding behind the boundary (or
+// behind the closing "--") starts at paddingAt, running up to the CR LF.
+struct Delimiter {
+  enum Kind : uint8_t { none, opening, closing } kind;
+  std::size_t paddingAt;
+};
+
+// Transport padding: the blanks a sender may put behind a delimiter's
+// boundary.
+bool blanksOnly(const char* text, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    if (text[i] != ' ' && text[i] != '\t') return false;
+  }
+  return true;
+}
+
+// The length of the n bytes at text without the blanks at their end.
+std::size_t withoutPadding(const char* text, std::size_t n) {
+  while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\t')) --n;
+  return n;
+}
+
 // The state of one parse: the open parts as an explicit stack, so that no
 // nesting depth can exhaust the thread's stack, the one line buffer they
 // share (a part's line is dead while its child parses), and the boundaries
@@ -143,6 +166,8 @@ class Parser {
   }
 
   void run();
+  // noMemory: the parse stopped because memory ran out.
+  bool noMemory() const { return noMemory_; }
 
  private:
   // stored: a long body or trailer line went straight into its list.
@@ -153,15 +178,26 @@ class Parser {
   bool growLine(std::size_t used);
   bool joinContinuations();
   bool startBody(Frame& frame);
-  bool sameAsBoundary(const Frame& frame, std::size_t extra) const;
+  Delimiter ownDelimiter(const Frame& frame) const;
   bool enclosingDelimiter(const Frame& frame) const;
-  bool openChild();
+  bool openChild(std::size_t paddingAt);
+  bool close(Frame& frame, std::size_t paddingAt);
   bool reserveFrame();  // room for one more open part
   // Hands the current line back: to the enclosing part, which takes it as
   // its own next line, or to the caller through the cursor.  True when the
   // outermost part ended.
   bool leave();
   void stopAtLine() { *cursor_ = lineStart_; }
+  // Memory ran out: the parse ends at the start of the line it could not
+  // store.
+  void fail() {
+    noMemory_ = true;
+    stopAtLine();
+  }
+  // padding: a heap copy of the blanks behind the boundary on the current
+  // line, from paddingAt up to its CR LF; *copy stays null when there are
+  // none.  False when the copy cannot be had.
+  bool padding(std::size_t paddingAt, char** copy) const;
 
   const char** cursor_;
   char* line_;
@@ -176,6 +212,7 @@ class Parser {
   OpenBoundaries boundaries_;
   const ParseWatch* watch_ = nullptr;
   const char* nextReport_ = nullptr;
+  bool noMemory_ = false;
 };
 
 bool Parser::reserveFrame() {
@@ -290,17 +327,33 @@ bool Parser::startBody(Frame& frame) {
   return true;
 }
 
-// The line, without its CR LF, is "--" and exactly the part's boundary
-// followed by extra bytes (checked by the caller).
-bool Parser::sameAsBoundary(const Frame& frame, std::size_t extra) const {
+// The line (starting with "--") without its CR LF is "--" and the part's
+// boundary, then "--" for the closing line, then nothing but blanks.
+Delimiter Parser::ownDelimiter(const Frame& frame) const {
   const char* boundary = frame.part->boundary;
-  return boundary && lineLength_ == frame.boundaryLength + extra + 4 && std::memcmp(line_ + 2, boundary, frame.boundaryLength) == 0;
+  std::size_t content = lineLength_ - 2;
+  std::size_t behind = 2 + std::size_t{frame.boundaryLength};
+  if (!boundary || content < behind || std::memcmp(line_ + 2, boundary, frame.boundaryLength) != 0) return {Delimiter::none, 0};
+  if (blanksOnly(line_ + behind, content - behind)) return {Delimiter::opening, behind};
+  if (content - behind >= 2 && line_[behind] == '-' && line_[behind + 1] == '-' && blanksOnly(line_ + behind + 2, content - behind - 2)) {
+    return {Delimiter::closing, behind + 2};
+  }
+  return {Delimiter::none, 0};
+}
+
+bool Parser::padding(std::size_t paddingAt, char** copy) const {
+  *copy = nullptr;
+  std::size_t n = lineLength_ - 2 - paddingAt;
+  return n == 0 || (*copy = copyBytes(line_ + paddingAt, n)) != nullptr;
 }
 
 // The line (starting with "--") is a delimiter line, opening or closing, of
 // a part around this one.  The part's own boundary has been tested first
 // in its body; behind its closing line it no longer counts, so there only
 // an enclosing part with the same boundary makes the line a delimiter.
+// A padded line is looked up without its blanks (and whole, for a boundary
+// that itself ends in a blank): a fixed number of lookups, however long the
+// padding is.
 bool Parser::enclosingDelimiter(const Frame& frame) const {
   const char* name = line_ + 2;
   std::size_t length = lineLength_ - 4;  // without "--" and CR LF
@@ -310,14 +363,22 @@ bool Parser::enclosingDelimiter(const Frame& frame) const {
     bool isOwn = own && n == frame.boundaryLength && std::memcmp(name, frame.part->boundary, n) == 0;
     return count > (isOwn ? own : 0);
   };
-  if (others(length)) return true;
-  return length >= 2 && name[length - 2] == '-' && name[length - 1] == '-' && others(length - 2);
+  auto closingOf = [&](std::size_t n) { return n >= 2 && name[n - 2] == '-' && name[n - 1] == '-' && others(n - 2); };
+  if (others(length) || closingOf(length)) return true;
+  std::size_t trimmed = withoutPadding(name, length);
+  return trimmed != length && (others(trimmed) || closingOf(trimmed));
 }
 
-bool Parser::openChild() {
+bool Parser::openChild(std::size_t paddingAt) {
   if (!reserveFrame()) return false;
+  char* blanks;
+  if (!padding(paddingAt, &blanks)) return false;
   MimePart* child = new MimePart;
-  if (!child) return false;
+  if (!child) {
+    std::free(blanks);
+    return false;
+  }
+  child->openingPadding = blanks;
   Frame& parent = frames_[depth_ - 1];
   if (parent.lastChild) {
     parent.lastChild->next = child;
@@ -326,6 +387,16 @@ bool Parser::openChild() {
   }
   parent.lastChild = child;
   frames_[depth_++] = Frame{child, nullptr, 0, Mode::headers, false};
+  return true;
+}
+
+// The closing line of the frame's children: the part keeps its padding.
+bool Parser::close(Frame& frame, std::size_t paddingAt) {
+  char* blanks;
+  if (!padding(paddingAt, &blanks)) return false;
+  std::free(frame.part->closingPadding);
+  frame.part->closingPadding = blanks;
+  frame.part->closed = true;
   return true;
 }
 
@@ -347,7 +418,7 @@ void Parser::run() {
     } else {
       Read read = readNext();
       if (read == Read::end) return;  // the end of the text ends every open part
-      if (read == Read::noMemory) return stopAtLine();
+      if (read == Read::noMemory) return fail();
       if (read == Read::stored) continue;
     }
     Frame& frame = frames_[depth_ - 1];
@@ -355,30 +426,32 @@ void Parser::run() {
     switch (frame.mode) {
       case Mode::headers: {
         if (lineLength_ == 2) {
-          if (!startBody(frame) || !part->headers.appendBytes(line_, 2)) return stopAtLine();
+          if (!startBody(frame) || !part->headers.appendBytes(line_, 2)) return fail();
           break;
         }
-        if (!joinContinuations()) return stopAtLine();
+        if (!joinContinuations()) return fail();
         StringListNode* entry = part->headers.appendBytes(line_, static_cast<uint32_t>(lineLength_));
-        if (!entry) return stopAtLine();
+        if (!entry) return fail();
         if (startsWithNoCase(line_, kContentType) && !takeContentType(part, line_ + kContentTypeLength)) {
           part->headers.unlink(entry);
           delete entry;
-          return stopAtLine();
+          return fail();
         }
         break;
       }
       case Mode::body: {
         bool dashes = line_[0] == '-' && line_[1] == '-';
-        if (dashes && sameAsBoundary(frame, 0)) {
-          if (!openChild()) return stopAtLine();
-        } else if (dashes && sameAsBoundary(frame, 2) && line_[lineLength_ - 4] == '-' && line_[lineLength_ - 3] == '-') {
+        Delimiter own = dashes ? ownDelimiter(frame) : Delimiter{Delimiter::none, 0};
+        if (own.kind == Delimiter::opening) {
+          if (!openChild(own.paddingAt)) return fail();
+        } else if (own.kind == Delimiter::closing) {
+          if (!close(frame, own.paddingAt)) return fail();
           if (depth_ == 1 && !outerBoundary_) return;  // the outermost part reads nothing behind its closing line
           frame.mode = Mode::trailer;
         } else if (dashes && enclosingDelimiter(frame)) {
           if (leave()) return;
         } else if (!part->body.appendBytes(line_, static_cast<uint32_t>(lineLength_))) {
-          return stopAtLine();
+          return fail();
         }
         break;
       }
@@ -387,7 +460,7 @@ void Parser::run() {
         if (dashes && enclosingDelimiter(frame)) {
           if (leave()) return;
         } else if (!part->trailer.appendBytes(line_, static_cast<uint32_t>(lineLength_))) {
-          return stopAtLine();
+          return fail();
         }
         break;
       }
@@ -404,6 +477,8 @@ void MimePart::operator delete(void* block) noexcept { supportGiveBlock(block); 
 MimePart::~MimePart() {
   if (firstChild) deletePartChain(firstChild);
   std::free(boundary);
+  std::free(openingPadding);
+  std::free(closingPadding);
   // The lists go with the members, trailer first and headers last.
 }
 
@@ -428,29 +503,42 @@ void deletePartChain(MimePart* part) {
 
 namespace {
 
-// parseWith: MimePart::parse of part, telling watch (or no one, when null)
-// how far it has read.
-void parseWith(MimePart* part, const char** cursor, const char* parentBoundary, const ParseWatch* watch) {
+// parseWith: MimePart::parseChecked of part, telling watch (or no one, when
+// null) how far it has read.
+MimePart::Ending parseWith(MimePart* part, const char** cursor, const char* parentBoundary, const ParseWatch* watch) {
   part->headers.clear();
   part->body.clear();
   part->trailer.clear();
+  // The closing line belongs to the text being read, as the lists do.
+  std::free(part->closingPadding);
+  part->closingPadding = nullptr;
+  part->closed = false;
   // A private copy of the parent boundary, since the caller's text might be
   // this part's own boundary, which a "Content-Type:" line replaces.
   char* outerBoundary = nullptr;
-  if (parentBoundary && !(outerBoundary = copyBytes(parentBoundary, std::strlen(parentBoundary)))) return;
+  if (parentBoundary && !(outerBoundary = copyBytes(parentBoundary, std::strlen(parentBoundary)))) return MimePart::Ending::noMemory;
+  bool complete = false;
   char* line = static_cast<char*>(supportAllocate(kFirstLineBufferSize));
   if (line) {
     Parser parser(cursor, line, kFirstLineBufferSize, outerBoundary);
     parser.setWatch(watch);
-    if (parser.open(part)) parser.run();
+    if (parser.open(part)) {
+      parser.run();
+      complete = !parser.noMemory();
+    }
   }
   std::free(outerBoundary);
+  return complete ? MimePart::Ending::complete : MimePart::Ending::noMemory;
 }
 
 }  // namespace
 
 void MimePart::parse(const char** cursor, const char* parentBoundary) { parseWith(this, cursor, parentBoundary, nullptr); }
 
-void parseWatched(MimePart* part, const char** cursor, const char* parentBoundary, const ParseWatch& watch) {
-  parseWith(part, cursor, parentBoundary, &watch);
+MimePart::Ending MimePart::parseChecked(const char** cursor, const char* parentBoundary) {
+  return parseWith(this, cursor, parentBoundary, nullptr);
+}
+
+MimePart::Ending parseWatched(MimePart* part, const char** cursor, const char* parentBoundary, const ParseWatch& watch) {
+  return parseWith(part, cursor, parentBoundary, &watch);
 }

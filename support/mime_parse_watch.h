@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-struct MimePart;
+#include "mime_part.h"
 
 // ParseWatch: told how far a parse has read, as it goes.  A caller that
 // holds a large text in pages of its own (a mapped file) can give back what
@@ -17,6 +17,6 @@ struct ParseWatch {
   std::size_t every;
 };
 
-// parseWatched: exactly MimePart::parse(cursor, parentBoundary) on part
-// (not null), calling watch.passed as it reads.
-void parseWatched(MimePart* part, const char** cursor, const char* parentBoundary, const ParseWatch& watch);
+// parseWatched: exactly MimePart::parseChecked(cursor, parentBoundary) on
+// part (not null), calling watch.passed as it reads.
+MimePart::Ending parseWatched(MimePart* part, const char** cursor, const char* parentBoundary, const ParseWatch& watch);

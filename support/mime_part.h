@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "string_list.h"
 
@@ -17,6 +18,16 @@ struct MimePart {
   StringList trailer;
   MimePart* next = nullptr;
   MimePart* firstChild = nullptr;
+  // The delimiter lines as the text wrote them, so that they are written
+  // back byte for byte.  openingPadding: the blanks that stood behind the
+  // boundary on the line that opened this part (transport padding);
+  // closingPadding: those behind the line that closed this part's
+  // children.  Heap copies owned by the part, null when there were none.
+  // closed: the text held that closing line; a part without children
+  // writes its closing line (and what followed it) only then.
+  char* openingPadding = nullptr;
+  char* closingPadding = nullptr;
+  bool closed = false;
 
   MimePart() = default;
   // ~MimePart: destroys the child chain (without recursion, so any depth and
@@ -43,11 +54,22 @@ struct MimePart {
   // closing line inside costs no later part of the message, and every other
   // line stays text of the part it stands in.  The part's own boundary is
   // tested first.
+  // A delimiter line may carry blanks behind its boundary; they are kept in
+  // openingPadding and closingPadding.
   // Nesting of any depth is parsed without recursion, with one line buffer
   // for the whole tree, and each line is read once.  When memory runs out
   // the parse ends at the line it could not store: *cursor stands at the
   // start of that line, and everything before it is in the tree.
   void parse(const char** cursor, const char* parentBoundary);
+
+  // parseChecked: exactly parse, and says how it ended, since a parse that
+  // ran out of memory leaves the cursor at a line start just as one that
+  // met a delimiter does.
+  enum class Ending : uint8_t {
+    complete,  // at the end of the text, behind the outermost closing line, or at a delimiter of parentBoundary
+    noMemory,  // memory ran out: *cursor stands at the first line the tree does not hold
+  };
+  Ending parseChecked(const char** cursor, const char* parentBoundary);
 
   MimePart* getNext() const { return next; }
   MimePart* getFirstChild() const { return firstChild; }
@@ -77,7 +99,9 @@ struct MimePart {
 
   // serialize: the part and all its children written back to one text, in a
   // new heap block of exactly its length + 2 bytes that the caller frees with
-  // free(); null when memory runs out.
+  // free(); null when memory runs out.  Closing lines the text lacked are
+  // added behind the children; every delimiter line the text held is
+  // written as it stood, padding included.
   char* serialize() const;
 };
 

@@ -72,23 +72,41 @@ void putLines(Sink& out, const StringList& list) {
   }
 }
 
-// putDelimiter: "--" boundary, then "--" too for the closing line, then
-// CR LF.  A part that has children but no boundary (only a tree built by
-// hand can be like that) is given the empty boundary.
+// putDelimiter: "--" boundary, then "--" too for the closing line, then the
+// padding that stood behind it (or none), then CR LF.  A part that has
+// children but no boundary (only a tree built by hand can be like that) is
+// given the empty boundary.
 template <class Sink>
-void putDelimiter(Sink& out, const MimePart* parent, bool closing) {
+void putDelimiter(Sink& out, const MimePart* parent, bool closing, const char* padding) {
   const char* boundary = parent->boundary != nullptr ? parent->boundary : "";
   out.put("--", 2);
   out.put(boundary, strlen(boundary));
   if (closing) out.put("--", 2);
+  if (padding != nullptr) out.put(padding, strlen(padding));
   out.put("\r\n", 2);
 }
 
+// putOpening, putClosing: the line that opens child, the one that closes
+// parent's children.
+template <class Sink>
+void putOpening(Sink& out, const MimePart* parent, const MimePart* child) {
+  putDelimiter(out, parent, false, child->openingPadding);
+}
+
+template <class Sink>
+void putClosing(Sink& out, const MimePart* parent) {
+  putDelimiter(out, parent, true, parent->closingPadding);
+  putLines(out, parent->trailer);
+}
+
 // putPart: a part's own leading lines, those that come before its children.
+// A part without children whose closing line the text held has it written
+// back too, with what followed it: nothing the parser read is lost.
 template <class Sink>
 void putPart(Sink& out, const MimePart* part) {
   putLines(out, part->headers);
   putLines(out, part->body);
+  if (part->firstChild == nullptr && part->closed) putClosing(out, part);
 }
 
 // Ancestors: the parts whose children are being written, innermost last.
@@ -126,7 +144,7 @@ bool writeTree(const MimePart* root, Sink& out, Ancestors& open) {
   for (;;) {
     if (part->firstChild != nullptr) {
       if (!push(open, part)) return false;
-      putDelimiter(out, part, false);
+      putOpening(out, part, part->firstChild);
       part = part->firstChild;
       putPart(out, part);
       continue;
@@ -137,13 +155,12 @@ bool writeTree(const MimePart* root, Sink& out, Ancestors& open) {
     while (open.count > 0) {
       const MimePart* parent = open.parts[open.count - 1];
       if (part->next != nullptr) {
-        putDelimiter(out, parent, false);
+        putOpening(out, parent, part->next);
         part = part->next;
         putPart(out, part);
         break;
       }
-      putDelimiter(out, parent, true);
-      putLines(out, parent->trailer);
+      putClosing(out, parent);
       --open.count;
       part = parent;
     }
@@ -154,9 +171,11 @@ bool writeTree(const MimePart* root, Sink& out, Ancestors& open) {
 }  // namespace
 
 // The text reads: header lines, body lines, then for each child a line
-// "--" boundary CR LF and the child's own text, then "--" boundary "--"
-// CR LF and the trailer lines.  A part without children writes neither
-// delimiter lines nor its trailer.  The result is a block of exactly the
+// "--" boundary CR LF (the child's padding before the CR LF) and the
+// child's own text, then "--" boundary "--" CR LF (the part's closing
+// padding before the CR LF) and the trailer lines.  A part without
+// children writes its closing line and trailer only when the text held
+// that line.  The result is a block of exactly the
 // text's length + 2 bytes (the text, its terminator and a spare NUL) that
 // the caller frees with free(); null, with everything freed, when memory
 // runs out.

@@ -24,6 +24,12 @@ namespace {
 
 bool atLineStart(const char* text, const char* at) { return at == text || at[-1] == '\n' || at[-1] == '\r'; }
 
+// paddedLine: line is delimiter followed by nothing but blanks and TABs.
+bool paddedLine(const std::string& line, const std::string& delimiter) {
+  return line.compare(0, delimiter.size(), delimiter) == 0 &&
+         line.find_first_not_of(" \t", delimiter.size()) == std::string::npos;
+}
+
 void checkParse(const std::string& text, const char* parentBoundary) {
   const char* start = text.c_str();
   const char* end = start + std::strlen(start);
@@ -35,23 +41,23 @@ void checkParse(const std::string& text, const char* parentBoundary) {
   std::string fault = checkTree(root);
   if (!fault.empty()) fail(fault);
   // Only a delimiter stops the parse early: the outermost closing line
-  // behind the cursor, or a whole parent delimiter line at it.
+  // behind the cursor, or a whole parent delimiter line at it, either of
+  // them with nothing but blanks (transport padding) behind the boundary.
   if (cursor < end) {
     bool parentLine = false;
     if (parentBoundary) {
       std::size_t lineLength = std::strcspn(cursor, "\r\n");
       std::string line(cursor, lineLength);
       std::string delimiter = std::string("--") + parentBoundary;
-      parentLine = line == delimiter || line == delimiter + "--";
+      parentLine = paddedLine(line, delimiter) || paddedLine(line, delimiter + "--");
     }
     bool closingLine = false;
     if (!parentBoundary && root.boundary) {
-      std::string closing = std::string("--") + root.boundary + "--";
       const char* lineEnd = cursor - 1;
       if (*lineEnd == '\n' && lineEnd > start && lineEnd[-1] == '\r') --lineEnd;
-      closingLine = static_cast<std::size_t>(lineEnd - start) >= closing.size() &&
-                    std::memcmp(lineEnd - closing.size(), closing.data(), closing.size()) == 0 &&
-                    atLineStart(start, lineEnd - closing.size());
+      const char* lineStart = lineEnd;
+      while (lineStart > start && !atLineStart(start, lineStart)) --lineStart;
+      closingLine = paddedLine(std::string(lineStart, lineEnd), std::string("--") + root.boundary + "--");
     }
     if (!parentLine && !closingLine) fail("the parse stopped early without a delimiter");
   }

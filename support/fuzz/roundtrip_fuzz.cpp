@@ -5,7 +5,8 @@
 //    parsing the output must give the same tree again;
 //  - as a recipe for a well-formed message (folded headers, every kind of
 //    line end, nesting, boundaries equal to or prefixes of their parent's,
-//    lines that only begin like a delimiter,
+//    delimiter lines padded with blanks, multiparts without children, lines
+//    that only begin like a delimiter,
 //    preambles and epilogues): there the output must be the normalised
 //    input up to the outermost closing line, and parsing it must give the
 //    same tree.
@@ -109,15 +110,21 @@ std::string words(Recipe& r, unsigned most) {
 
 const char* const kBoundaries[] = {"a", "ab", "b", "=_x"};
 
+// padding: transport padding behind a delimiter's boundary, mostly none.
+std::string padding(Recipe& r) {
+  static const char* const blanks[] = {"", "", "", " ", "\t", "  \t "};
+  return blanks[r.next(6)];
+}
+
 // textLine: a body, preamble or trailer line.  One that starts with a dash
 // gets "-- " so that it never reads as a delimiter (no boundary starts with
 // a blank); a signature separator is a fine line to have anyway.  Some are
-// look-alikes: a boundary with more behind it, which is text wherever it
-// stands (no boundary holds a blank or "!").
+// look-alikes: a boundary with more than blanks behind it, which is text
+// wherever it stands (no boundary holds a blank or "!").
 std::string textLine(Recipe& r) {
   if (r.next(8) == 0) {
-    static const char* const tails[] = {" ", "!", "--!", "-- ", "---x"};
-    return std::string("--") + kBoundaries[r.next(4)] + tails[r.next(5)];
+    static const char* const tails[] = {"!", " !", "--!", "-- x", "---x", "\tx"};
+    return std::string("--") + kBoundaries[r.next(4)] + tails[r.next(6)];
   }
   std::string content = words(r, 30);
   if (!content.empty() && content[0] == '-') content = "-- " + content.substr(1);
@@ -164,11 +171,12 @@ void part(Recipe& r, Message& m, const char* parentBoundary, int depth, size_t* 
   m.line(r, "");
   textLines(r, m, 3);
   if (!multipart) return;
-  for (unsigned children = 1 + r.next(3); children > 0; --children) {
-    m.line(r, std::string("--") + boundary);
+  // A multipart may have no children at all: its closing line still stands.
+  for (unsigned children = r.next(4); children > 0; --children) {
+    m.line(r, std::string("--") + boundary + padding(r));
     part(r, m, boundary, depth + 1, nullptr);
   }
-  m.line(r, std::string("--") + boundary + "--");
+  m.line(r, std::string("--") + boundary + "--" + padding(r));
   if (epilogueAt != nullptr) *epilogueAt = m.text.size();
   textLines(r, m, 2);
 }

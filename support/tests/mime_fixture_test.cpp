@@ -60,9 +60,11 @@ const std::vector<FixtureCase> kFixtureCases = {
     {"quoted_boundary.eml",
      {partView(0, "Multipart", "Mixed", "a b;c", {"content-type: Multipart/Mixed; BOUNDARY=\"a b;c\"\r\n", "\r\n"}, {}),
       partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n"})}},
+    // Blanks behind the boundary are transport padding: the first line opens
+    // a child, whose headers then run up to its blank line.
     {"delimiter_with_space.eml",
-     {partView(0, "multipart", "mixed", "b", {"Content-Type: multipart/mixed; boundary=b\r\n", "\r\n"}, {"--b \r\n", "still body\r\n"}),
-      partView(1, "", "", kNoBoundary, {"\r\n"}, {"child\r\n"})}},
+     {partView(0, "multipart", "mixed", "b", {"Content-Type: multipart/mixed; boundary=b\r\n", "\r\n"}, {}),
+      partView(1, "", "", kNoBoundary, {"still body\r\n", "--b\r\n", "\r\n"}, {"child\r\n"})}},
     // Names longer than 127 bytes are cut there.
     {"long_type.eml",
      {partView(0, std::string(127, 't'), std::string(127, 's'), kNoBoundary,

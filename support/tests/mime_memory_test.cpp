@@ -21,11 +21,13 @@ std::string longLines() {
 }
 
 // With every allocation from the n-th on refused, the parse stops at the
-// start of the line it could not store, and the tree it leaves is the tree
-// of the text before that line: nothing torn, nothing lost before it.
+// start of the line it could not store, says so, and the tree it leaves is
+// the tree of the text before that line: nothing torn, nothing lost before
+// it.
 TEST(MimeMemory, ParseStopsAtTheLineItCouldNotStore) {
   for (const char* file : {"nested_multipart.eml", "folded_content_type.eml", "boundary_equals_parent.eml",
-                           "multipart_preamble_epilogue.eml", "later_content_type.eml", "long lines"}) {
+                           "multipart_preamble_epilogue.eml", "later_content_type.eml", "roundtrip/padded_delimiters.eml",
+                           "long lines"}) {
     std::string text;
     if (std::string(file) == "long lines") {
       text = longLines();
@@ -43,15 +45,20 @@ TEST(MimeMemory, ParseStopsAtTheLineItCouldNotStore) {
       MimePart root;
       std::size_t stoppedAt;
       long failed;
+      MimePart::Ending ending;
       {
         HeapFailure failure(n);
-        stoppedAt = parseText(text, &root);
+        const char* cursor = text.c_str();
+        ending = root.parseChecked(&cursor, nullptr);
+        stoppedAt = static_cast<std::size_t>(cursor - text.c_str());
         failed = failure.refused();
       }
       std::string where = std::string(file) + " with " + std::to_string(n) + " allocations";
       EXPECT_EQ(checkTree(root), "") << where;
       EXPECT_TRUE(atLineStart(text, stoppedAt)) << where << ": stopped at byte " << stoppedAt;
       EXPECT_EQ(failed > 0, n < needed) << where;
+      // The caller can tell this stop from one at a delimiter.
+      EXPECT_EQ(ending == MimePart::Ending::noMemory, n < needed) << where << ": what parseChecked said";
       MimePart prefix;
       std::size_t prefixStop = parseText(text.substr(0, stoppedAt), &prefix);
       EXPECT_EQ(describe(viewOf(root)), describe(viewOf(prefix))) << where;

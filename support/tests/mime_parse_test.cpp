@@ -143,14 +143,14 @@ std::vector<ParseCase> parseCases() {
       parseCase("the cursor stops behind the outermost closing line", kMixed + "\r\n--b\r\n\r\nx\r\n--b--\r\nnot read\r\n", nullptr,
                 {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}), partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n"})},
                 "not read"),
-      parseCase("a closing line with more behind it is body text", kMixed + "\r\n--b--x\r\n--b---\r\n--b-- \r\n", nullptr,
-                {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"--b--x\r\n", "--b---\r\n", "--b-- \r\n"})}),
+      parseCase("a closing line with more than blanks behind it is body text", kMixed + "\r\n--b--x\r\n--b---\r\n--b-- x\r\n", nullptr,
+                {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"--b--x\r\n", "--b---\r\n", "--b-- x\r\n"})}),
       parseCase("delimiters are lines of their own, not prefixes", kMixed + "\r\n--bb\r\n-- b\r\n--B\r\n", nullptr,
                 {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"--bb\r\n", "-- b\r\n", "--B\r\n"})}),
       parseCase("lines that only begin like the parent's delimiter stay where they stand",
-                kMixed + "\r\n--b\r\n\r\nx\r\n--bogus\r\n--b \r\n--b--x\r\n--b--\r\n", nullptr,
+                kMixed + "\r\n--b\r\n\r\nx\r\n--bogus\r\n--b x\r\n--b--x\r\n--b--\r\n", nullptr,
                 {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}),
-                 partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n", "--bogus\r\n", "--b \r\n", "--b--x\r\n"})}),
+                 partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n", "--bogus\r\n", "--b x\r\n", "--b--x\r\n"})}),
       parseCase("a missing inner closing line costs no later part of the outer message",
                 kOuter + "\r\n--o\r\n" + kMixed + "\r\n--b\r\n\r\ntext\r\n--o\r\n\r\nattachment\r\n--o--\r\n", nullptr,
                 {partView(0, "multipart", "mixed", "o", {kOuter, "\r\n"}, {}), partView(1, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}),
@@ -200,6 +200,64 @@ TEST(MimeParse, Table) {
     EXPECT_EQ(checkTree(root), "") << c.what;
     EXPECT_EQ(describe(viewOf(root)), describe(c.expected)) << c.what << ": parsing " << printable(c.text);
     EXPECT_EQ(stoppedAt, c.stoppedAt) << c.what << ": where the cursor stopped";
+  }
+}
+
+// delimitersOf: per part in walk order, the padding behind the boundary of
+// the line that opened it and, when its closing line was read, the padding
+// behind that.
+std::vector<std::string> delimitersOf(const MimePart& root) {
+  std::vector<std::string> out;
+  std::vector<const MimePart*> toVisit{&root};
+  while (!toVisit.empty()) {
+    const MimePart* part = toVisit.back();
+    toVisit.pop_back();
+    std::string line = "opened by " + printable(part->openingPadding);
+    line += part->closed ? ", closed by " + printable(part->closingPadding) : ", not closed";
+    if (part->closingPadding && !part->closed) line += " (padding without a closing line)";
+    out.push_back(line);
+    std::vector<const MimePart*> children;
+    for (const MimePart* child = part->firstChild; child; child = child->next) children.push_back(child);
+    toVisit.insert(toVisit.end(), children.rbegin(), children.rend());
+  }
+  return out;
+}
+
+struct DelimiterCase {
+  const char* what;
+  std::string text;
+  const char* parentBoundary;
+  std::vector<std::string> expected;  // delimitersOf the tree
+  long parts;
+  const char* unread = nullptr;  // what the parse leaves behind it
+};
+
+// Blanks behind a boundary are transport padding: the line is a delimiter
+// all the same, and the padding is kept for the line to be written back as
+// it stood.  A closing line is remembered also where it closes no child.
+TEST(MimeParse, DelimiterLines) {
+  const std::vector<DelimiterCase> cases = {
+      {"no padding", kMixed + "\r\n--b\r\n\r\nx\r\n--b--\r\n", nullptr, {"opened by null, closed by null", "opened by null, not closed"}, 2},
+      {"blanks and TABs behind the boundary", kMixed + "\r\n--b \t\r\n\r\nx\r\n--b\t\r\n\r\ny\r\n--b--  \r\n", nullptr,
+       {"opened by null, closed by \"  \"", "opened by \" \\t\", not closed", "opened by \"\\t\", not closed"}, 3},
+      {"a padded closing line without a line end", kMixed + "\r\n--b\r\n\r\nx\r\n--b-- ", nullptr,
+       {"opened by null, closed by \" \"", "opened by null, not closed"}, 2},
+      {"no children, a closing line", kMixed + "\r\npre\r\n--b--\r\nepi\r\n", nullptr, {"opened by null, closed by null"}, 1, "epi\r\n"},
+      {"no children, no closing line", kMixed + "\r\npre\r\n", nullptr, {"opened by null, not closed"}, 1},
+      {"an inner multipart closed without children, then padded lines of the outer part",
+       kOuter + "\r\n--o\r\n" + kMixed + "\r\npre\r\n--b-- \r\nepi\r\n--o \r\n\r\nz\r\n--o--\t\r\n", nullptr,
+       {"opened by null, closed by \"\\t\"", "opened by null, closed by \" \"", "opened by \" \", not closed"}, 3},
+      {"the caller's parent boundary ends the part at a padded line",
+       "Subject: x\r\n\r\nbody\r\n--outer  \r\nnot read\r\n", "outer", {"opened by null, not closed"}, 1, "--outer  \r\n"},
+  };
+  for (const DelimiterCase& c : cases) {
+    MimePart root;
+    std::size_t stoppedAt = parseText(c.text, &root, c.parentBoundary);
+    EXPECT_EQ(checkTree(root), "") << c.what;
+    EXPECT_EQ(shapeOf(root).parts, c.parts) << c.what;
+    EXPECT_EQ(printable(delimitersOf(root)), printable(c.expected)) << c.what << ": parsing " << printable(c.text);
+    std::size_t expectedStop = c.unread ? c.text.rfind(c.unread) : c.text.size();
+    EXPECT_EQ(stoppedAt, expectedStop) << c.what << ": where the cursor stopped";
   }
 }
 

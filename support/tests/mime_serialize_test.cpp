@@ -33,6 +33,21 @@ const std::vector<SerializeCase> kSerializeCases = {
        fillPart(p, {"multipart", "mixed", "b", {"\r\n"}, {"pre\r\n"}, {"after\r\n"}});
      },
      "\r\npre\r\n"},
+    {"a boundary without children whose closing line was read: the line and the trailer come back",
+     [](MimePart& p) {
+       fillPart(p, {"multipart", "mixed", "b", {"\r\n"}, {"pre\r\n"}, {"after\r\n"}});
+       p.closed = true;
+     },
+     "\r\npre\r\n--b--\r\nafter\r\n"},
+    {"padding behind the boundary comes back on the line where it stood",
+     [](MimePart& p) {
+       fillPart(p, {"multipart", "mixed", "b", {"\r\n"}, {}, {"epi\r\n"}});
+       p.closed = true;
+       p.closingPadding = copyText("\t ");
+       addChild(p, newPart({"text", "plain", nullptr, {"\r\n"}, {"first\r\n"}}))->openingPadding = copyText("  ");
+       addChild(p, newPart({"text", "plain", nullptr, {"\r\n"}, {"second\r\n"}}));
+     },
+     "\r\n--b  \r\n\r\nfirst\r\n--b\r\n\r\nsecond\r\n--b--\t \r\nepi\r\n"},
     {"two children between delimiters, then the closing line and trailer",
      [](MimePart& p) {
        fillPart(p, {"multipart", "mixed", "b", {"H: 1\r\n", "\r\n"}, {"pre\r\n"}, {"epi\r\n"}});

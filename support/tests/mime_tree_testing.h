@@ -162,7 +162,9 @@ inline std::string describeTree(const MimePart& root) {
   for (const Flat& f : flatten(root)) {
     std::string pad(f.depth * 2, ' ');
     out += pad + "part " + f.part->type + "/" + f.part->subType + " boundary=" +
-           (f.part->boundary ? printable(f.part->boundary) : "(none)") + "\n";
+           (f.part->boundary ? printable(f.part->boundary) : "(none)") + " opening padding=" +
+           printable(f.part->openingPadding ? f.part->openingPadding : "") + (f.part->closed ? " closed" : " not closed") +
+           " closing padding=" + printable(f.part->closingPadding ? f.part->closingPadding : "") + "\n";
     out += pad + "  headers " + printable(linesOf(f.part->headers)) + "\n";
     out += pad + "  body " + printable(linesOf(f.part->body)) + "\n";
     out += pad + "  trailer " + printable(linesOf(f.part->trailer)) + "\n";
@@ -171,7 +173,7 @@ inline std::string describeTree(const MimePart& root) {
 }
 
 // sameTree: true when both trees have the same shape and every part the same
-// type, subtype, boundary and lines.
+// type, subtype, boundary, delimiter lines (with their padding) and lines.
 inline bool sameTree(const MimePart& a, const MimePart& b) {
   std::vector<Flat> x = flatten(a), y = flatten(b);
   if (x.size() != y.size()) return false;
@@ -182,6 +184,13 @@ inline bool sameTree(const MimePart& a, const MimePart& b) {
     if (strcmp(p.type, q.type) != 0 || strcmp(p.subType, q.subType) != 0) return false;
     if ((p.boundary == nullptr) != (q.boundary == nullptr)) return false;
     if (p.boundary != nullptr && strcmp(p.boundary, q.boundary) != 0) return false;
+    auto same = [](const char* x, const char* y) { return strcmp(x ? x : "", y ? y : "") == 0; };
+    // A closing line the text lacked is written behind children: what
+    // counts is whether the part's text has one.
+    bool pCloses = p.closed || p.firstChild != nullptr, qCloses = q.closed || q.firstChild != nullptr;
+    if (pCloses != qCloses || !same(p.openingPadding, q.openingPadding) || !same(p.closingPadding, q.closingPadding)) {
+      return false;
+    }
     if (linesOf(p.headers) != linesOf(q.headers) || linesOf(p.body) != linesOf(q.body) ||
         linesOf(p.trailer) != linesOf(q.trailer)) {
       return false;
@@ -202,12 +211,13 @@ inline std::string referenceText(const MimePart& part) {
   std::string out;
   referenceLines(out, part.headers);
   referenceLines(out, part.body);
-  if (part.firstChild == nullptr) return out;
+  if (part.firstChild == nullptr && !part.closed) return out;
   std::string boundary = part.boundary ? part.boundary : "";
+  auto padding = [](const char* blanks) { return std::string(blanks ? blanks : ""); };
   for (const MimePart* child = part.firstChild; child != nullptr; child = child->next) {
-    out += "--" + boundary + "\r\n" + referenceText(*child);
+    out += "--" + boundary + padding(child->openingPadding) + "\r\n" + referenceText(*child);
   }
-  out += "--" + boundary + "--\r\n";
+  out += "--" + boundary + "--" + padding(part.closingPadding) + "\r\n";
   referenceLines(out, part.trailer);
   return out;
 }

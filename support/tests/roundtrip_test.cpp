@@ -79,6 +79,12 @@ const FixtureCase kFixtures[] = {
     // The outer delimiter ends the grandchild too: the inner closing line is
     // written where it was missing, and the outer message keeps its part.
     {"missing_inner_closing.eml", "missing_inner_closing.expected", "", 4, 2},
+    // A closing line that closes no child is written back, with what
+    // followed it up to the enclosing delimiter.
+    {"closing_without_children.eml", nullptr, "epi\r\n", 1, 0},
+    {"inner_closing_without_children.eml", nullptr, "", 3, 1},
+    // Delimiter lines padded with blanks come back as they stood.
+    {"padded_delimiters.eml", nullptr, "epilogue\r\n", 4, 2},
 };
 
 // The round trip's own fixtures stand in a folder of their own.

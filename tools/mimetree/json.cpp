@@ -61,6 +61,13 @@ void printJson(const MimePart& root, const std::string& rest, Output& out) {
     } else {
       out.put("null");
     }
+    // The delimiter lines: the blanks behind the boundary on the line that
+    // opened the part, and whether the line closing its children stood in
+    // the text, with the blanks behind it.
+    out.put(",\"padding\":");
+    putString(out, part.openingPadding ? part.openingPadding : "");
+    out.put(part.closed ? ",\"closed\":true,\"closingPadding\":" : ",\"closed\":false,\"closingPadding\":");
+    putString(out, part.closingPadding ? part.closingPadding : "");
     putLines(out, "headers", part.headers);
     putLines(out, "body", part.body);
     putLines(out, "trailer", part.trailer);

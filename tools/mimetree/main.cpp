@@ -73,10 +73,15 @@ int runOnFile(Mode mode, const char* path, const char* argument) {
   MimePart& root = *keptTree;
   const char* cursor = input.bytes;
   releaseRead(&input, cursor);
-  parseWatched(&root, &cursor, nullptr, ParseWatch{releaseRead, &input, kReleaseEvery});
+  MimePart::Ending ending = parseWatched(&root, &cursor, nullptr, ParseWatch{releaseRead, &input, kReleaseEvery});
   std::size_t parsed = static_cast<std::size_t>(cursor - input.bytes);
   if (inputShrank()) {
     std::fprintf(stderr, "mimetree: %s: the file was cut shorter while it was being read\n", path);
+    return 1;
+  }
+  // The tree would be the message's beginning only.
+  if (ending == MimePart::Ending::noMemory) {
+    std::fprintf(stderr, "mimetree: %s: not enough memory\n", path);
     return 1;
   }
   // The parse reads up to the first NUL byte and never past it, so a NUL,

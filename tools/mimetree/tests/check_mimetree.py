@@ -37,12 +37,13 @@ def as_bytes(text):
 def reference_text(part):
     """The message text a part stands for, written the plain recursive way."""
     out = b"".join(as_bytes(line) for line in part["headers"] + part["body"])
-    if not part["children"]:
+    if not part["children"] and not part["closed"]:
         return out
-    boundary = as_bytes(part["boundary"])
+    boundary = as_bytes(part["boundary"] or "")
     for child in part["children"]:
-        out += b"--" + boundary + b"\r\n" + reference_text(child)
-    return out + b"--" + boundary + b"--\r\n" + b"".join(as_bytes(line) for line in part["trailer"])
+        out += b"--" + boundary + as_bytes(child["padding"]) + b"\r\n" + reference_text(child)
+    closing = b"--" + boundary + b"--" + as_bytes(part["closingPadding"]) + b"\r\n"
+    return out + closing + b"".join(as_bytes(line) for line in part["trailer"])
 
 
 def parts_of(part):
@@ -59,7 +60,7 @@ def fixtures():
             yield name, path
 
 
-FIELDS = ["type", "subType", "boundary", "headers", "body", "trailer", "children"]
+FIELDS = ["type", "subType", "boundary", "padding", "closed", "closingPadding", "headers", "body", "trailer", "children"]
 
 # Every fixture: JSON of the documented shape whose lines map back to bytes
 # ending in CR LF, and the serializer writing the text the JSON stands for,
@@ -110,6 +111,16 @@ text = b"Content-Type: multipart/mixed; boundary=b\n\n--b\n\nx\n--b--\n" + rest
 expect(run(["--serialize", "-"], stdin=text).stdout,
        b"Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\nx\r\n--b--\r\n" + rest,
        "--serialize gives the rest back byte for byte, line ends as they were")
+
+# Every delimiter line the parser took comes back as it stood: a closing
+# line that closes no child (and what follows it inside an enclosing part),
+# lines padded with blanks.
+for name in ("closing_without_children.eml", "inner_closing_without_children.eml", "padded_delimiters.eml"):
+    path = os.path.join(FIXTURES, "roundtrip", name)
+    expect(run(["--serialize", path]).stdout, open(path, "rb").read(), f"--serialize {name}")
+tree = json.loads(run(["--json", os.path.join(FIXTURES, "roundtrip", "padded_delimiters.eml")]).stdout)
+expect([tree["closed"], tree["closingPadding"], tree["children"][0]["padding"], tree["children"][1]["padding"]],
+       [True, " ", "  ", " "], "--json padded_delimiters.eml: the delimiter lines")
 
 # Long lines come back whole: a 300 KB body line and a 100 KB folded header.
 long_line = b"Subject: x\r\n\r\n" + b"<p>" + b"y" * 300000 + b"</p>\r\n"
