@@ -28,7 +28,8 @@ function(support_test_program name)
   endif()
 endfunction()
 
-target_sources(support PRIVATE alloc.cpp block_pool.cpp text.cpp string_list.cpp heap_copy.cpp open_boundaries.cpp mime_parse.cpp)
+target_sources(support PRIVATE alloc.cpp block_pool.cpp text.cpp string_list.cpp heap_copy.cpp open_boundaries.cpp mime_parameters.cpp
+                               content_type.cpp mime_parse.cpp)
 
 if(PELLAMOR_ROLE STREQUAL "sanitize")
   # Coverage feedback for the fuzzers must come from the library itself.
@@ -41,6 +42,7 @@ set(mime_test_sources
   tests/text_find_test.cpp
   tests/text_read_line_test.cpp
   tests/text_parameter_test.cpp
+  tests/mime_parameters_test.cpp
   tests/text_separator_test.cpp
   tests/string_list_test.cpp
   tests/heap_resize_test.cpp

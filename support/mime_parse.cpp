@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "alloc.h"
+#include "content_type.h"
 #include "heap_copy.h"
 #include "heap_resize.h"
 #include "mime_part.h"
@@ -54,61 +55,6 @@ std::size_t endWithCrLf(char* line, std::size_t n) {
   line[n + 1] = '\n';
   line[n + 2] = '\0';
   return n + 2;
-}
-
-bool endsType(char c) { return c == '/' || isWhiteSpace(c); }
-bool endsSubType(char c) { return c == ';' || isWhiteSpace(c); }
-
-// Longer names are cut to what the field holds.
-template <std::size_t N>
-void copyCut(char (&field)[N], const char* text) {
-  std::size_t n = std::strlen(text);
-  if (n > N - 1) n = N - 1;
-  std::memcpy(field, text, n);
-  field[n] = '\0';
-}
-
-// Takes type, subtype and boundary from a "Content-Type:" entry; value is the
-// scratch copy behind the header name and is cut up.  The scan stops at the
-// entry's terminator, and CR and LF count as blanks, so a value that starts
-// on a continuation line is found there.  Returns false, with the part
-// unchanged, only when the boundary copy cannot be had.
-bool takeContentType(MimePart* part, char* value) {
-  char* at = value;
-  while (*at && endsType(*at)) ++at;
-  char* type = at;
-  while (*at && !endsType(*at)) ++at;
-  if (at == type || *at == '\0') return true;
-  *at++ = '\0';
-  while (*at && endsSubType(*at)) ++at;
-  char* subType = at;
-  while (*at && !endsSubType(*at)) ++at;
-  if (at == subType) return true;
-  char* rest = at;
-  if (*at) {
-    *at = '\0';
-    rest = at + 1;
-  }
-  // Each later "boundary" replaces the one before, so only the last one
-  // is copied; the earlier values stay intact in the scratch text.
-  const char* boundaryValue = nullptr;
-  while (*rest) {
-    char* name;
-    char* parameterValue;
-    char* following = nextParameter(rest, &name, &parameterValue);
-    if (!following) break;
-    if (startsWithNoCase(name, "boundary") && name[8] == '\0') boundaryValue = parameterValue;
-    rest = following;
-  }
-  if (boundaryValue) {
-    char* copy = copyBytes(boundaryValue, std::strlen(boundaryValue));
-    if (!copy) return false;
-    std::free(part->boundary);
-    part->boundary = copy;
-  }
-  copyCut(part->type, type);
-  copyCut(part->subType, subType);
-  return true;
 }
 
 // A line's reading as a delimiter of one part's own boundary: it opens a

@@ -148,6 +148,44 @@ void headerLines(Recipe& r, Message& m) {
   }
 }
 
+// boundaryParameter: the boundary in one of the forms senders write it:
+// plain or quoted, with blanks or comments around "=", with quoted-pairs,
+// cut into continuations, or percent-encoded as an extended value.
+std::string boundaryParameter(Recipe& r, const std::string& boundary) {
+  switch (r.next(7)) {
+    case 0: return "boundary=" + boundary;
+    case 1: return "boundary=\"" + boundary + "\"";
+    case 2: return r.next(2) ? "boundary = \"" + boundary + "\"" : "boundary=(c) " + boundary + " (d)";
+    case 3: {
+      std::string quoted;
+      for (char c : boundary) quoted += r.next(2) ? std::string("\\") + c : std::string(1, c);
+      return "charset=\"x;y\"; boundary=\"" + quoted + "\"";
+    }
+    case 4: {
+      size_t cut = r.next(static_cast<unsigned>(boundary.size()) + 1);
+      std::string first = "boundary*0=\"" + boundary.substr(0, cut) + "\"";
+      std::string second = "boundary*1=" + boundary.substr(cut);
+      if (cut == boundary.size()) second = "boundary*1=\"\"";
+      return r.next(2) ? first + "; " + second : second + "; " + first;
+    }
+    case 5: {
+      static const char hex[] = "0123456789ABCDEF";
+      std::string encoded;
+      for (unsigned char c : boundary) {
+        if (r.next(2)) {
+          encoded += '%';
+          encoded += hex[c >> 4];
+          encoded += hex[c & 15];
+        } else {
+          encoded += static_cast<char>(c);
+        }
+      }
+      return "boundary=old; boundary*=us-ascii'en'" + encoded;
+    }
+    default: return "boundary*0*=''" + boundary;
+  }
+}
+
 // part: one part and all below it.  depth limits nesting so that a recipe
 // stays a readable size.
 void part(Recipe& r, Message& m, const char* parentBoundary, int depth, size_t* epilogueAt) {
@@ -157,11 +195,11 @@ void part(Recipe& r, Message& m, const char* parentBoundary, int depth, size_t* 
   headerLines(r, m);
   if (multipart) {
     boundary = parentBoundary != nullptr && r.next(4) == 0 ? parentBoundary : kBoundaries[r.next(4)];
-    std::string parameter = std::string("boundary=") + (r.next(2) ? "\"" + std::string(boundary) + "\"" : boundary);
+    std::string parameter = boundaryParameter(r, boundary);
     if (r.next(2)) {
-      m.line(r, "Content-Type: multipart/mixed; " + parameter);
+      m.line(r, std::string("Content-Type: multipart/mixed") + (r.next(4) ? "" : " (a comment)") + "; " + parameter);
     } else {
-      m.line(r, "Content-type: Multipart/Alternative;");
+      m.line(r, "Content-type: (c) Multipart / Alternative;");
       m.line(r, "\t" + parameter);
     }
   } else if (r.next(2)) {

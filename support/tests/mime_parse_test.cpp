@@ -43,10 +43,13 @@ const std::vector<ContentTypeCase> kContentTypeCases = {
     {"Content-Type: text/plain\r\n", "text", "plain", nullptr},
     {"Content-Type:text/plain", "text", "plain", nullptr},
     {"content-type: TEXT/Plain\r\n", "TEXT", "Plain", nullptr},
-    {"Content-Type: /text/plain\r\n", "text", "plain", nullptr},
+    // Nothing before the slash is no type.
+    {"Content-Type: /text/plain\r\n", "", "", nullptr},
     {"Content-Type: \t text/plain;charset=x\r\n", "text", "plain", nullptr},
-    // The subtype's leading blanks are skipped, but not a slash.
-    {"Content-Type: text / plain\r\n", "text", "/", nullptr},
+    // Blanks and comments may stand around the slash and the tokens.
+    {"Content-Type: text / plain\r\n", "text", "plain", nullptr},
+    {"Content-Type: (c) multipart (d) / (e) mixed (f); boundary=x\r\n", "multipart", "mixed", "x"},
+    {"Content-Type: text/plain(c)\r\n", "text", "plain", nullptr},
     // CR and LF are blanks before the type: a value on the continuation line.
     {"Content-Type:\r\n\ttext/plain\r\n", "text", "plain", nullptr},
     {"Content-Type:\r\n text/plain;\r\n boundary=x\r\n", "text", "plain", "x"},
@@ -55,10 +58,9 @@ const std::vector<ContentTypeCase> kContentTypeCases = {
     {"Content-Type: text/\r\n", "", "", nullptr},
     {"Content-Type:\r\n", "", "", nullptr},
     {"Content-Type:", "", "", nullptr},
-    // Separators before the subtype are skipped, so a parameter can stand in
-    // for a missing subtype.
-    {"Content-Type: text/;boundary=x\r\n", "text", "boundary=x", nullptr},
-    {"Content-Type: text\r\n\t;boundary=x\r\n", "text", "boundary=x", nullptr},
+    // A parameter is no subtype.
+    {"Content-Type: text/;boundary=x\r\n", "", "", nullptr},
+    {"Content-Type: text\r\n\t;boundary=x\r\n", "", "", nullptr},
     // Only the exact name at the very start of the line.
     {"Content-Type : text/plain\r\n", "", "", nullptr},
     {"X-Content-Type: text/plain\r\n", "", "", nullptr},
@@ -71,12 +73,40 @@ const std::vector<ContentTypeCase> kContentTypeCases = {
     {"Content-Type: multipart/mixed; boundary=\"\"\r\n", "multipart", "mixed", ""},
     {"Content-Type: multipart/mixed; boundary=a; boundary=b\r\n", "multipart", "mixed", "b"},
     {"Content-Type: multipart/mixed; xboundary=a; charset=c\r\n", "multipart", "mixed", nullptr},
-    {"Content-Type: multipart/mixed; boundary =x\r\n", "multipart", "mixed", nullptr},
+    // Blanks and comments may stand around "=".
+    {"Content-Type: multipart/mixed; boundary =x\r\n", "multipart", "mixed", "x"},
+    {"Content-Type: multipart/mixed; boundary = \"sae\"\r\n", "multipart", "mixed", "sae"},
+    {"Content-Type: multipart/mixed (a comment); boundary=\"cm\"\r\n", "multipart", "mixed", "cm"},
+    {"Content-Type: multipart/mixed; boundary=(c)\"cm2\"\r\n", "multipart", "mixed", "cm2"},
+    {"Content-Type: multipart/mixed (a (nested) \\) one); boundary=n\r\n", "multipart", "mixed", "n"},
+    {"Content-Type: multipart/mixed; boundary=abc(comment)\r\n", "multipart", "mixed", "abc"},
+    // A quoted-pair stands for its second byte; a fold inside quotes is
+    // dropped, its blank kept.
+    {"Content-Type: multipart/mixed; boundary=\"a\\\"b\"\r\n", "multipart", "mixed", "a\"b"},
+    {"Content-Type: multipart/mixed; boundary=\"a\\\\b\"\r\n", "multipart", "mixed", "a\\b"},
+    {"Content-Type: multipart/mixed; boundary=\"ab\r\n cd\"\r\n", "multipart", "mixed", "ab cd"},
+    // An unquoted boundary keeps the "=" senders put in it.
+    {"Content-Type: multipart/mixed; boundary=----=_Part_1\r\n", "multipart", "mixed", "----=_Part_1"},
+    // Continuations and extended values, joined and decoded; they win over
+    // a plain value, and a continuation stops at the first missing number.
+    {"Content-Type: multipart/mixed; boundary*0=\"abc\"; boundary*1=\"def\"\r\n", "multipart", "mixed", "abcdef"},
+    {"Content-Type: multipart/mixed; boundary*1=def;\r\n boundary*0=abc\r\n", "multipart", "mixed", "abcdef"},
+    {"Content-Type: multipart/mixed; boundary*=us-ascii''enc%41b\r\n", "multipart", "mixed", "encAb"},
+    {"Content-Type: multipart/signed; micalg*=ansi-x3.4-1968''pgp-md5;\r\n\tprotocol*=ansi-x3.4-1968''application%2Fpgp-signature;\r\n"
+     "\tboundary*=\"ansi-x3.4-1968''EeQfGwPcQSOJBaQU\"\r\n",
+     "multipart", "signed", "EeQfGwPcQSOJBaQU"},
+    {"Content-Type: multipart/mixed; boundary*0*=us-ascii'en'a%42; boundary*1=c%44\r\n", "multipart", "mixed", "aBc%44"},
+    {"Content-Type: multipart/mixed; boundary=old; boundary*=''new\r\n", "multipart", "mixed", "new"},
+    {"Content-Type: multipart/mixed; boundary*0=a; boundary*2=c\r\n", "multipart", "mixed", "a"},
+    {"Content-Type: multipart/mixed; boundary*1=x; boundary=p\r\n", "multipart", "mixed", "p"},
+    {"Content-Type: multipart/mixed; boundary*00=x\r\n", "multipart", "mixed", nullptr},
+    // A boundary holding a NUL byte could match no line: it is not taken.
+    {"Content-Type: multipart/mixed; boundary*=''a%00b\r\n", "multipart", "mixed", nullptr},
     {"Content-Type: multipart/mixed;\r\n\tboundary=\"folded\"\r\n", "multipart", "mixed", "folded"},
-    // An unclosed quote runs to the end of the entry, line end included.
-    {"Content-Type: multipart/mixed; boundary=\"open\r\n", "multipart", "mixed", "open\r\n"},
-    // A parameter without "=" swallows the next one's name.
-    {"Content-Type: multipart/mixed; flag; boundary=x\r\n", "multipart", "mixed", nullptr},
+    // An unclosed quote runs to the end of the entry; its line end is a fold.
+    {"Content-Type: multipart/mixed; boundary=\"open\r\n", "multipart", "mixed", "open"},
+    // A parameter without "=" is passed over.
+    {"Content-Type: multipart/mixed; flag; boundary=x\r\n", "multipart", "mixed", "x"},
     // Names of up to 127 bytes are kept whole, longer ones cut there; other
     // bytes pass as they are.
     {"Content-Type: application/vnd.openxmlformats-officedocument.wordprocessingml.document\r\n", "application",
