@@ -14,14 +14,10 @@ import os
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../scripts"))
+from check_report import check, fail, report  # noqa: E402
+
 MIMETREE, SCARCE, FIXTURES = sys.argv[1:4]
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
 
 
 def run(tool, args, granted=None):
@@ -35,23 +31,22 @@ message = os.path.join(FIXTURES, "nested_multipart.eml")
 for mode in ([], ["--json"], ["--serialize"], ["--find", "text/html"], ["--header", "content-type"]):
     args = mode + [message]
     full = run(MIMETREE, args)
-    check(full.returncode == 0, f"{args}: status {full.returncode} with memory to spare")
+    check(f"{args} with memory to spare: status", full.returncode, 0)
     ran_out = answered = 0
     for granted in range(0, 500):
         result = run(SCARCE, args, granted)
+        what = f"{args} with {granted} allocations"
         if result.returncode == 0:
-            check((result.stdout, result.stderr) == (full.stdout, full.stderr),
-                  f"{args} with {granted} allocations: answered {result.stdout!r}, expected {full.stdout!r}")
+            check(f"{what}: answer", (result.stdout, result.stderr), (full.stdout, full.stderr))
             answered = granted
             break
         ran_out += 1
-        what = f"{args} with {granted} allocations"
-        check(result.returncode == 1, f"{what}: status {result.returncode}, stderr {result.stderr!r}")
-        check(b"not enough memory" in result.stderr, f"{what}: stderr {result.stderr!r}")
+        check(f"{what}: status (stderr {result.stderr!r})", result.returncode, 1)
+        check(f"{what}: says so", b"not enough memory" in result.stderr, True)
         if b": not enough memory\n" in result.stderr:
-            check(result.stdout == b"", f"{what}: a failed parse printed {result.stdout!r}")
+            check(f"{what}: output of a failed parse", result.stdout, b"")
     # The loop must have seen both sides: refusals, then the whole answer.
-    check(ran_out > 0 and answered > 0, f"{args}: {ran_out} runs out of memory, answered at {answered}")
+    if ran_out == 0 or answered == 0:
+        fail(f"{args}: {ran_out} runs out of memory, answered at {answered}")
 
-print(f"{len(failures)} failure(s)")
-sys.exit(1 if failures else 0)
+sys.exit(report("mimetree on scarce memory"))
