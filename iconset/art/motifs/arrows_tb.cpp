@@ -89,32 +89,32 @@ const Grid kBothWays = {
 }  // namespace
 
 void paintReplyArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kReply, materialLegend(ramp), "reply arrow");
+  paintGrid(img, x, y, kReply, litMaterialLegend(ramp), "reply arrow");
 }
 
 void paintOutArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kOut, materialLegend(ramp), "out arrow");
+  paintGrid(img, x, y, kOut, litMaterialLegend(ramp), "out arrow");
 }
 
 void paintUpArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kUp, materialLegend(ramp), "up arrow");
+  paintGrid(img, x, y, kUp, litMaterialLegend(ramp), "up arrow");
 }
 
 void paintBentDownArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kBentDown, materialLegend(ramp), "bent down arrow");
+  paintGrid(img, x, y, kBentDown, litMaterialLegend(ramp), "bent down arrow");
 }
 
 void paintCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kCurved, materialLegend(ramp), "curved arrow");
+  paintGrid(img, x, y, kCurved, litMaterialLegend(ramp), "curved arrow");
 }
 
 void paintLowCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp, bool mirrored) {
   if (mirrored)
-    paintGridMirrored(img, x, y, kLowCurved, materialLegend(ramp), "low curved arrow back");
+    paintGridMirrored(img, x, y, kLowCurved, litMaterialLegend(ramp), "low curved arrow back");
   else
-    paintGrid(img, x, y, kLowCurved, materialLegend(ramp), "low curved arrow");
+    paintGrid(img, x, y, kLowCurved, litMaterialLegend(ramp), "low curved arrow");
 }
 
 void paintBothWaysArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kBothWays, materialLegend(ramp), "both ways arrow");
+  paintGrid(img, x, y, kBothWays, litMaterialLegend(ramp), "both ways arrow");
 }

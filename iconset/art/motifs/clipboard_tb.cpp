@@ -28,8 +28,8 @@ const Grid kBoard = {
 
 void paintClipboardTb(Image& img, int x, int y) {
   const Legend legend = {
-      {'B', pal::brown.line}, {'h', pal::brown.hi},  {'b', pal::brown.base}, {'s', pal::brown.shade},
-      {'K', pal::metal.line}, {'w', pal::metal.hi},  {'m', pal::metal.base},
+      {'B', pal::brown.line}, {'h', pal::white},     {'b', pal::brown.base}, {'s', pal::brown.shade},
+      {'K', pal::metal.line}, {'w', pal::white},  {'m', pal::metal.base},
   };
   paintGrid(img, x, y, kBoard, legend, "clipboard_tb");
   paintPageTb(img, x + 6, y + 5, 10, 11, pal::paper);

@@ -12,5 +12,5 @@ void paintDropDown(Image& img, int x, int y, Rgb background) {
   };
   paintGrid(img, x, y, kTriangle, {{'k', pal::black}}, "dropdown_tb");
   const Rgb dark[] = {pal::black};
-  lightHalo(img, x - 1, y - 1, 7, 5, background, dark, 1, pal::metal.hi);
+  lightHalo(img, x - 1, y - 1, 7, 5, background, dark, 1, pal::white);
 }

@@ -5,8 +5,9 @@
 
 namespace {
 
-// The flap ('w') is whiter than the body ('p'), so the V reads even where
-// its lines run together.
+// Flap and body are both pure white paper, the V of the flap drawn in the
+// paper's dark line, so that a greyed button keeps the letter's face and
+// its V open and the letter stays apart from what stands behind it.
 const Grid kLetter = {
     "KKKKKKKKKKKK",
     "KLwwwwwwwwLK",
@@ -32,7 +33,7 @@ const Grid kSmallLetter = {
 const Legend& letterLegend() {
   static const Legend legend = {
       {'K', pal::paper.line}, {'L', pal::paper.line}, {'w', pal::white},
-      {'p', pal::paper.base}, {'s', pal::paper.shade},
+      {'p', pal::white}, {'s', pal::paper.shade},
   };
   return legend;
 }

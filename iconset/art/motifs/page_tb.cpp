@@ -14,7 +14,9 @@ void paintPageTb(Image& img, int x, int y, int w, int h, const pal::Ramp& ramp) 
       if (d > i && i <= kFold) continue;
       bool edge = i == 0 || j == 0 || i == h - 1 || j == w - 1;
       bool foldEdge = i <= kFold && (d == i || d == 0 || (i == kFold && d >= 0));
-      Rgb c = ramp.hi;
+      // The lit top and left edge just inside the outline is pure white on
+      // a tinted sheet too, so that a greyed button keeps the sheet's shape.
+      Rgb c = (i == 1 || j == 1) ? pal::white : ramp.hi;
       if (edge || foldEdge)
         c = ramp.line;
       else if (i < kFold && d > 0)

@@ -42,11 +42,11 @@ const Grid kClip = {
 }  // namespace
 
 void paintPaperClip(Image& img, int x, int y, bool onItsSide, Rgb background) {
-  const Legend legend = {{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base}};
+  const Legend legend = {{'K', pal::metal.line}, {'h', pal::white}, {'b', pal::metal.base}};
   const Rgb outline[] = {pal::metal.line};
   if (!onItsSide) {
     paintGrid(img, x, y, kClip, legend, "paper clip");
-    lightHalo(img, x - 1, y, kPaperClipShort + 2, kPaperClipLong, background, outline, 1, pal::metal.hi);
+    lightHalo(img, x - 1, y, kPaperClipShort + 2, kPaperClipLong, background, outline, 1, pal::white);
     return;
   }
   // Turned about the diagonal, so that the lit sides stay top and left.
@@ -56,5 +56,5 @@ void paintPaperClip(Image& img, int x, int y, bool onItsSide, Rgb background) {
   Grid turned;
   for (const std::string& r : rows) turned.push_back(r.c_str());
   paintGrid(img, x, y, turned, legend, "paper clip on its side");
-  lightHalo(img, x - 1, y, kPaperClipLong + 2, kPaperClipShort, background, outline, 1, pal::metal.hi);
+  lightHalo(img, x - 1, y, kPaperClipLong + 2, kPaperClipShort, background, outline, 1, pal::white);
 }

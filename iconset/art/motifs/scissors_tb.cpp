@@ -30,7 +30,7 @@ const Grid kScissors = {
 
 void paintScissorsTb(Image& img, int x, int y) {
   const Legend legend = {
-      {'K', pal::metal.line}, {'w', pal::metal.hi},   {'m', pal::metal.base}, {'P', pal::black},
+      {'K', pal::metal.line}, {'w', pal::white},   {'m', pal::metal.base}, {'P', pal::black},
       {'R', pal::red.line},   {'h', pal::red.hi},     {'b', pal::red.base},   {'s', pal::red.shade},
       {'o', pal::hole},
   };

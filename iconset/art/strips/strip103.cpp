@@ -127,10 +127,10 @@ const Grid kUndo = {
     "....BcbbBBBBcbcB..",
     "....BcbBB..BBcbB..",
     ".BBBBcbBBB..BcbB..",
-    ".BccbbbbbbB.BcbB..",
-    ".BBcbbbbbBB.BcbB..",
-    "..BBcbbbBB..BcbB..",
-    "...BBcbBB...BcbB..",
+    ".BccccbbbbB.BcbB..",
+    ".BBbbbbbbBB.BcbB..",
+    "..BBbbbbBB..BcbB..",
+    "...BBbbBB...BcbB..",
     "....BBBB....BcbB..",
     "............BcbB..",
     "............BBBB..",
@@ -150,10 +150,10 @@ const Grid kRedo = {
     "..BcbbBBBBcbbB....",
     "..BcbBB..BBcbB....",
     "..BcbB..BBBcbBBBB.",
-    "..BcbB.BccbbbbbbB.",
-    "..BcbB.BBcbbbbbBB.",
-    "..BcbB..BBcbbbBB..",
-    "..BcbB...BBcbBB...",
+    "..BcbB.BccccbbbbB.",
+    "..BcbB.BBbbbbbbBB.",
+    "..BcbB..BBbbbbBB..",
+    "..BcbB...BBbbBB...",
     "..BcbB....BBBB....",
     "..BcbB............",
     "..BBBB............",
@@ -162,7 +162,7 @@ const Grid kRedo = {
     "..................",
     "..................",
 };
-Legend arrowInks(const pal::Ramp& r) { return {{'B', r.line}, {'c', r.hi}, {'b', r.base}}; }
+Legend arrowInks(const pal::Ramp& r) { return {{'B', r.line}, {'c', pal::white}, {'b', r.base}}; }
 // Dark red: a body one step down the red ramp, so redo reads apart from the
 // red X, with the ramp's own highlight so the arc keeps its shape at 1x.
 const pal::Ramp kDarkRed{pal::red.hi, pal::red.shade, pal::red.line, pal::red.line};
@@ -208,7 +208,7 @@ const Grid kDottedList = {
     "...rkk..............",
     "....................",
 };
-const Legend kDottedListInks = {{'k', pal::ink}, {'w', pal::white}, {'r', pal::metal.hi}};
+const Legend kDottedListInks = {{'k', pal::ink}, {'w', pal::white}, {'r', pal::white}};
 
 // Pink dotted lines, each led by a blue mark: the mark a lit square box
 // like a bullet, the dots square blocks of two by two a pixel apart, in the
@@ -251,7 +251,7 @@ const Grid kSpelling = {
     "....................",
 };
 const Legend kSpellingInks = {
-    {'k', pal::ink}, {'o', pal::metal.hi}, {'R', pal::red.line}, {'c', pal::red.hi}, {'b', pal::red.base},
+    {'k', pal::ink}, {'o', pal::white}, {'R', pal::red.line}, {'c', pal::red.hi}, {'b', pal::red.base},
 };
 
 // A page with a floppy disk in front: the file is saved.  The disk's body
@@ -281,8 +281,8 @@ const Grid kPageDisk = {
 };
 const Legend kPageDiskInks = {
     {'L', pal::paper.line},     {'w', pal::white},        {'s', pal::paper.shade},    {'i', pal::metal.shade},
-    {'N', pal::blueLight.line}, {'h', pal::blueLight.hi}, {'b', pal::blueLight.base}, {'d', pal::blueLight.shade},
-    {'m', pal::metal.hi},       {'k', pal::metal.line},
+    {'N', pal::blueLight.line}, {'h', pal::white}, {'b', pal::blueLight.base}, {'d', pal::blueLight.shade},
+    {'m', pal::white},          {'k', pal::metal.line},
 };
 
 // The letters in the orange's shade, a mid tone that stands as far from the
@@ -315,15 +315,14 @@ const Grid kFace = {
     ".LHHHHL.",
     "LHHHHHHL",
     "LHhsssHL",
-    "LskssksL",
-    "LhsssssL",
-    "LhsmmsdL",
+    "LwksswkL",
+    "LhswwsdL",
     ".LsssdL.",
     "..LLLL..",
 };
 Legend faceInks(const pal::Ramp& hair) {
   return {{'L', pal::skin.line}, {'H', hair.base}, {'h', pal::skin.hi}, {'s', pal::skin.base},
-          {'d', pal::skin.shade}, {'k', pal::ink}, {'m', pal::red.shade}};
+          {'d', pal::skin.shade}, {'k', pal::ink}, {'m', pal::red.shade}, {'w', pal::white}};
 }
 
 }  // namespace
@@ -360,11 +359,11 @@ void drawStrip103(Image& strip) {
   paintPointingHandUpTb(strip, at(16) + 5, 1);
   paintGrid(strip, at(17), 0, kSpelling, kSpellingInks, "strip103 spelling");
   paintPagePen(strip, at(18), 1);
-  paintGrid(strip, at(18) + 10, 9, kSendOnArrows, materialLegend(pal::blueLight), "strip103 send-on arrows");
+  paintGrid(strip, at(18) + 10, 9, kSendOnArrows, litMaterialLegend(pal::blueLight), "strip103 send-on arrows");
   paintGrid(strip, at(19), 0, kPageDisk, kPageDiskInks, "strip103 page with disk");
   paintGrid(strip, at(20), 0, kHtml, {{'k', pal::orange.shade}}, "strip103 html");
-  paintGrid(strip, at(21) + 1, 9, kFace, faceInks(pal::brown), "strip103 face left");
-  paintGrid(strip, at(21) + 11, 9, kFace, faceInks(pal::gold), "strip103 face right");
+  paintGrid(strip, at(21) + 1, 10, kFace, faceInks(pal::brown), "strip103 face left");
+  paintGrid(strip, at(21) + 11, 10, kFace, faceInks(pal::gold), "strip103 face right");
   // The lighter blue of the same arrow on the main bar, so its body and
   // not only its rim shows on a dark toolbar.
   paintCurvedArrowTb(strip, at(21) + 2, 1, pal::blueLight);
@@ -372,16 +371,16 @@ void drawStrip103(Image& strip) {
   // The glyphs and thin dark shapes get the light rim of the toolbars.
   const Rgb dark[] = {pal::ink, pal::metal.line, pal::blue.line};
   for (int cell : {11, 12, 13, 15})
-    lightRim(strip, at(cell), 0, spec.cellWidth, spec.cellHeight, spec.background, dark, 3, pal::metal.hi);
+    lightRim(strip, at(cell), 0, spec.cellWidth, spec.cellHeight, spec.background, dark, 3, pal::white);
   const Rgb ink[] = {pal::ink};
-  lightHalo(strip, at(17) + 1, 1, spec.cellWidth - 2, 8, spec.background, ink, 1, pal::metal.hi);
+  lightHalo(strip, at(17) + 1, 1, spec.cellWidth - 2, 8, spec.background, ink, 1, pal::white);
   // So do the blue arrows, whose dark outline melts into a dark toolbar.
   const Rgb blueLine[] = {pal::blue.line};
   for (int cell : {6, 21, 22})
     lightRim(strip, at(cell) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, blueLine, 1,
-             pal::metal.hi);
+             pal::white);
   // Beside the page only over the arrows' tops: a rim in the gap between
   // arrows and page would close it, and one in the notch of a chevron would
   // fill it back into a triangle.
-  lightRim(strip, at(18) + 10, 8, 9, 1, spec.background, blueLine, 1, pal::metal.hi);
+  lightRim(strip, at(18) + 10, 8, 9, 1, spec.background, blueLine, 1, pal::white);
 }

@@ -36,7 +36,7 @@ const Grid kStyleList = {
 // The letters B, I and U: heavy dark glyphs whose counters ('o') are filled
 // with the pale rim drawn round them, so the counters keep the letter's shape
 // on a dark toolbar, where a see-through counter would be as dark as the ink.
-const Legend kStyleLetter = {{'k', pal::ink}, {'o', pal::metal.hi}};
+const Legend kStyleLetter = {{'k', pal::ink}, {'o', pal::white}};
 
 const Grid kBold = {
     "................",
@@ -94,17 +94,20 @@ const Grid kUnderline = {
     "................",
 };
 
-// The notch on the right is open to the face, not a closed thumb hole.
+// A painter's palette of white enamel in a brown rim, the paints set on
+// it in dabs: the white is what a greyed button keeps, so greyed the
+// palette still shows its dabs on the board and its notch.  The notch on
+// the right is open to the face, not a closed thumb hole.
 const Grid kPalette = {
     "................",
     "....LLLLLL......",
-    "..LLhhhhhhLL....",
-    ".LhhRRhhYYhhL...",
-    ".LhhRRhhYYhhhL..",
-    ".LhGGhhhhhLLL...",
-    ".LhGGhhhhhL.....",
-    ".LhhhhhuuhhL....",
-    "..LLhhhuuhssL...",
+    "..LLwwwwwwLL....",
+    ".LwwRRwwYYwwL...",
+    ".LwwRRwwYYwwsL..",
+    ".LwGGwwwwwLLL...",
+    ".LwGGwwwwsL.....",
+    ".LwwwwwuuwsL....",
+    "..LLwwwuuwssL...",
     "....LLLLLLLL....",
     "................",
     "................",
@@ -113,7 +116,7 @@ const Grid kPalette = {
     "................",
 };
 const Legend kPaletteInks = {
-    {'L', pal::brown.line}, {'h', pal::brown.hi},   {'s', pal::brown.base}, {'R', pal::red.base},
+    {'L', pal::brown.line}, {'w', pal::white},      {'s', pal::paper.shade}, {'R', pal::red.base},
     {'Y', pal::yellow.base}, {'G', pal::green.base}, {'u', pal::blue.base},
 };
 
@@ -188,29 +191,34 @@ const Grid kArrowRight = {
     "...B...",
 };
 // Outlined in the blue's mid tone round a pale core, as the bullets are: no
-// dark step that would melt into a dark toolbar.
-const Legend kArrowInks = {{'B', pal::blue.base}, {'c', pal::cyan.hi}, {'b', pal::blue.hi}};
+// dark step that would melt into a dark toolbar.  The core's lit part is
+// pure white, so that greyed the arrow stays open and apart from the lines.
+const Legend kArrowInks = {{'B', pal::blue.base}, {'c', pal::white}, {'b', pal::blue.hi}};
 
+// The ridge of the hills ('r') and the sun's core ('c') in white, the light
+// of the picture and what a greyed button keeps: greyed, the frame still
+// holds the line of the hills and the sun.
 const Grid kLandscape = {
     "................",
     ".kkkkkkkkkkkkkk.",
     ".kSSSSSSSSooSSk.",
-    ".kSSSSSSSooooSk.",
-    ".kSSSSSSSooooSk.",
+    ".kSSSSSSSoccoSk.",
+    ".kSSSSSSSoccoSk.",
     ".kSSSSSSSSooSSk.",
-    ".kSSSSgSSSSSSSk.",
-    ".kSSSggGSSSSSSk.",
-    ".kSSgggGGSSSgSk.",
-    ".kSgggGGGGSggGk.",
-    ".kgggGGGGGgggGk.",
+    ".kSSSSrSSSSSSSk.",
+    ".kSSSrgrSSSSSSk.",
+    ".kSSrggGrSSSrSk.",
+    ".kSrggGGGrSrgrk.",
+    ".krggGGGGGrggGk.",
     ".kggGGGGGGGGGdk.",
     ".kkkkkkkkkkkkkk.",
     "................",
     "................",
 };
-Legend landscapeInks(Rgb sky, Rgb sun) {
+Legend landscapeInks(Rgb sky, Rgb sun, Rgb core) {
   return {{'k', pal::metal.line}, {'S', sky},           {'o', sun},
-          {'g', pal::green.hi},   {'G', pal::green.base}, {'d', pal::green.shade}};
+          {'c', core},            {'r', pal::white},    {'g', pal::green.hi},
+          {'G', pal::green.base}, {'d', pal::green.shade}};
 }
 
 const Grid kTable = {
@@ -260,11 +268,11 @@ const Legend kAnchorInks = {{'N', pal::blue.base}, {'b', pal::blue.hi}, {'o', pa
 const Grid kHammer = {
     "................",
     "..........LLLL..",
-    "..LLLLLLLLLhmsL.",
-    ".LmhhhhhhhLmmsL.",
-    ".LhmmmmmmmLmmsL.",
-    "..LLLNnNLLLmmsL.",
-    ".LmL.NnN..LmssL.",
+    "..LLLLLLLLLhhsL.",
+    ".LmhhhhhhhLhmsL.",
+    ".LhmmmmmmmLhmsL.",
+    "..LLLNnNLLLhmsL.",
+    ".LmL.NnN..LhssL.",
     ".LL..NnN...LLL..",
     ".....NnN........",
     ".....NnN........",
@@ -277,7 +285,7 @@ const Grid kHammer = {
 // The head is dark steel, two steps down the metal ramp, so that it stands
 // off the grey button face; only its lit edge stays pale.
 const Legend kHammerInks = {
-    {'L', pal::metal.line}, {'h', pal::metal.hi}, {'m', pal::metal.shade}, {'s', pal::metal.line},
+    {'L', pal::metal.line}, {'h', pal::white}, {'m', pal::metal.shade}, {'s', pal::metal.line},
     {'N', pal::brown.line}, {'n', pal::brown.hi},
 };
 
@@ -296,7 +304,7 @@ void drawStrip104(Image& strip) {
   // letter shows as an outlined glyph and not only its top and left edges.
   const Rgb ink[] = {pal::ink};
   for (int cell : {3, 4, 5})
-    lightHalo(strip, at(cell) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, ink, 1, pal::metal.hi);
+    lightHalo(strip, at(cell) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, ink, 1, pal::white);
   paintGrid(strip, at(6), 0, kPalette, kPaletteInks, "strip104 palette");
   paintDropDown(strip, at(6) + 9, 10, spec.background);
   paintGrid(strip, at(7), 0, kNumbered, kNumberedInks, "strip104 numbered");
@@ -305,11 +313,11 @@ void drawStrip104(Image& strip) {
   paintGridMirrored(strip, at(9) + 1, 5, kArrowRight, kArrowInks, "strip104 outdent arrow");
   paintGrid(strip, at(10), 0, kIndentLines, kText, "strip104 indent lines");
   paintGrid(strip, at(10) + 1, 5, kArrowRight, kArrowInks, "strip104 indent arrow");
-  paintGrid(strip, at(11), 0, kLandscape, landscapeInks(pal::yellow.base, pal::orange.shade), "strip104 yellow sky");
+  paintGrid(strip, at(11), 0, kLandscape, landscapeInks(pal::yellow.base, pal::orange.shade, pal::white), "strip104 yellow sky");
   // The two skies from opposite ends of the palette, a full yellow and a
   // deep blue, so the pair differs at a glance; under the blue sky a white
   // cloud instead of the sun.
-  paintGrid(strip, at(12), 0, kLandscape, landscapeInks(pal::blue.base, pal::blue.base), "strip104 blue sky");
+  paintGrid(strip, at(12), 0, kLandscape, landscapeInks(pal::blue.base, pal::blue.base, pal::blue.base), "strip104 blue sky");
   const Grid cloud = {"..www...", ".wwwwww.", "wwwwwwww"};
   paintGrid(strip, at(12) + 6, 3, cloud, {{'w', pal::white}}, "strip104 cloud");
   paintGrid(strip, at(13), 0, kTable, kTableInks, "strip104 table");
@@ -321,6 +329,6 @@ void drawStrip104(Image& strip) {
   // lit side, inside the cell's margin.
   const Rgb dark[] = {pal::ink, pal::black, pal::navy.base, pal::blue.line, pal::blue.shade, pal::blue.base};
   for (int cell : {2, 7, 8, 9, 10})
-    lightRim(strip, at(cell) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, dark, 5, pal::metal.hi);
-  lightRim(strip, at(14) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, dark, 6, pal::metal.hi);
+    lightRim(strip, at(cell) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, dark, 5, pal::white);
+  lightRim(strip, at(14) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, dark, 6, pal::white);
 }
