@@ -20,23 +20,25 @@ const Grid kAddressCard = {
 };
 
 // A photo card, upright so it stands apart from the address cards: the
-// girl fills it, her hair framing the face and falling to the shoulders,
-// a red ribbon in it.
+// girl's head and shoulders, her hair framing the face and falling to the
+// shoulders, a red ribbon in it.  White card shows on both sides of the head,
+// above it, beside the neck and under the shoulders, so that a greyed button,
+// which keeps only the white, still shows a head on shoulders.
 const Grid kPortraitCard = {
-    "KKKKKKKKKKKK",
-    "KwwwwwwwwwsK",
-    "KwwwGGGGwwsK",
-    "KwwGYYYYRwsK",
-    "KwGYYYYYYGsK",
-    "KwGYffffYGsK",
-    "KwGYkffkYGsK",
-    "KwGYffffYGsK",
-    "KwGYfmmfYGsK",
-    "KwGYYffYYGsK",
-    "KwPPPPPPPPsK",
-    "KPPPPPPPPPPK",
-    "KssssssssssK",
-    "KKKKKKKKKKKK",
+    "KKKKKKKKKKKKKK",
+    "KwwwwwwwwwwwsK",
+    "KwwwwGGGGwwwsK",
+    "KwwwGYYYYRwwsK",
+    "KwwGYYYYYYGwsK",
+    "KwwGYffffYGwsK",
+    "KwwGYkffkYGwsK",
+    "KwwGYffffYGwsK",
+    "KwwGYfmmfYGwsK",
+    "KwwGYYffYYGwsK",
+    "KwwwwPffPwwwsK",
+    "KwPPPPPPPPPPsK",
+    "KwwwwwwwwwwwsK",
+    "KKKKKKKKKKKKKK",
 };
 
 const Grid kWritingCard = {

@@ -12,9 +12,9 @@ constexpr int kCardTbHeight = 11;
 // address lines at the right.
 void paintAddressCardTb(Image& img, int x, int y);
 
-// paintPortraitCardTb: an upright 12 x 14 photo card given over to a girl's
+// paintPortraitCardTb: an upright 14 x 14 photo card given over to a girl's
 // portrait: fair hair to the shoulders, a red ribbon, a pink dress.
-constexpr int kPortraitCardTbWidth = 12;
+constexpr int kPortraitCardTbWidth = 14;
 constexpr int kPortraitCardTbHeight = 14;
 void paintPortraitCardTb(Image& img, int x, int y);
 

@@ -27,7 +27,7 @@ void paintPencilTb(Image& img, int x, int y, int n) {
       else if (along < 6)
         c = pal::skin.base;
       else if (along < end - 4)
-        c = across < 0 ? pal::yellow.hi : across == 0 ? pal::yellow.base : pal::yellow.shade;
+        c = across < 0 ? pal::white : across == 0 ? pal::yellow.base : pal::yellow.shade;
       else if (along < end - 2)
         c = pal::metal.base;
       else

@@ -29,6 +29,10 @@
 
 namespace {
 
+// whiteLit: the ramp with pure white on its lit side: the lit top and left
+// edge is what a greyed button keeps of an object inside its silhouette.
+pal::Ramp whiteLit(const pal::Ramp& ramp) { return pal::Ramp{pal::white, ramp.base, ramp.shade, ramp.line}; }
+
 const Grid kPrinter = {
     "....KKKKKKK.....",
     "....KwwwwwK.....",
@@ -186,7 +190,7 @@ const Grid kNewTag = {
 };
 
 void paintComputerWindow(Image& img, int x, int y) {
-  shadedBox(img, x, y, 16, 12, pal::metal);
+  shadedBox(img, x, y, 16, 12, whiteLit(pal::metal));
   fillRect(img, x + 2, y + 2, 12, 8, pal::cyan.base);
   frameRect(img, x + 2, y + 2, 12, 8, pal::metal.line);
   // the window on the screen: title bar and white body
@@ -195,7 +199,7 @@ void paintComputerWindow(Image& img, int x, int y) {
   fillRect(img, x + 5, y + 5, 6, 3, pal::white);
   // stand
   fillRect(img, x + 6, y + 12, 4, 1, pal::metal.shade);
-  shadedBox(img, x + 3, y + 13, 10, 3, pal::metal);
+  shadedBox(img, x + 3, y + 13, 10, 3, whiteLit(pal::metal));
 }
 
 // The window's tell-tale parts are its caption (icon, text, buttons) and the
@@ -223,7 +227,7 @@ const Grid kWindowCornerArrow = {
 };
 
 void paintKeypad(Image& img, int x, int y) {
-  shadedBox(img, x, y, 13, 17, pal::yellow);
+  shadedBox(img, x, y, 13, 17, whiteLit(pal::yellow));
   fillRect(img, x + 2, y + 2, 9, 3, pal::teal.line);  // the display
   hline(img, x + 3, y + 3, 5, pal::green.hi);
   for (int row = 0; row < 3; ++row)
@@ -273,9 +277,12 @@ void partFromTray(Image& strip, const StripSpec& spec, int x, int y, int w) {
 }
 
 // The lit-side rim of the toolbars inside a cell's margin, for objects whose
-// outline is one of the dark colours.
+// outline is one of the dark colours.  It is pure white: on a dark toolbar
+// it shows as the light rim it is for, and a greyed button keeps it open,
+// so that it does not thicken the object's greyed silhouette.
+const Rgb kRim = pal::white;
 void rimCell(Image& strip, const StripSpec& spec, int x, const Rgb* dark, int darkCount) {
-  lightRim(strip, x + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, dark, darkCount, pal::metal.hi);
+  lightRim(strip, x + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, dark, darkCount, kRim);
 }
 
 // The blue outline of the large binoculars, the arrows and the trays melts
@@ -294,8 +301,8 @@ Image smallPair() {
 // 0: send and receive: one tray of two halves under two arrows
 void paintSendReceiveCell(Image& strip, const StripSpec& spec, int x) {
   paintGrid(strip, x, 0, kSendReceive,
-            Legend{{'K', pal::green.line}, {'h', pal::green.hi}, {'b', pal::green.base}, {'s', pal::green.shade},
-                   {'B', pal::blueLight.line}, {'H', pal::blueLight.hi}, {'M', pal::blueLight.base},
+            Legend{{'K', pal::green.line}, {'h', pal::white}, {'b', pal::green.base}, {'s', pal::green.shade},
+                   {'B', pal::blueLight.line}, {'H', pal::white}, {'M', pal::blueLight.base},
                    {'S', pal::blueLight.shade}},
             "send and receive");
   // The rim on the lit side, as in 1 and 2: all round, the arrows' rims
@@ -380,9 +387,7 @@ void paintMailboxSetupCell(Image& strip, const StripSpec&, int x) {
 // across the lower right, set off from both by a gap and clear of the big
 // gear's hole
 void paintGearsCell(Image& strip, const StripSpec&, int x) {
-  Legend gearInks = materialLegend(pal::yellow);
-  for (Ink& ink : gearInks)
-    if (ink.key == 'h') ink.colour = pal::white;  // the lit teeth, kept when greyed
+  Legend gearInks = materialLegend(whiteLit(pal::yellow));
   gearInks.push_back({'o', pal::hole});
   paintGrid(strip, x + 1, 3, kGear, gearInks, "gear");
   paintGrid(strip, x + 12, 1, kSmallGear, gearInks, "small gear");
@@ -394,7 +399,7 @@ void paintAddressBookCell(Image& strip, const StripSpec&, int x) { paintAddressC
 
 // 15: green note pad with a pencil
 void paintNotesCell(Image& strip, const StripSpec&, int x) {
-  paintNotepadTb(strip, x + 3, 3, pal::green, pal::green.hi);
+  paintNotepadTb(strip, x + 3, 3, pal::green, pal::white);
   paintPencilTb(strip, x + 8, 7, kSmallPencilTbSize);
 }
 
@@ -423,7 +428,7 @@ void paintWindowCornerCell(Image& strip, const StripSpec&, int x) {
 // 19: printer with a sheet coming out
 void paintPrinterCell(Image& strip, const StripSpec&, int x) {
   paintGrid(strip, x + 2, 2, kPrinter,
-            Legend{{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base}, {'s', pal::metal.shade},
+            Legend{{'K', pal::metal.line}, {'h', pal::white}, {'b', pal::metal.base}, {'s', pal::metal.shade},
                    {'w', pal::white}, {'k', pal::metal.shade}, {'g', pal::green.base}},
             "printer");
 }
@@ -469,13 +474,13 @@ void paintFindCell(Image& strip, const StripSpec& spec, int x) {
 void paintFindNextCell(Image& strip, const StripSpec& spec, int x) {
   paintLowCurvedArrowTb(strip, x + 2, 1, pal::blueLight, false);
   paintSmallBinocularsTb(strip, x + 2, 7, false);
-  lightRim(strip, x + 1, 1, spec.cellWidth - 2, 6, spec.background, kBlueLine, 1, pal::metal.hi);
+  lightRim(strip, x + 1, 1, spec.cellWidth - 2, 6, spec.background, kBlueLine, 1, kRim);
 }
 
 void paintFindPreviousCell(Image& strip, const StripSpec& spec, int x) {
   paintLowCurvedArrowTb(strip, x + 1, 1, pal::blueLight, true);
   paintSmallBinocularsTb(strip, x + 6, 7, true);
-  lightRim(strip, x + 1, 1, spec.cellWidth - 2, 6, spec.background, kBlueLine, 1, pal::metal.hi);
+  lightRim(strip, x + 1, 1, spec.cellWidth - 2, 6, spec.background, kBlueLine, 1, kRim);
 }
 
 // 26: folders with binoculars and a letter: one folder behind at the left,
@@ -498,6 +503,10 @@ void paintKeypadCell(Image& strip, const StripSpec&, int x) { paintKeypad(strip,
 void paintCyanPageCell(Image& strip, const StripSpec&, int x) {
   paintPageTb(strip, x + 4, 2, 12, 15, pal::cyan);
   paintPageLinesTb(strip, x + 4, 2, 12, 15, pal::cyan.line);
+  // The lit edge inside the outline in white, up to the folded corner, so
+  // that a greyed button still shows a sheet with its corner turned.
+  hline(strip, x + 5, 3, 7, pal::white);
+  vline(strip, x + 5, 3, 13, pal::white);
 }
 
 // 29-31: scissors, two pages, clipboard
@@ -514,12 +523,11 @@ void paintClockCell(Image& strip, const StripSpec& spec, int x) {
   paintGrid(strip, x + 1, 2, kClock,
             Legend{{'K', pal::metal.line}, {'w', pal::white}, {'t', pal::metal.shade}, {'H', pal::metal.line}},
             "clock");
-  paintGrid(strip, x + 12, 10, kPauseBars, materialLegend(pal::blueLight), "pause bars");
+  paintGrid(strip, x + 12, 10, kPauseBars, materialLegend(whiteLit(pal::blueLight)), "pause bars");
   const Rgb barLines[] = {pal::blueLight.line};
   rimCell(strip, spec, x, barLines, 1);
   const Rgb clockLines[] = {pal::metal.line};
-  lightHalo(strip, x + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, clockLines, 1,
-            pal::metal.hi);
+  lightHalo(strip, x + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, clockLines, 1, kRim);
 }
 
 // 33: cyan wrench over folders and a tray: the small wrench across the
@@ -549,7 +557,7 @@ void paintTreeSetupCell(Image& strip, const StripSpec&, int x) {
 // standing off the button face)
 void paintTreeKeyCell(Image& strip, const StripSpec&, int x) {
   paintSmallTreeOfLettersTb(strip, x + 10, 3);
-  Legend keyInks = materialLegend(pal::metal);
+  Legend keyInks = materialLegend(whiteLit(pal::metal));
   keyInks.push_back({'o', pal::hole});
   paintGrid(strip, x + 1, 1, kKey, keyInks, "key");
 }

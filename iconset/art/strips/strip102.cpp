@@ -50,7 +50,7 @@ void drawStrip102(Image& strip) {
   paintAddressCardsTb(strip, at(5) + 3, 2);
   paintSparkleTb(strip, at(5) + 1, 1);
 
-  paintPortraitCardTb(strip, at(6) + 5, 4);
+  paintPortraitCardTb(strip, at(6) + 4, 4);
   paintSparkleTb(strip, at(6) + 1, 1);
 
   paintAddressCardTb(strip, at(7) + 3, 7);
