@@ -40,22 +40,12 @@ const Grid kUprightWrench = {
     "..KKKK..",
 };
 
-// The material's ramp with its highlight in pure white: the lit edge of the
-// handle and jaw is what a greyed button keeps of the wrench inside its
-// silhouette.
-Legend wrenchLegend(const pal::Ramp& ramp) {
-  Legend legend = materialLegend(ramp);
-  for (Ink& ink : legend)
-    if (ink.key == 'h') ink.colour = pal::white;
-  return legend;
-}
-
 }  // namespace
 
 void paintSmallWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kSmallWrench, wrenchLegend(ramp), "wrench_tb small");
+  paintGrid(img, x, y, kSmallWrench, litMaterialLegend(ramp), "wrench_tb small");
 }
 
 void paintUprightWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kUprightWrench, wrenchLegend(ramp), "wrench_tb upright");
+  paintGrid(img, x, y, kUprightWrench, litMaterialLegend(ramp), "wrench_tb upright");
 }

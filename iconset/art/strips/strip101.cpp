@@ -29,8 +29,9 @@
 
 namespace {
 
-// whiteLit: the ramp with pure white on its lit side: the lit top and left
-// edge is what a greyed button keeps of an object inside its silhouette.
+// whiteLit: the ramp with pure white on its lit side, for the boxes of
+// shadedBox: the lit top and left edge is what a greyed button keeps of a box
+// inside its silhouette.
 pal::Ramp whiteLit(const pal::Ramp& ramp) { return pal::Ramp{pal::white, ramp.base, ramp.shade, ramp.line}; }
 
 const Grid kPrinter = {
@@ -387,7 +388,7 @@ void paintMailboxSetupCell(Image& strip, const StripSpec&, int x) {
 // across the lower right, set off from both by a gap and clear of the big
 // gear's hole
 void paintGearsCell(Image& strip, const StripSpec&, int x) {
-  Legend gearInks = materialLegend(whiteLit(pal::yellow));
+  Legend gearInks = litMaterialLegend(pal::yellow);
   gearInks.push_back({'o', pal::hole});
   paintGrid(strip, x + 1, 3, kGear, gearInks, "gear");
   paintGrid(strip, x + 12, 1, kSmallGear, gearInks, "small gear");
@@ -503,10 +504,6 @@ void paintKeypadCell(Image& strip, const StripSpec&, int x) { paintKeypad(strip,
 void paintCyanPageCell(Image& strip, const StripSpec&, int x) {
   paintPageTb(strip, x + 4, 2, 12, 15, pal::cyan);
   paintPageLinesTb(strip, x + 4, 2, 12, 15, pal::cyan.line);
-  // The lit edge inside the outline in white, up to the folded corner, so
-  // that a greyed button still shows a sheet with its corner turned.
-  hline(strip, x + 5, 3, 7, pal::white);
-  vline(strip, x + 5, 3, 13, pal::white);
 }
 
 // 29-31: scissors, two pages, clipboard
@@ -523,7 +520,7 @@ void paintClockCell(Image& strip, const StripSpec& spec, int x) {
   paintGrid(strip, x + 1, 2, kClock,
             Legend{{'K', pal::metal.line}, {'w', pal::white}, {'t', pal::metal.shade}, {'H', pal::metal.line}},
             "clock");
-  paintGrid(strip, x + 12, 10, kPauseBars, materialLegend(whiteLit(pal::blueLight)), "pause bars");
+  paintGrid(strip, x + 12, 10, kPauseBars, litMaterialLegend(pal::blueLight), "pause bars");
   const Rgb barLines[] = {pal::blueLight.line};
   rimCell(strip, spec, x, barLines, 1);
   const Rgb clockLines[] = {pal::metal.line};
@@ -557,7 +554,7 @@ void paintTreeSetupCell(Image& strip, const StripSpec&, int x) {
 // standing off the button face)
 void paintTreeKeyCell(Image& strip, const StripSpec&, int x) {
   paintSmallTreeOfLettersTb(strip, x + 10, 3);
-  Legend keyInks = materialLegend(whiteLit(pal::metal));
+  Legend keyInks = litMaterialLegend(pal::metal);
   keyInks.push_back({'o', pal::hole});
   paintGrid(strip, x + 1, 1, kKey, keyInks, "key");
 }
