@@ -99,9 +99,10 @@ bool decodeBodyLines(const StringList& body, const char* encoding, bool lastLine
     }
     total += node->length;
   }
-  // The last node's line end, when it is one and it belongs to the
-  // delimiter that follows.
+  // The last line's line end, when it is one and it belongs to the
+  // delimiter that follows; empty nodes behind it count for nothing.
   const StringListNode* last = body.tail;
+  while (last && (!last->text || last->length == 0)) last = last->prev;
   size_t cut = 0;
   if (lastLineEndIsDelimiters && last && last->text && last->length >= 2 && last->text[last->length - 2] == '\r' &&
       last->text[last->length - 1] == '\n') {

@@ -54,3 +54,20 @@ support_fuzzer(mime_edit_fuzz
   SOURCES fuzz/edit_fuzz.cpp tests/heap_failure.cpp tests/printable.cpp tests/tree_check.cpp
   SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures
   DICTIONARY ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/mime.dict)
+# The decoders: bodies by transfer encoding, header text, charsets and
+# parameter values, each also against an encoder of its own.
+support_fuzzer(transfer_decode_fuzz
+  SOURCES fuzz/transfer_decode_fuzz.cpp tests/printable.cpp
+  SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/seeds/transfer
+  DICTIONARY ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/decode.dict)
+support_fuzzer(header_decode_fuzz
+  SOURCES fuzz/header_decode_fuzz.cpp tests/printable.cpp
+  SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/seeds/header
+  DICTIONARY ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/decode.dict)
+support_fuzzer(charset_fuzz
+  SOURCES fuzz/charset_fuzz.cpp tests/printable.cpp
+  SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/seeds/charset)
+support_fuzzer(parameter_value_fuzz
+  SOURCES fuzz/parameter_value_fuzz.cpp tests/printable.cpp
+  SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/seeds/parameter
+  DICTIONARY ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/decode.dict)
