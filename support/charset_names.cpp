@@ -61,7 +61,7 @@ const Charset kCharsets[] = {
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
 bool isLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
-// A name longer than any in the table is no charset of it.
+// Longer than any name of the table, without its other bytes.
 constexpr size_t kLongestName = 40;
 
 // hasWord: true when the space-separated list holds word exactly.
@@ -84,6 +84,7 @@ const Charset* findCharset(const char* name) {
   char normalized[kLongestName + 1];
   size_t length = 0;
   for (const char* at = name; *at; ++at) {
+    if (at - name >= static_cast<std::ptrdiff_t>(kLongestCharsetName)) return nullptr;
     char c = lowerAscii(*at);
     if (!isLetterOrDigit(c)) continue;
     if (length == kLongestName) return nullptr;

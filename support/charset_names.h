@@ -19,10 +19,14 @@ constexpr unsigned kCodePageAscii = 20127;
 constexpr unsigned kCodePageUtf16Le = 1200;
 constexpr unsigned kCodePageUtf16Be = 1201;
 
+// kLongestCharsetName: no name longer than this many bytes is a charset's.
+constexpr unsigned kLongestCharsetName = 64;
+
 // findCharset: the table's entry for a charset name as it stands in a
-// message (null or unknown gives null).  Letters are compared without
-// regard to case, a leading "x-" is dropped and every byte that is neither
-// a letter nor a digit is ignored, so "ISO_8859-1", "iso8859-1" and
-// "ISO-8859-1" name the same entry; the table keeps its names in that form.
+// message (null, unknown or longer than kLongestCharsetName gives null).
+// Letters are compared without regard to case, a leading "x-" is dropped
+// and every byte that is neither a letter nor a digit is ignored, so
+// "ISO_8859-1", "iso8859-1" and "ISO-8859-1" name the same entry; the table
+// keeps its names in that form.
 const Charset* findCharset(const char* name);
 

@@ -6,15 +6,16 @@
 #include "base64_decoder.h"
 #include "byte_builder.h"
 #include "charset_convert.h"
+#include "charset_names.h"
+#include "hex_digit.h"
 #include "utf8_text.h"
 
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// A charset name longer than this is no name (the longest registered one
-// has 45 letters).
-constexpr size_t kLongestCharset = 64;
+// The most of a word's charset kept; a longer one makes no word.
+constexpr size_t kLongestCharset = kLongestCharsetName;
 
 // One encoded word as it stands: "=?" charset ["*" language] "?" B or Q "?"
 // text "?=".  The text holds no blank, no control character and no "?".
@@ -50,13 +51,6 @@ bool readWord(const char* p, const char* end, EncodedWord* word) {
   return true;
 }
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 // decodeQ: the bytes of a Q word's text appended to out; false when an
 // escape is broken.
 bool decodeQ(const char* text, size_t n, ByteBuilder& out) {
@@ -66,7 +60,7 @@ bool decodeQ(const char* text, size_t n, ByteBuilder& out) {
       out.appendByte(' ');
     } else if (c == '=') {
       if (i + 2 >= n) return false;
-      int high = hexValue(text[i + 1]), low = hexValue(text[i + 2]);
+      int high = hexDigitValue(text[i + 1]), low = hexDigitValue(text[i + 2]);
       if (high < 0 || low < 0) return false;
       out.appendByte(static_cast<char>(high << 4 | low));
       i += 2;

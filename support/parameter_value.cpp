@@ -4,28 +4,26 @@
 
 #include "byte_builder.h"
 #include "charset_convert.h"
+#include "charset_names.h"
 #include "header_decode.h"
+#include "hex_digit.h"
 #include "utf8_text.h"
 
 namespace {
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
+// The most of a charset name kept: findCharset knows no name this long,
+// so a longer one, cut here, is still reported unknown.
+constexpr size_t kLongestCharset = kLongestCharsetName + 1;
 
-// Longer than any charset name; such a "charset" is unknown.
-constexpr size_t kLongestCharset = 64;
-
-}  // namespace
-
+// percentDecode: the n bytes at text with each "%" and two hexadecimal
+// digits replaced by its byte, written to out (room for n bytes); returns
+// the number written.  A "%" without two digits is copied as it stands
+// and sets *badEscape.
 size_t percentDecode(const char* text, size_t n, char* out, bool* badEscape) {
   size_t length = 0;
   for (size_t i = 0; i < n; ++i) {
-    int high = (text[i] == '%' && i + 2 < n) ? hexValue(text[i + 1]) : -1;
-    int low = high >= 0 ? hexValue(text[i + 2]) : -1;
+    int high = (text[i] == '%' && i + 2 < n) ? hexDigitValue(text[i + 1]) : -1;
+    int low = high >= 0 ? hexDigitValue(text[i + 2]) : -1;
     if (low >= 0) {
       out[length++] = static_cast<char>(high << 4 | low);
       i += 2;
@@ -37,45 +35,57 @@ size_t percentDecode(const char* text, size_t n, char* out, bool* badEscape) {
   return length;
 }
 
+void giveNothing(DecodedBytes* out) {
+  out->bytes = nullptr;
+  out->length = 0;
+  out->problems = 0;
+}
+
+// appendExtended: the bytes of an extended value as UTF-8 (see
+// decodeExtendedBytes); returns the problems met.
+unsigned appendExtended(ByteBuilder& text, const char* bytes, size_t n, const char* charset, const char* fallbackCharset) {
+  bool named = charset && charset[0] != '\0';
+  if (!named && isValidUtf8(bytes, n)) {
+    text.append(bytes, n);
+    return 0;
+  }
+  return appendAsUtf8(text, named ? charset : fallbackCharset, bytes, n);
+}
+
+}  // namespace
+
+bool decodeExtendedBytes(const char* bytes, size_t n, const char* charset, const char* fallbackCharset, DecodedBytes* out) {
+  ByteBuilder text;
+  unsigned problems = appendExtended(text, bytes, n, charset, fallbackCharset);
+  return text.finish(out, problems);
+}
+
 bool decodeExtendedValue(const char* value, const char* fallbackCharset, DecodedBytes* out) {
   unsigned problems = 0;
   const char* first = std::strchr(value, '\'');
   const char* second = first ? std::strchr(first + 1, '\'') : nullptr;
   const char* bytes = value;
   char charset[kLongestCharset + 1] = "";
-  bool unknown = false;
   if (second) {
     size_t length = static_cast<size_t>(first - value);
-    if (length > kLongestCharset) {
-      unknown = true;
-    } else {
-      std::memcpy(charset, value, length);
-      charset[length] = '\0';
-    }
+    if (length > kLongestCharset) length = kLongestCharset;
+    std::memcpy(charset, value, length);
+    charset[length] = '\0';
     bytes = second + 1;
   } else {
     problems |= kDecodeMalformed;
   }
   size_t n = std::strlen(bytes);
   ByteBuilder decoded;
-  ByteBuilder text;
   if (!decoded.reserve(n)) {
-    out->bytes = nullptr;
-    out->length = 0;
-    out->problems = 0;
+    giveNothing(out);
     return false;
   }
   bool badEscape = false;
   decoded.length = percentDecode(bytes, n, decoded.bytes, &badEscape);
   if (badEscape) problems |= kDecodeBadEscape;
-  if (unknown) {
-    problems |= kDecodeUnknownCharset;
-    if (appendUtf8Replacing(text, decoded.bytes, decoded.length)) problems |= kDecodeInvalidBytes;
-  } else if (charset[0] == '\0' && isValidUtf8(decoded.bytes, decoded.length)) {
-    text.append(decoded.bytes, decoded.length);
-  } else {
-    problems |= appendAsUtf8(text, charset[0] ? charset : fallbackCharset, decoded.bytes, decoded.length);
-  }
+  ByteBuilder text;
+  problems |= appendExtended(text, decoded.bytes, decoded.length, charset, fallbackCharset);
   return text.finish(out, problems);
 }
 

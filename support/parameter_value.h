@@ -17,19 +17,19 @@
 bool decodeParameterValue(const char* value, bool extended, const char* fallbackCharset, DecodedBytes* out);
 
 // decodeExtendedValue: an extended value, e.g. UTF-8''%E2%82%AC.txt, as
-// UTF-8 in out.  The language is dropped.  An empty charset leaves the
-// bytes to be UTF-8 when valid and else in fallbackCharset; an unknown one
-// sets kDecodeUnknownCharset (see appendAsUtf8).  A value without the two
-// apostrophes is malformed: its bytes are percent-decoded all the same and
-// read as with an empty charset, and kDecodeMalformed is set.  A "%" not
-// followed by two hexadecimal digits is kept as written and sets
-// kDecodeBadEscape.  False, with out->bytes null, only when memory runs out.
+// UTF-8 in out.  The language is dropped; the bytes go through
+// decodeExtendedBytes.  A value without the two apostrophes is malformed:
+// its bytes are percent-decoded all the same and read as with no charset,
+// and kDecodeMalformed is set.  A "%" not followed by two hexadecimal
+// digits is kept as written and sets kDecodeBadEscape.  False, with
+// out->bytes null, only when memory runs out.
 bool decodeExtendedValue(const char* value, const char* fallbackCharset, DecodedBytes* out);
 
-// percentDecode: the n bytes at text with each "%" and two hexadecimal
-// digits (either case) replaced by its byte, written to out (room for n
-// bytes; the result is never longer); returns the number written.  A "%"
-// that is not followed by two digits is copied as it stands and sets
-// *badEscape (not null).  For the pieces of a value continued over several
-// parameters, which are decoded one by one and converted together.
-size_t percentDecode(const char* text, size_t n, char* out, bool* badEscape);
+// decodeExtendedBytes: the n bytes at bytes (NUL bytes allowed), what an
+// extended value's escapes (and its continuations, joined) decoded to, in
+// the charset it names, as UTF-8 in out.  A null or empty charset leaves
+// the bytes to be UTF-8 when valid and else in fallbackCharset; an unknown
+// one sets kDecodeUnknownCharset (see appendAsUtf8).  For values the
+// parameter reader has already taken apart.  False, with out->bytes null,
+// only when memory runs out.
+bool decodeExtendedBytes(const char* bytes, size_t n, const char* charset, const char* fallbackCharset, DecodedBytes* out);

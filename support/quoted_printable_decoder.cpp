@@ -3,15 +3,9 @@
 #include <cstring>
 
 #include "decoded_bytes.h"
+#include "hex_digit.h"
 
 namespace {
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -51,7 +45,7 @@ void QuotedPrintableDecoder::take(char c) {
     case State::text:
       break;
     case State::escape:
-      if (hexValue(c) >= 0) {
+      if (hexDigitValue(c) >= 0) {
         out[length++] = c;
         state = State::escapeDigit;
         return;
@@ -75,8 +69,8 @@ void QuotedPrintableDecoder::take(char c) {
       state = State::text;
       break;
     case State::escapeDigit:
-      if (hexValue(c) >= 0) {
-        out[escapeAt] = static_cast<char>(hexValue(out[escapeAt + 1]) << 4 | hexValue(c));
+      if (hexDigitValue(c) >= 0) {
+        out[escapeAt] = static_cast<char>(hexDigitValue(out[escapeAt + 1]) << 4 | hexDigitValue(c));
         length = escapeAt + 1;
         state = State::text;
         return;

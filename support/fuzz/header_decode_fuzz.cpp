@@ -42,8 +42,8 @@ void checkArbitrary(const std::string& text, const char* fallback) {
   unsigned problems = 0;
   std::string got = decode(text, fallback, &problems);
   if (!decodecheck::isUtf8(got)) fail("the result is no UTF-8", text, got, "");
-  if (text.find("=?") != std::string::npos) return;
   std::string expected = unfolded(text);
+  if (expected.find("=?") != std::string::npos) return;
   if (got.find_first_of("\r\n") != std::string::npos) fail("a line end left in the result", text, got, expected);
   if (decodecheck::isUtf8(expected) && (got != expected || problems != 0)) fail("UTF-8 text changed", text, got, expected);
 }

@@ -1,9 +1,8 @@
 // Parameter values: arbitrary bytes decoded as extended and as plain
 // values, and text written in the extended form (some bytes percent-
-// encoded, all of them when they must be) read back, and cut into pieces
-// that are decoded one by one.  Promises: nothing read or written outside
-// the caller's bytes; the result always UTF-8 and terminated;
-// decode(encode(x)) is x, reported clean.
+// encoded, all of them when they must be), in UTF-8 and in ISO 8859-1,
+// read back.  Promises: nothing read outside the caller's text; the result
+// always UTF-8 and terminated; decode(encode(x)) is x, reported clean.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -43,35 +42,27 @@ std::string extendedOf(const std::string& text, const uint8_t* control, size_t c
   return out;
 }
 
-// checkPieces: any bytes (NUL among them) encoded a unit at a time, the
-// encoding cut between two units into pieces as a continued value is, each
-// piece decoded on its own into room of exactly its size, and the pieces'
-// bytes joined: the bytes come back.
-void checkPieces(const std::string& bytes, size_t cutUnit) {
+// checkLatin1: any bytes (NUL among them) percent-encoded as an ISO 8859-1
+// value, each byte of which is the code point of its value: they come back
+// as those code points.
+void checkLatin1(const std::string& bytes) {
   static const char hex[] = "0123456789ABCDEF";
-  std::string pieces[2];
+  std::string encoded = "iso-8859-1''";
+  std::string expected;
   for (size_t i = 0; i < bytes.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(bytes[i]);
-    std::string& piece = pieces[i < cutUnit ? 0 : 1];
     if (c >= 0x21 && c <= 0x7E && c != '%' && (i & 1)) {
-      piece += static_cast<char>(c);
+      encoded += static_cast<char>(c);
     } else {
-      piece += '%';
-      piece += hex[c >> 4];
-      piece += hex[c & 15];
+      encoded += '%';
+      encoded += hex[c >> 4];
+      encoded += hex[c & 15];
     }
+    expected += decodecheck::utf8Of(c);
   }
-  std::string joined;
-  for (const std::string& piece : pieces) {
-    ExactBlock block(piece, false);
-    std::string room(piece.size() + 1, '\x5A');
-    bool badEscape = false;
-    size_t n = percentDecode(block.data(), piece.size(), &room[0], &badEscape);
-    if (n > piece.size() || room[piece.size()] != '\x5A') fail("percentDecode wrote past its room", piece, room, "");
-    if (badEscape) fail("a good escape taken for a bad one", piece, room.substr(0, n), "");
-    joined += room.substr(0, n);
-  }
-  if (joined != bytes) fail("the pieces did not give their bytes back", pieces[0] + "|" + pieces[1], joined, bytes);
+  unsigned problems = 0;
+  std::string got = decode(encoded, true, &problems);
+  if (got != expected || problems != 0) fail("the ISO 8859-1 value did not give its bytes back", encoded, got, expected);
 }
 
 }  // namespace
@@ -84,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string got = decode(value, extended, &problems);
     if (!decodecheck::isUtf8(got)) fail("the result is no UTF-8", value, got, "");
   }
-  checkPieces(std::string(reinterpret_cast<const char*>(data + 1), size - 1), data[0] % size);
+  checkLatin1(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
 
   // Round trip: the value's own UTF-8 characters (NUL-free by now).
   std::string text;

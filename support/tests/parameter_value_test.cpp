@@ -35,6 +35,9 @@ TEST(DecodeParameterValue, Table) {
       {"UTF-8''%G1%4", true, nullptr, "%G1%4", kDecodeBadEscape},
       {"caf%C3%A9.txt", true, nullptr, "caf\xC3\xA9.txt", kDecodeMalformed},
       {"utf-8'caf%C3%A9", true, nullptr, "utf-8'caf\xC3\xA9", kDecodeMalformed},
+      // A charset name longer than any is unknown, whatever it starts with.
+      {"utf-8------------------------------------------------------------------''caf%C3%A9", true, nullptr, "caf\xC3\xA9",
+       kDecodeUnknownCharset},
       // An apostrophe in the bytes is a byte like any other.
       {"utf-8''it's.txt", true, nullptr, "it's.txt", 0},
       // A plain value: encoded words, as many senders write them there.
@@ -55,31 +58,33 @@ TEST(DecodeParameterValue, Table) {
   }
 }
 
-// The pieces of a value continued over several parameters are decoded one
-// by one and joined: an escape never spans two of them.
-TEST(PercentDecode, Pieces) {
-  struct PieceCase {
-    std::string text;
+// The bytes a parameter reader took out of an extended value (escapes and
+// continuations undone), with the charset it named.
+TEST(DecodeExtendedBytes, Table) {
+  struct BytesCase {
+    std::string bytes;
+    const char* charset;
+    const char* fallback;
     std::string expected;
-    bool badEscape;
+    unsigned problems;
   };
-  const PieceCase cases[] = {
-      {"This%20is%20even%20more%20", "This is even more ", false},
-      {"%2A%2A%2Afun%2A%2A%2A%20", "***fun*** ", false},
-      {"isn't it!", "isn't it!", false},
-      {"%00%ff", std::string("\0\xFF", 2), false},
-      {"%", "%", true},
-      {"%2", "%2", true},
-      {"%%41", "%A", true},
-      {"", "", false},
+  const BytesCase cases[] = {
+      {"\xE2\x82\xAC.txt", "UTF-8", nullptr, "\xE2\x82\xAC.txt", 0},
+      {"caf\xE9", "iso-8859-1", nullptr, "caf\xC3\xA9", 0},
+      {std::string("a\0b", 3), "us-ascii", nullptr, std::string("a\0b", 3), 0},
+      {"caf\xE9", "", "windows-1252", "caf\xC3\xA9", 0},
+      {"caf\xE9", nullptr, nullptr, "caf\xEF\xBF\xBD", kDecodeInvalidBytes},
+      {"caf\xC3\xA9", "", "windows-1252", "caf\xC3\xA9", 0},
+      {"caf\xC3\xA9", "x-klingon", nullptr, "caf\xC3\xA9", kDecodeUnknownCharset},
+      {"", "utf-8", nullptr, "", 0},
   };
-  for (const PieceCase& c : cases) {
-    std::string out(c.text.size() + 1, '#');
-    bool badEscape = false;
-    size_t n = percentDecode(c.text.data(), c.text.size(), &out[0], &badEscape);
-    EXPECT_EQ(printable(out.substr(0, n)), printable(c.expected)) << "percentDecode(" << printable(c.text) << ")";
-    EXPECT_EQ(badEscape, c.badEscape) << "percentDecode(" << printable(c.text) << ")";
-    EXPECT_EQ(out[c.text.size()], '#') << "percentDecode(" << printable(c.text) << ") wrote past its room";
+  for (const BytesCase& c : cases) {
+    DecodedBytes out;
+    std::string asked = "decodeExtendedBytes(" + printable(c.bytes) + ", " + printable(c.charset) + ", " + printable(c.fallback) + ")";
+    ASSERT_TRUE(decodeExtendedBytes(c.bytes.data(), c.bytes.size(), c.charset, c.fallback, &out)) << asked;
+    EXPECT_EQ(printable(std::string(out.bytes, out.length)), printable(c.expected)) << asked;
+    EXPECT_EQ(out.problems, c.problems) << asked;
+    std::free(out.bytes);
   }
 }
 
