@@ -34,8 +34,10 @@ const Grid kStyleList = {
 };
 
 // The letters B, I and U: heavy dark glyphs whose counters ('o') are filled
-// with the pale rim drawn round them, so the counters keep the letter's shape
-// on a dark toolbar, where a see-through counter would be as dark as the ink.
+// with the white ring drawn round them, so the counters keep the letter's
+// shape on a dark toolbar, where a see-through counter would be as dark as
+// the ink.  The body stays the ink of text: a lighter one shows better on
+// black but reads as a greyed button beside the black lines on grey.
 const Legend kStyleLetter = {{'k', pal::ink}, {'o', pal::white}};
 
 const Grid kBold = {
