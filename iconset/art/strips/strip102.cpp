@@ -15,7 +15,8 @@
 
 namespace {
 
-// The blue pen of the page-with-pen pictures, longer, writing on the card.
+// The blue pen of the page-with-pen pictures, longer, writing on the card,
+// its lit side white so that a greyed button shows a pen and not a stroke.
 const Grid kPen = {
     "........BB.",
     ".......BcbB",
@@ -29,7 +30,7 @@ const Grid kPen = {
     "kB.........",
 };
 const Legend kPenInks = {
-    {'B', pal::blue.line}, {'c', pal::blue.hi}, {'b', pal::blue.base}, {'m', pal::metal.hi}, {'k', pal::black},
+    {'B', pal::blue.line}, {'c', pal::white}, {'b', pal::blue.base}, {'m', pal::metal.hi}, {'k', pal::black},
 };
 
 }  // namespace
