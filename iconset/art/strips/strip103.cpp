@@ -217,7 +217,7 @@ const Legend kDottedListInks = {{'k', pal::ink}, {'w', pal::white}, {'r', pal::w
 // marks are drawn a step lighter than the blue ramp, so that they still
 // show on a dark toolbar.
 void markedDottedLines(Image& img, int cellX) {
-  const pal::Ramp mark{pal::cyan.hi, pal::blue.hi, pal::blue.hi, pal::blue.shade};
+  const pal::Ramp mark{pal::white, pal::blue.hi, pal::blue.hi, pal::blue.shade};
   for (int row = 0; row < 3; ++row) {
     int y = 2 + 5 * row;
     shadedBox(img, cellX + 2, y, 4, 4, mark);

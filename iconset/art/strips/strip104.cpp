@@ -162,7 +162,7 @@ const Grid kBulleted = {
     "................",
     "................",
 };
-const Legend kBulletInks = {{'c', pal::cyan.hi}, {'b', pal::blue.base}, {'i', pal::ink}};
+const Legend kBulletInks = {{'c', pal::white}, {'b', pal::blue.base}, {'i', pal::ink}};
 
 // Indent buttons: the same text, the arrow says which way the middle lines
 // move.
