@@ -254,6 +254,32 @@ TEST_P(StripLint, AnimationFramesAllDiffer) {
           << "bitmap " << spec->id << " frames " << a << " and " << b << " are identical";
 }
 
+// The animation is a band sweeping over one still picture: every frame is
+// frame 0 except in rows that the band covers, each of one colour from the
+// second column to the last but one.  A pixel of the picture that changes
+// on its own flickers as the frames play.
+TEST_P(StripLint, AnimationChangesOnlyTheBandRows) {
+  if (!spec->facts.framesDiffer) return;
+  const int w = spec->cellWidth;
+  Image still = cellImage(strip, *spec, 0);
+  for (int f = 1; f < spec->cells; ++f) {
+    Image frame = cellImage(strip, *spec, f);
+    for (int y = 0; y < spec->cellHeight; ++y) {
+      int changed = 0;
+      for (int x = 0; x < w; ++x) changed += !(frame.at(x, y) == still.at(x, y));
+      if (changed == 0) continue;
+      for (int x = 0; x < w; ++x) {
+        const bool inBand = x > 0 && x < w - 1;
+        const Rgb want = inBand ? frame.at(1, y) : still.at(x, y);
+        EXPECT_TRUE(frame.at(x, y) == want)
+            << "bitmap " << spec->id << " frame " << f << " pixel " << x << "," << y << " is "
+            << show(frame.at(x, y)) << ", frame 0 has " << show(still.at(x, y)) << ", expected " << show(want)
+            << (inBand ? " (the band's colour in that row)" : " (the still picture)");
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllStrips, StripLint, ::testing::Range(0, stripSpecCount()), [](const auto& info) {
   return "bitmap" + std::to_string(stripSpecs()[info.param].id);
 });

@@ -8,10 +8,11 @@
 
 namespace {
 
-// fillPockets: where the band closes off a notch of the ground between
-// leaves, the notch would become a hole in the picture; light it instead, as
-// the band's glow spilling into it.
-void fillPockets(Image& strip, int left, int size) {
+// markPockets: where the band closes off a notch of the ground between the
+// stem and a leaf, the notch stays ground, marked as a see-through hole, so
+// the picture above the band is the still picture's in every frame and
+// nothing in it flickers as the band passes.
+void markPockets(Image& strip, int left, int size) {
   std::vector<char> open(size_t(size * size), 0);
   std::vector<std::pair<int, int>> todo;
   auto visit = [&](int i, int j) {
@@ -29,26 +30,31 @@ void fillPockets(Image& strip, int left, int size) {
   for (int j = 0; j < size; ++j)
     for (int i = 0; i < size; ++i)
       if (!open[size_t(j * size + i)] && strip.at(left + i, j) == pal::nightKey)
-        strip.set(left + i, j, pal::glow.line);
+        strip.set(left + i, j, pal::hole);
 }
 
 }  // namespace
 
 // Frame 0 is the still picture; frames 1 to 12 lay a bright band two rows
-// thick over it that sweeps from the top edge to the bottom row, about
-// three rows a frame: a softer trailing row above the bright leading one.
-// The band stops one column short of each side so that frames never touch.
+// thick over it that sweeps from the top edge to the bottom row: a softer
+// trailing row above the bright leading one, over a picture that is the
+// same in every frame.  The band stops one column short of each side so
+// that frames never touch.
 void drawStrip107(Image& strip) {
   const StripSpec& spec = *findStrip(107);
-  const int frames = spec.cells, size = spec.cellWidth;
+  const int frames = spec.cells, size = spec.cellHeight, sweeps = frames - 1;
   for (int f = 0; f < frames; ++f) paintEnvelopeSprigClear30(strip, cellLeft(spec, f), 0);
   for (int f = 1; f < frames; ++f) {
-    // Spread the eleven steps evenly over rows 1..29, so frame 1 starts on
-    // the top row and frame 12 lands on the bottom row exactly.
-    const int lead = 1 + ((f - 1) * (size - 2) + 5) / (frames - 2);
+    // Twelve band frames share the 30 rows, 2.5 rows each, which whole
+    // rows can only take as steps of 3 and 2.  The band's top row is its
+    // share rounded up, ceil(30 * (f - 1) / 12): rows 0, 3, 5, 8, ... 25,
+    // 28, so frame 1 starts on the top edge, frame 12 ends on the bottom
+    // row, and the steps alternate 3, 2, 3, 2 ... 3, never two alike in a
+    // row: as even as whole rows allow.
+    const int top = ((f - 1) * size + sweeps - 1) / sweeps;
     const int x = cellLeft(spec, f);
-    hline(strip, x + 1, lead - 1, size - 2, pal::glow.shade);
-    hline(strip, x + 1, lead, size - 2, pal::glow.base);
-    fillPockets(strip, x, size);
+    hline(strip, x + 1, top, spec.cellWidth - 2, pal::glow.shade);
+    hline(strip, x + 1, top + 1, spec.cellWidth - 2, pal::glow.base);
+    markPockets(strip, x, size);
   }
 }
