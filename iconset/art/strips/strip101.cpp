@@ -66,15 +66,15 @@ const Grid kMagnifier = {
 };
 
 // Eight teeth round a ring with a see-through hub ('o'): the big one of the
-// pair of gears.
+// pair of gears, its lit teeth and the lit arc of its ring in white.
 const Grid kGear = {
     "....KKK....",
     ".KK.KhK.KK.",
-    ".KhKhbbKsK.",
-    "..KhbbbbK..",
-    "KKhbKKKbsKK",
-    "KhbbKoKbssK",
-    "KKbbKKKssKK",
+    ".KhKhhhKsK.",
+    "..KhhbbbK..",
+    "KKhhKKKbsKK",
+    "KhhbKoKbssK",
+    "KKhbKKKssKK",
     "..KbbbssK..",
     ".KbKsssKsK.",
     ".KK.KsK.KK.",
@@ -503,6 +503,9 @@ void paintKeypadCell(Image& strip, const StripSpec&, int x) { paintKeypad(strip,
 // 28: cyan page of lines
 void paintCyanPageCell(Image& strip, const StripSpec&, int x) {
   paintPageTb(strip, x + 4, 2, 12, 15, pal::cyan);
+  // Each line of text has a white line under it, so that a greyed button,
+  // which keeps only the white, still shows the lines on the sheet.
+  paintPageLinesTb(strip, x + 4, 3, 12, 15, pal::white);
   paintPageLinesTb(strip, x + 4, 2, 12, 15, pal::cyan.line);
 }
 
