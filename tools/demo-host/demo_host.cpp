@@ -5,11 +5,18 @@
 //                                     to every request the plug-in answers
 //   demo-host PLUGIN.DLL --about      the same, then the About box; waits
 //                                     until the box is closed
+//   demo-host PLUGIN.DLL --show       the pictures in the system's own
+//                                     controls, as the client shows them;
+//                                     waits until the window is closed
+//   demo-host PLUGIN.DLL --check-view builds that window without showing
+//                                     it and says what each control holds
 //   demo-host PLUGIN.DLL --load-only  only whether the load succeeds, for
 //                                     the loader tests of host variants
+//   demo-host --help                  this text
 //
 // Exit status: 0 loaded, 1 not loaded or not usable (the reason is
-// printed), 2 usage.
+// printed), 2 usage, 3 a window was asked for and there is no display to
+// show it on.
 //
 // The program runs in code page 1251 (its manifest asks for it), the code
 // page of the host the plug-in's texts are written for, so the description
@@ -21,62 +28,21 @@
 #include <cstdio>
 #include <cstring>
 
+#include "client_view.h"
+#include "display_check.h"
 #include "host_exports.h"
+#include "plugin_file.h"
 
 namespace {
 
 using StartExit = int32_t(__stdcall*)();
 using PlugInSetup = int32_t(__stdcall*)(HWND);
 using PlugInInfo = int32_t(__stdcall*)(void*);
-using RequestResource = int32_t(__stdcall*)(int32_t, int32_t, void*);
 
 // The export `name` of `module` as a function of type F, or null.
 template <typename F>
 F exportOf(HMODULE module, const char* name) {
   return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-// True when the file at `path` starts like a 32-bit Windows DLL: an MZ
-// header pointing at a PE header for the i386 machine with the DLL flag.
-// Only read to explain a failed load.
-bool looksLike32BitDll(const char* path) {
-  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  unsigned char head[4096];
-  DWORD got = 0;
-  bool read = ReadFile(file, head, sizeof head, &got, nullptr) != 0;
-  CloseHandle(file);
-  if (!read || got < 0x40 || head[0] != 'M' || head[1] != 'Z') return false;
-  uint32_t pe;
-  std::memcpy(&pe, head + 0x3C, sizeof pe);
-  if (pe > got - 24 || std::memcmp(head + pe, "PE\0\0", 4) != 0) return false;
-  uint16_t machine;
-  uint16_t characteristics;
-  std::memcpy(&machine, head + pe + 4, sizeof machine);
-  std::memcpy(&characteristics, head + pe + 22, sizeof characteristics);
-  return machine == IMAGE_FILE_MACHINE_I386 && (characteristics & IMAGE_FILE_DLL) != 0;
-}
-
-// Prints why LoadLibraryA(path) failed with `error`, in words.
-void printLoadFailure(const char* path, DWORD error) {
-  if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) {
-    std::printf("refused: %s: file not found\n", path);
-  } else if (!looksLike32BitDll(path)) {
-    std::printf("refused: %s: not a 32-bit Windows DLL\n", path);
-  } else if (error == ERROR_DLL_INIT_FAILED) {
-    // The entry function said FALSE: the plug-in's binding refused this
-    // host (a required function missing, or the version gate).
-    std::printf("refused: the plug-in declined this host (its binding refused, error %lu)\n",
-                static_cast<unsigned long>(error));
-  } else {
-    char text[256] = "";
-    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                   text, sizeof text, nullptr);
-    std::size_t length = std::strlen(text);
-    while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r')) text[--length] = '\0';
-    std::printf("refused: error %lu: %s\n", static_cast<unsigned long>(error), text);
-  }
 }
 
 // The host's record: four texts at fixed places, and room after them.
@@ -166,33 +132,83 @@ void printRequests(RequestResource request) {
   }
 }
 
+const char kUsage[] =
+    "usage: %s PLUGIN.DLL [--about | --show | --check-view | --load-only]\n"
+    "       %s --help\n"
+    "Loads PLUGIN.DLL as the mail client does and prints what the client gets:\n"
+    "its information record and the answer to every resource request.\n"
+    "  --about       then shows its About box and waits until it is closed\n"
+    "  --show        instead shows every picture it answers in the system's own\n"
+    "                controls (toolbars, trees, lists, animation, icons) and\n"
+    "                waits until the window is closed\n"
+    "  --check-view  builds that window without showing it and prints what each\n"
+    "                control holds (needs no display)\n"
+    "  --load-only   only loads it\n"
+    "Exit status: 0 loaded, 1 not loaded or not usable, 2 usage, 3 no display.\n";
+
+enum class Mode { report, about, show, checkView, loadOnly };
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: %s PLUGIN.DLL [--about | --load-only]\n", argv[0]);
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::printf(kUsage, argv[0], argv[0]);
+      return 0;
+    }
+  }
+  if (argc < 2 || argc > 3 || argv[1][0] == '-') {
+    std::fprintf(stderr, kUsage, argv[0], argv[0]);
     return 2;
   }
-  const char* mode = argc == 3 ? argv[2] : "";
-  bool loadOnly = std::strcmp(mode, "--load-only") == 0;
-  bool about = std::strcmp(mode, "--about") == 0;
-  if (argc == 3 && !loadOnly && !about) {
-    std::fprintf(stderr, "unknown option %s\n", mode);
-    return 2;
+  const struct {
+    const char* option;
+    Mode mode;
+  } options[] = {{"--about", Mode::about},
+                 {"--show", Mode::show},
+                 {"--check-view", Mode::checkView},
+                 {"--load-only", Mode::loadOnly}};
+  Mode mode = Mode::report;
+  if (argc == 3) {
+    bool known = false;
+    for (const auto& entry : options) {
+      if (std::strcmp(argv[2], entry.option) != 0) continue;
+      mode = entry.mode;
+      known = true;
+    }
+    if (!known) {
+      std::fprintf(stderr, "unknown option %s\n", argv[2]);
+      std::fprintf(stderr, kUsage, argv[0], argv[0]);
+      return 2;
+    }
+  }
+  if (mode == Mode::about || mode == Mode::show) {
+    // A modal box or a window nobody can see would never be closed.
+    if (const char* why = missingDisplay()) {
+      std::printf("cannot show %s: no display: %s\n", mode == Mode::about ? "the About box" : "the window",
+                  why);
+      return 3;
+    }
   }
 
   std::printf("host version \"%s\"\n", hostVersionText());
-  HMODULE plugin = LoadLibraryA(argv[1]);
-  DWORD error = GetLastError();
-  if (plugin == nullptr) {
-    printLoadFailure(argv[1], error);
+  // A program loads like a DLL but is no plug-in: say so before loading.
+  HMODULE plugin = nullptr;
+  if (inspectPluginFile(argv[1]).kind == PluginFileKind::program) {
+    std::printf("refused: %s: not a DLL but a program\n", argv[1]);
   } else {
-    std::printf("loaded\n");
+    plugin = LoadLibraryA(argv[1]);
+    DWORD error = GetLastError();
+    if (plugin == nullptr) {
+      printLoadFailure(argv[1], error);
+    } else {
+      std::printf("loaded\n");
+    }
   }
   std::printf("calls into the host: BKA_GetVersion %d, others %d\n", hostVersionCalls(),
               hostOtherCalls());
   if (plugin == nullptr) return 1;
-  if (loadOnly) return 0;
+  if (mode == Mode::loadOnly) return 0;
 
   auto start = exportOf<StartExit>(plugin, "BKC_OnStart");
   auto exitCall = exportOf<StartExit>(plugin, "BKC_OnExit");
@@ -216,10 +232,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("BKC_OnStart -> %d\n", static_cast<int>(start()));
-  printRecord(info);
-  printRequests(request);
-  if (about) std::printf("BKC_OnPlugInSetup -> %d\n", static_cast<int>(setup(nullptr)));
+  int status = 0;
+  if (mode == Mode::show || mode == Mode::checkView) {
+    status = runClientView(plugin, request, mode == Mode::show);
+  } else {
+    printRecord(info);
+    printRequests(request);
+    if (mode == Mode::about) std::printf("BKC_OnPlugInSetup -> %d\n", static_cast<int>(setup(nullptr)));
+  }
   std::printf("BKC_OnExit -> %d\n", static_cast<int>(exitCall()));
   FreeLibrary(plugin);
-  return 0;
+  return status;
 }
