@@ -12,7 +12,7 @@ need_pkgs=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   googletest libgtest-dev libbenchmark-dev libpng-dev
   libgmime-3.0-dev
-  python3-pefile icoutils xvfb x11-apps imagemagick
+  python3-pefile icoutils xvfb x11-apps imagemagick fonts-wine
 )
 
 missing=()

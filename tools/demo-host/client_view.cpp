@@ -405,6 +405,8 @@ void addSchemeLine(View& view) {
              text, shadow, light, window, selection);
   beginBlock(view, L"Each toolbar enabled, buttons %d, %d and %d hot, pressed and checked; under it every button "
              L"greyed.  Request -> the plug-in's answer.", kHotButton, kPressedButton, kCheckedButton);
+  beginBlock(view, L"One item of each tree and list is selected: the lists and the first tree draw it as the "
+             L"control with the focus does, the other trees as unfocused ones.");
 }
 
 // Places the blocks left to right, a new row when the next does not fit.
@@ -494,14 +496,18 @@ int runClientView(HMODULE plugin, RequestResource request, bool show) {
   if (show) {
     ShowWindow(view.window, SW_SHOWNORMAL);
     UpdateWindow(view.window);
-    // A client gives the focus to its folder tree; the other controls show
-    // their selection as an unfocused control does.
+    // A client's selected item is drawn blended with the selection colour
+    // only in the control that has the focus.  Each tree and list is told
+    // it has it, so that every strip shows that look; the real focus stays
+    // with the first tree.
+    HWND focus = nullptr;
     for (int i = 0; i < view.controlCount; ++i) {
-      if (view.controls[i].kind == ViewControlKind::tree) {
-        SetFocus(view.controls[i].window);
-        break;
-      }
+      const ViewControl& control = view.controls[i];
+      if (control.kind != ViewControlKind::tree && control.kind != ViewControlKind::list) continue;
+      if (focus == nullptr && control.kind == ViewControlKind::tree) focus = control.window;
+      SendMessageW(control.window, WM_SETFOCUS, 0, 0);
     }
+    if (focus != nullptr) SetFocus(focus);
     if (view.frameImages != nullptr) SetTimer(view.window, kFrameTimer, kFrameMilliseconds, nullptr);
     // Where it stands on the screen, title bar and frame included, for
     // whoever photographs it.
