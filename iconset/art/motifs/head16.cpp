@@ -49,6 +49,28 @@ const Grid kSpikyHead = {
     "................",
 };
 
+// The unknown person: the same head, its outline a light rim all round and
+// everything inside it black, so that the whole shape shows on a dark list
+// as well as a light one, and stands exactly as large as the other heads.
+const Grid kUnknownHead = {
+    "................",
+    "......rrrrr.....",
+    "....rrkkkkkrr...",
+    "...rkkkkkkkkkr..",
+    "..rkkkkkkkkkkkr.",
+    "..rkkkkkkkkkkkr.",
+    "..rkkkkkkkkkkkr.",
+    "..rkkkkkkkkkkkr.",
+    ".rkkkkkkkkkkkkr.",
+    ".rkkkkkkkkkkkkr.",
+    "..rkkkkkkkkkkr..",
+    "..rkkkkkkkkkr...",
+    "...rkkkkkkkr....",
+    "....rrkkkkr.....",
+    "......rrrr......",
+    "................",
+};
+
 }  // namespace
 
 void paintHead16(Image& img, int x, int y, const HeadStyle& style) {
@@ -78,11 +100,7 @@ void paintHead16(Image& img, int x, int y, const HeadStyle& style) {
 }
 
 void paintUnknownHead16(Image& img, int x, int y) {
-  const Legend legend = {
-      {'o', pal::black}, {'l', pal::black}, {'p', pal::black}, {'s', pal::black}, {'e', pal::black},
-      {'m', pal::black}, {'L', pal::black}, {'h', pal::black}, {'H', pal::black}, {'S', pal::black},
-  };
-  paintGrid(img, x, y, kHead, legend, "head16 unknown");
+  paintGrid(img, x, y, kUnknownHead, {{'r', pal::metal.hi}, {'k', pal::black}}, "head16 unknown");
   // Two pixels thick, so that the mark stays white and bold at real size
   // instead of thinning to a grey scribble on the black.
   const Grid mark = {
