@@ -65,17 +65,19 @@ const Grid kMagnifier = {
     "........DD",
 };
 
-// Eight teeth round a ring with a see-through hub ('o'): the big one of the
-// pair of gears, its lit teeth and the lit arc of its ring in white.
+// Eight teeth round a ring with a wide see-through hub ('o'): the big one of
+// the pair of gears, its lit teeth and the lit arc of its ring in white.  The
+// hub is three pixels across, so that a greyed button, which etches the gear
+// in one grey, still shows the hole of a gear and not a notched blob.
 const Grid kGear = {
     "....KKK....",
     ".KK.KhK.KK.",
     ".KhKhhhKsK.",
-    "..KhhbbbK..",
-    "KKhhKKKbsKK",
-    "KhhbKoKbssK",
-    "KKhbKKKssKK",
-    "..KbbbssK..",
+    "..KhKKKbK..",
+    "KKhKoooKsKK",
+    "KhhKoooKssK",
+    "KKhKoooKsKK",
+    "..KbKKKsK..",
     ".KbKsssKsK.",
     ".KK.KsK.KK.",
     "....KKK....",
