@@ -107,11 +107,18 @@ constexpr pal::Ramp kPaleYellow{pal::white, pal::yellow.hi, pal::yellow.base, pa
 void framedFace(Image& strip, const StripSpec& spec, int cell, const Grid& face, const pal::Ramp& ramp) {
   const int left = cellLeft(spec, cell), w = spec.cellWidth, h = spec.cellHeight;
   fillRect(strip, left, 0, w, h, pal::white);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      if (x != 0 && y != 0 && x != w - 1 && y != h - 1) continue;
-      strip.set(left + x, y, (x + y) % 8 < 4 ? pal::black : pal::metal.base);
-    }
+  // The dashes are counted once round the edge, clockwise from the top
+  // left corner, so that each corner sits inside a dash, one pixel on one
+  // side and two on the other, mirrored left to right.  The edge is 72
+  // pixels, nine whole dashes of each colour, so the count closes on itself.
+  auto dash = [&](int x, int y, int along) {
+    strip.set(left + x, y, (along + 1) % 8 < 4 ? pal::black : pal::metal.base);
+  };
+  int along = 0;
+  for (int x = 0; x < w - 1; ++x) dash(x, 0, along++);
+  for (int y = 0; y < h - 1; ++y) dash(w - 1, y, along++);
+  for (int x = w - 1; x > 0; --x) dash(x, h - 1, along++);
+  for (int y = h - 1; y > 0; --y) dash(0, y, along++);
   const Legend legend = {
       {'o', ramp.line}, {'h', ramp.hi},        {'b', ramp.base},       {'s', ramp.shade},
       {'k', pal::ink},  {'K', pal::ink},       {'w', pal::white},      {'m', pal::red.line},
