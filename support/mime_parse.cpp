@@ -315,6 +315,17 @@ bool Parser::enclosingDelimiter(const Frame& frame) const {
   return trimmed != length && (others(trimmed) || closingOf(trimmed));
 }
 
+// A part's type until a "Content-Type:" line names a usable one: the
+// parts of a digest are messages, any other part is plain text.  The
+// fields hold it rather than staying empty, so that every reader of the
+// tree (lookup by type, tools, whatever opens the messages inside) sees
+// the type the message means without knowing the rule or the parent.
+void giveDefaultType(MimePart* part, const MimePart* parent) {
+  bool digest = parent && sameNoCase(parent->type, "multipart") && sameNoCase(parent->subType, "digest");
+  std::strcpy(part->type, digest ? "message" : "text");
+  std::strcpy(part->subType, digest ? "rfc822" : "plain");
+}
+
 bool Parser::openChild(std::size_t paddingAt) {
   if (!reserveFrame()) return false;
   char* blanks;
@@ -326,6 +337,7 @@ bool Parser::openChild(std::size_t paddingAt) {
   }
   child->openingPadding = blanks;
   Frame& parent = frames_[depth_ - 1];
+  giveDefaultType(child, parent.part);
   if (parent.lastChild) {
     parent.lastChild->next = child;
   } else {
@@ -459,6 +471,7 @@ MimePart::Ending parseWith(MimePart* part, const char** cursor, const char* pare
   std::free(part->closingPadding);
   part->closingPadding = nullptr;
   part->closed = false;
+  if (!part->type[0] && !part->subType[0]) giveDefaultType(part, nullptr);
   // A private copy of the parent boundary, since the caller's text might be
   // this part's own boundary, which a "Content-Type:" line replaces.
   char* outerBoundary = nullptr;

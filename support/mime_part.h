@@ -56,6 +56,11 @@ struct MimePart {
   // tested first.
   // A delimiter line may carry blanks behind its boundary; they are kept in
   // openingPadding and closingPadding.
+  // A part whose text names no usable type ("Content-Type:" missing, or
+  // without a subtype) counts as text/plain, and as message/rfc822 among
+  // the children of a multipart/digest: type and subType say so.  A part
+  // that already has a type when parse is called keeps it until a
+  // "Content-Type:" line replaces it.
   // Nesting of any depth is parsed without recursion, with one line buffer
   // for the whole tree, and each line is read once.  When memory runs out
   // the parse ends at the line it could not store: *cursor stands at the

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures.h"
 #include "mime_part.h"
 #include "mime_tree_testing.h"
 #include "stack_thread.h"
@@ -20,7 +21,7 @@ namespace {
 //     note text/plain
 //     image image/png
 //     accented "\xC9t"/x  (a byte above 127 next to its lower-case twin)
-//     untyped ""/""      (a part without a usable Content-Type)
+//     untyped ""/""      (empty fields, as only a tree built by hand has)
 struct Sample {
   MimePart root;
   MimePart* alt;
@@ -113,6 +114,43 @@ TEST(FindByType, TableOfSearches) {
         << "findByType(" << (c.type ? printable(c.type) : "null") << ", "
         << (c.subType ? printable(c.subType) : "null") << ") from " << c.start;
   }
+}
+
+// In a parsed tree, a part whose text names no usable type is found by the
+// type it counts as: plain text, or a message among a digest's children.
+TEST(FindByType, PartsWithoutATypeAreFoundByTheTypeTheyCountAs) {
+  std::string digest;
+  ASSERT_TRUE(loadFixture("digest.eml", &digest));
+  MimePart root;
+  const char* cursor = digest.c_str();
+  root.parse(&cursor, nullptr);
+  std::vector<MimePart*> children;
+  for (MimePart* child = root.firstChild; child; child = child->next) children.push_back(child);
+  ASSERT_EQ(children.size(), 4u);
+  MimePart* inner = children[3]->firstChild;
+  ASSERT_NE(inner, nullptr);
+  struct Wanted {
+    const char* type;
+    const char* subType;
+    const MimePart* expected;
+  };
+  // The third child's "Content-Type: text" names no subtype: it stays a
+  // message.  The part inside the nested multipart/mixed is plain text
+  // again, as the digest's rule holds for its own children only.
+  for (const Wanted& w : {Wanted{"message", "rfc822", children[0]}, Wanted{"text", "plain", children[1]},
+                          Wanted{"multipart", "mixed", children[3]}}) {
+    EXPECT_EQ(root.findByType(w.type, w.subType), w.expected) << w.type << "/" << w.subType;
+  }
+  EXPECT_EQ(children[2]->findByType("message", "rfc822"), children[2]);
+  EXPECT_EQ(inner->findByType("text", "plain"), inner);
+  EXPECT_EQ(children[3]->findByType("message", nullptr), nullptr);
+
+  std::string plain;
+  ASSERT_TRUE(loadFixture("no_content_type.eml", &plain));
+  MimePart message;
+  cursor = plain.c_str();
+  message.parse(&cursor, nullptr);
+  EXPECT_EQ(message.findByType("TEXT", "Plain"), &message);
 }
 
 TEST(FindByType, LeavesTheTreeAsItWas) {

@@ -44,7 +44,7 @@ const std::vector<ContentTypeCase> kContentTypeCases = {
     {"Content-Type:text/plain", "text", "plain", nullptr},
     {"content-type: TEXT/Plain\r\n", "TEXT", "Plain", nullptr},
     // Nothing before the slash is no type.
-    {"Content-Type: /text/plain\r\n", "", "", nullptr},
+    {"Content-Type: /text/plain\r\n", "text", "plain", nullptr},
     {"Content-Type: \t text/plain;charset=x\r\n", "text", "plain", nullptr},
     // Blanks and comments may stand around the slash and the tokens.
     {"Content-Type: text / plain\r\n", "text", "plain", nullptr},
@@ -53,18 +53,18 @@ const std::vector<ContentTypeCase> kContentTypeCases = {
     // CR and LF are blanks before the type: a value on the continuation line.
     {"Content-Type:\r\n\ttext/plain\r\n", "text", "plain", nullptr},
     {"Content-Type:\r\n text/plain;\r\n boundary=x\r\n", "text", "plain", "x"},
-    // No subtype, or no type: nothing changes.
-    {"Content-Type: text\r\n", "", "", nullptr},
-    {"Content-Type: text/\r\n", "", "", nullptr},
-    {"Content-Type:\r\n", "", "", nullptr},
-    {"Content-Type:", "", "", nullptr},
+    // No subtype, or no type: nothing changes, and the part is plain text.
+    {"Content-Type: text\r\n", "text", "plain", nullptr},
+    {"Content-Type: text/\r\n", "text", "plain", nullptr},
+    {"Content-Type:\r\n", "text", "plain", nullptr},
+    {"Content-Type:", "text", "plain", nullptr},
     // A parameter is no subtype.
-    {"Content-Type: text/;boundary=x\r\n", "", "", nullptr},
-    {"Content-Type: text\r\n\t;boundary=x\r\n", "", "", nullptr},
+    {"Content-Type: text/;boundary=x\r\n", "text", "plain", nullptr},
+    {"Content-Type: text\r\n\t;boundary=x\r\n", "text", "plain", nullptr},
     // Only the exact name at the very start of the line.
-    {"Content-Type : text/plain\r\n", "", "", nullptr},
-    {"X-Content-Type: text/plain\r\n", "", "", nullptr},
-    {" Content-Type: text/plain\r\n", "", "", nullptr},
+    {"Content-Type : text/plain\r\n", "text", "plain", nullptr},
+    {"X-Content-Type: text/plain\r\n", "text", "plain", nullptr},
+    {" Content-Type: text/plain\r\n", "text", "plain", nullptr},
     // Boundary parameters.
     {"Content-Type: multipart/mixed;boundary=abc\r\n", "multipart", "mixed", "abc"},
     {"Content-Type: multipart/mixed; BoUnDaRy=abc\r\n", "multipart", "mixed", "abc"},
@@ -139,8 +139,8 @@ TEST(MimeParse, ContentTypeScanStopsAtTheEntry) {
   ASSERT_EQ(longer[entry.size() + 1], '/') << "the stale subtype must stand right behind the entry's terminator";
   MimePart part;
   parseText(longer + entry + "\r\n--stale\r\n", &part);
-  EXPECT_STREQ(part.type, "");
-  EXPECT_STREQ(part.subType, "");
+  EXPECT_STREQ(part.type, "text");
+  EXPECT_STREQ(part.subType, "plain");
   EXPECT_EQ(part.boundary, nullptr);
   EXPECT_EQ(part.firstChild, nullptr);
 }
@@ -168,10 +168,10 @@ ParseCase parseCase(const char* what, const std::string& text, const char* paren
 
 std::vector<ParseCase> parseCases() {
   return {
-      parseCase("empty text", "", nullptr, {partView(0, "", "", kNoBoundary, {}, {})}),
-      parseCase("blank line only", "\r\n", nullptr, {partView(0, "", "", kNoBoundary, {"\r\n"}, {})}),
+      parseCase("empty text", "", nullptr, {partView(0, "text", "plain", kNoBoundary, {}, {})}),
+      parseCase("blank line only", "\r\n", nullptr, {partView(0, "text", "plain", kNoBoundary, {"\r\n"}, {})}),
       parseCase("the cursor stops behind the outermost closing line", kMixed + "\r\n--b\r\n\r\nx\r\n--b--\r\nnot read\r\n", nullptr,
-                {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}), partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n"})},
+                {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}), partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"x\r\n"})},
                 "not read"),
       parseCase("a closing line with more than blanks behind it is body text", kMixed + "\r\n--b--x\r\n--b---\r\n--b-- x\r\n", nullptr,
                 {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"--b--x\r\n", "--b---\r\n", "--b-- x\r\n"})}),
@@ -180,12 +180,12 @@ std::vector<ParseCase> parseCases() {
       parseCase("lines that only begin like the parent's delimiter stay where they stand",
                 kMixed + "\r\n--b\r\n\r\nx\r\n--bogus\r\n--b x\r\n--b--x\r\n--b--\r\n", nullptr,
                 {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}),
-                 partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n", "--bogus\r\n", "--b x\r\n", "--b--x\r\n"})}),
+                 partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"x\r\n", "--bogus\r\n", "--b x\r\n", "--b--x\r\n"})}),
       parseCase("a missing inner closing line costs no later part of the outer message",
                 kOuter + "\r\n--o\r\n" + kMixed + "\r\n--b\r\n\r\ntext\r\n--o\r\n\r\nattachment\r\n--o--\r\n", nullptr,
                 {partView(0, "multipart", "mixed", "o", {kOuter, "\r\n"}, {}), partView(1, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}),
-                 partView(2, "", "", kNoBoundary, {"\r\n"}, {"text\r\n"}),
-                 partView(1, "", "", kNoBoundary, {"\r\n"}, {"attachment\r\n"})}),
+                 partView(2, "text", "plain", kNoBoundary, {"\r\n"}, {"text\r\n"}),
+                 partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"attachment\r\n"})}),
       parseCase("the outermost closing line ends every level open inside it at once",
                 kOuter + "\r\n--o\r\n" + kMixed + "\r\npre\r\n--o--\r\nnot read\r\n", nullptr,
                 {partView(0, "multipart", "mixed", "o", {kOuter, "\r\n"}, {}), partView(1, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"pre\r\n"})},
@@ -194,32 +194,32 @@ std::vector<ParseCase> parseCases() {
                 kOuter + "\r\n--o\r\n" + kMixed + "\r\n--b--\r\n--b\r\n--b--\r\n--o\r\n\r\nnext\r\n--o--\r\n", nullptr,
                 {partView(0, "multipart", "mixed", "o", {kOuter, "\r\n"}, {}),
                  partView(1, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}, {"--b\r\n", "--b--\r\n"}),
-                 partView(1, "", "", kNoBoundary, {"\r\n"}, {"next\r\n"})}),
+                 partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"next\r\n"})}),
       parseCase("an empty boundary", "Content-Type: multipart/mixed; boundary=\"\"\r\n\r\n--\r\n\r\nx\r\n----\r\nnot read", nullptr,
                 {partView(0, "multipart", "mixed", "", {"Content-Type: multipart/mixed; boundary=\"\"\r\n", "\r\n"}, {}),
-                 partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n"})},
+                 partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"x\r\n"})},
                 "not read"),
       parseCase("a parent boundary given by the caller ends the part at its delimiter line",
                 "Subject: x\r\n\r\nbody\r\n--outer and more\r\n--outer\r\nnot read\r\n", "outer",
-                {partView(0, "", "", kNoBoundary, {"Subject: x\r\n", "\r\n"}, {"body\r\n", "--outer and more\r\n"})}, "--outer\r\n"),
+                {partView(0, "text", "plain", kNoBoundary, {"Subject: x\r\n", "\r\n"}, {"body\r\n", "--outer and more\r\n"})}, "--outer\r\n"),
       parseCase("a parent boundary given by the caller ends the part at its closing line",
                 "Subject: x\r\n\r\nbody\r\n--outer--\r\nnot read\r\n", "outer",
-                {partView(0, "", "", kNoBoundary, {"Subject: x\r\n", "\r\n"}, {"body\r\n"})}, "--outer--"),
+                {partView(0, "text", "plain", kNoBoundary, {"Subject: x\r\n", "\r\n"}, {"body\r\n"})}, "--outer--"),
       parseCase("a parent delimiter in the headers is a header", "Subject: x\r\n--outer\r\n\r\n--outer\r\n", "outer",
-                {partView(0, "", "", kNoBoundary, {"Subject: x\r\n", "--outer\r\n", "\r\n"}, {})}, "--outer"),
+                {partView(0, "text", "plain", kNoBoundary, {"Subject: x\r\n", "--outer\r\n", "\r\n"}, {})}, "--outer"),
       parseCase("behind its closing line a part collects its trailer up to the parent delimiter",
                 kMixed + "\r\n--b\r\n\r\nx\r\n--b--\r\ntrail\r\n--b\r\n--outer--\r\n", "outer",
                 {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}, {"trail\r\n", "--b\r\n"}),
-                 partView(1, "", "", kNoBoundary, {"\r\n"}, {"x\r\n"})},
+                 partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"x\r\n"})},
                 "--outer--"),
       parseCase("a trailer runs to the end of the text", kMixed + "\r\n--b--\r\ntrail\r\n", "outer",
                 {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}, {"trail\r\n"})}),
       parseCase("line ends of every kind become CR LF, also in folded headers", "A: 1\n\tmore\rB: 2\r\n\r\rx\n", nullptr,
-                {partView(0, "", "", kNoBoundary, {"A: 1\r\n\tmore\r\n", "B: 2\r\n", "\r\n"}, {"\r\n", "x\r\n"})}),
+                {partView(0, "text", "plain", kNoBoundary, {"A: 1\r\n\tmore\r\n", "B: 2\r\n", "\r\n"}, {"\r\n", "x\r\n"})}),
       parseCase("a blank line is never a continuation", "A: 1\r\n\r\n continued?\r\n", nullptr,
-                {partView(0, "", "", kNoBoundary, {"A: 1\r\n", "\r\n"}, {" continued?\r\n"})}),
+                {partView(0, "text", "plain", kNoBoundary, {"A: 1\r\n", "\r\n"}, {" continued?\r\n"})}),
       parseCase("a continuation that the text ends without a line end", "A: 1\r\n\tend", nullptr,
-                {partView(0, "", "", kNoBoundary, {"A: 1\r\n\tend\r\n"}, {})}),
+                {partView(0, "text", "plain", kNoBoundary, {"A: 1\r\n\tend\r\n"}, {})}),
   };
 }
 
@@ -304,7 +304,7 @@ TEST(MimeParse, ParsingAgainAddsChildrenBehindTheOldOnes) {
   EXPECT_EQ(root.firstChild, oldChild);
   EXPECT_EQ(describe(viewOf(root)),
             describe({partView(0, "multipart", "mixed", "b", {"\r\n"}, {"preamble\r\n"}),
-                      partView(1, "", "", kNoBoundary, {"\r\n"}, {"one\r\n"}), partView(1, "", "", kNoBoundary, {"\r\n"}, {"two\r\n"})}));
+                      partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"one\r\n"}), partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"two\r\n"})}));
 }
 
 // The caller may pass the part's own boundary as the parent boundary, even

@@ -168,9 +168,14 @@ expect(len(result.stdout.splitlines()), 3, "readable tree of multipart_preamble_
 check(b"16 bytes behind the outermost closing line (from byte 159)" in result.stderr, f"readable tree: the note on stderr: {result.stderr!r}")
 expect(
     run(["-"], stdin=b"Subject: x\r\n\r\n").stdout,
-    b"0 (no type): headers 2 lines 14 bytes, body 0 lines 0 bytes, trailer 0 lines 0 bytes\n",
-    "readable tree of a part without type",
+    b"0 text/plain: headers 2 lines 14 bytes, body 0 lines 0 bytes, trailer 0 lines 0 bytes\n",
+    "readable tree of a part without type: plain text",
 )
+digest = os.path.join(FIXTURES, "digest.eml")
+expect(run(["--find", "message/rfc822", digest]).stdout, b"1\tmessage/rfc822\n", "--find in a digest: its first child is a message")
+expect(run(["--find", "text/plain", digest]).stdout, b"2\ttext/plain\n", "--find in a digest: the child that says it is text")
+expect(run(["--find", "text/plain", os.path.join(FIXTURES, "no_content_type.eml")]).stdout, b"0\ttext/plain\n",
+       "--find text/plain in a message without Content-Type")
 
 # Header, lookup.
 nested = os.path.join(FIXTURES, "nested_multipart.eml")
