@@ -13,6 +13,7 @@ need_pkgs=(
   googletest libgtest-dev libbenchmark-dev libpng-dev
   libgmime-3.0-dev
   python3-pefile icoutils xvfb x11-apps imagemagick fonts-wine
+  libpython3.11-testsuite
 )
 
 missing=()

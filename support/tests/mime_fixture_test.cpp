@@ -117,6 +117,19 @@ const std::vector<FixtureCase> kFixtureCases = {
       partView(1, "message", "rfc822", kNoBoundary, {"Content-Type: text\r\n", "\r\n"}, {"From: b@example.org\r\n", "\r\n", "second\r\n"}),
       partView(1, "multipart", "mixed", "m", {"Content-Type: multipart/mixed; boundary=m\r\n", "\r\n"}, {}),
       partView(2, "text", "plain", kNoBoundary, {"\r\n"}, {"inner\r\n"})}},
+    // A multipart type without a boundary is one part; a boundary on a part
+    // of another type splits it all the same.
+    {"multipart_without_boundary.eml",
+     {partView(0, "multipart", "mixed", kNoBoundary, {"Content-Type: multipart/mixed\r\n", "\r\n"},
+               {"--b\r\n", "\r\n", "not a part\r\n", "--b--\r\n"})}},
+    {"boundary_on_text.eml",
+     {partView(0, "text", "plain", "b", {"Content-Type: text/plain; boundary=b\r\n", "\r\n"}, {"pre\r\n"}),
+      partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"split anyway\r\n"})}},
+    // A mailbox's separator line is a header line like any other.
+    {"mbox_first_line.eml",
+     {partView(0, "text", "plain", kNoBoundary,
+               {"From someone@example.org Sat Jan  2 10:00:00 2027\r\n", "From: someone@example.org\r\n", "Subject: mbox\r\n", "\r\n"},
+               {"body\r\n"})}},
     // Bytes pass unchanged; the text ends at its first NUL.
     {"bytes.eml",
      {partView(0, "text", "plain", kNoBoundary, {"Subject: =?x?= \x81\x5c\xff\x01\x7f\r\n", "Content-Type: text/plain\r\n", "\r\n"},

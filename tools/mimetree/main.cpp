@@ -5,6 +5,7 @@
 #include <string>
 
 #include "input.h"
+#include "input_notes.h"
 #include "json.h"
 #include "mime_parse_watch.h"
 #include "mime_part.h"
@@ -99,16 +100,11 @@ int runOnFile(Mode mode, const char* path, const char* argument) {
   std::string rest(cursor, input.length - parsed);
   input.release();
 
+  printInputNotes(path, root, rest, parsed);
   Output out;
   int status = 0;
   switch (mode) {
-    case Mode::tree:
-      printTree(root, out);
-      if (!rest.empty()) {
-        std::fprintf(stderr, "mimetree: %s: the %zu bytes behind the outermost closing line (from byte %zu) are not part of the tree\n",
-                     path, rest.size(), parsed);
-      }
-      break;
+    case Mode::tree: printTree(root, out); break;
     case Mode::json: printJson(root, rest, out); break;
     case Mode::serialize: status = writeSerialized(root, rest, out); break;
     case Mode::header: status = writeHeader(root, argument, out); break;

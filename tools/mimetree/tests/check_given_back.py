@@ -2,6 +2,7 @@
 """Checks that mimetree --serialize gives every message of a folder back.
 
 usage: check_given_back.py MIMETREE FOLDER [PATTERN]
+       check_given_back.py MIMETREE --python-email-data [PATTERN]
 
 For each file of FOLDER whose name matches PATTERN (default "*"), the
 output must be the input with its line ends made CR LF and nothing changed
@@ -10,11 +11,12 @@ lost, moved or altered.  Both sides are compared with every line end made
 CR LF, since the rest behind the outermost closing line comes back as it
 stood.  Prints one line per message that fails and a summary.
 
-CPython's email tests carry 48 messages of real mail that make a good
-FOLDER; with a Python that has its test package:
+CPython's email tests carry messages of real mail that make a good
+FOLDER: --python-email-data stands for the folder that holds them in the
+test package of the Python running this script (on Debian, the package
+libpython3.11-testsuite installs it); the check fails when it is missing.
 
-    check_given_back.py mimetree \
-        "$(python3 -c 'import test, os; print(os.path.dirname(test.__file__))')/test_email/data" 'msg_*.txt'
+    check_given_back.py mimetree --python-email-data 'msg_*.txt'
 """
 import difflib
 import fnmatch
@@ -49,9 +51,26 @@ def problems(original, given_back):
     return found
 
 
+def python_email_data():
+    """The folder of the email tests' messages in this Python's test
+    package, or None when the package or the folder is not there."""
+    import importlib.util
+    spec = importlib.util.find_spec("test")
+    for place in (spec.submodule_search_locations or []) if spec else []:
+        folder = os.path.join(place, "test_email", "data")
+        if os.path.isdir(folder):
+            return folder
+    return None
+
+
 def main():
     mimetree, folder = sys.argv[1], sys.argv[2]
     pattern = sys.argv[3] if len(sys.argv) > 3 else "*"
+    if folder == "--python-email-data":
+        folder = python_email_data()
+        if folder is None:
+            print(f"no test_email/data in the test package of {sys.executable} (on Debian: libpython3.11-testsuite)")
+            sys.exit(1)
     names = sorted(n for n in os.listdir(folder) if fnmatch.fnmatch(n, pattern))
     failed = added = 0
     for name in names:

@@ -177,6 +177,30 @@ expect(run(["--find", "text/plain", digest]).stdout, b"2\ttext/plain\n", "--find
 expect(run(["--find", "text/plain", os.path.join(FIXTURES, "no_content_type.eml")]).stdout, b"0\ttext/plain\n",
        "--find text/plain in a message without Content-Type")
 
+# Notes on standard error tell what the text claims that the tree could
+# not take as claimed, in every mode that reads a message; a well-formed
+# message gets none, and neither do blank lines behind the closing line.
+notes = [
+    ("nested_multipart.eml", []),
+    ("multipart_without_boundary.eml", [b"part 1 of the tree (multipart/mixed): a multipart type without a boundary; read as one part"]),
+    ("boundary_on_text.eml", [b"part 1 of the tree (text/plain): a boundary on a part that is not multipart; split at its delimiters"]),
+    ("missing_closing.eml", [b'part 1 of the tree (multipart/mixed): the closing line of its boundary never came ("--b--")']),
+    ("mbox_first_line.eml", [b'the first line begins with "From ", as a mailbox\'s separator does']),
+    ("multipart_preamble_epilogue.eml", [b"the 16 bytes behind the outermost closing line (from byte 159) are not part of the tree"]),
+]
+for name, expected in notes:
+    path = os.path.join(FIXTURES, name)
+    for mode in ([], ["--json"], ["--serialize"], ["--find", "*"]):
+        lines = run(mode + [path]).stderr.splitlines()
+        expect(len(lines), len(expected), f"{mode} {name}: lines on stderr {lines!r}")
+        for want in expected:
+            check(any(want in line and line.startswith(b"mimetree: " + path.encode()) for line in lines),
+                  f"{mode} {name}: no note {want!r} in {lines!r}")
+blank_rest = b"Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\nx\r\n--b--\r\n"
+for rest, expected in ((b"\r\n", b""), (b"\r\n \t\r\n\n", b""), (b"x", b"the 1 byte behind the outermost closing line (from byte 62) is not part of the tree")):
+    result = run(["-"], stdin=blank_rest + rest)
+    check(expected in result.stderr and (expected or result.stderr == b""), f"the rest {rest!r}: stderr {result.stderr!r}")
+
 # Header, lookup.
 nested = os.path.join(FIXTURES, "nested_multipart.eml")
 expect(run(["--header", "content-type", nested]).stdout, b"multipart/mixed; boundary=outer\r\n", "--header")
@@ -239,6 +263,10 @@ check(result.stdout.endswith(b"]}" * (levels + 1) + b"\n"), "--json of 100,000 l
 result = run(["-"], stdin=deep)
 lines = result.stdout.splitlines()
 expect((result.returncode, len(lines)), (0, levels + 1), "readable tree of 100,000 levels")
+# Every level lacks its closing line: the first few are told, the rest counted.
+expect(result.stderr.splitlines()[-1], b"mimetree: -: 99991 more parts like that: the closing line of its boundary never came",
+       "notes on 100,000 open levels")
+check(len(result.stderr.splitlines()) <= 11, f"notes on 100,000 open levels: {len(result.stderr.splitlines())} lines")
 check(max(map(len, lines)) < 200, "readable tree of 100,000 levels: indentation grows without bound")
 wide = mixed + b"\r\n" + b"--b\r\n\r\nx\r\n" * levels + b"--b--\r\n"
 expect(run(["--serialize", "-"], stdin=wide).stdout, wide, "--serialize of 100,000 siblings")
