@@ -4,7 +4,9 @@
 // The toolbar binoculars: two barrels joined by a bridge, narrow eyepieces
 // at one end and cyan lenses with a white glint at the other.  The body is
 // the light blue of the arrows, not navy or the mid blue, so that the pair
-// keeps its whole shape on a dark-blue toolbar as on a grey or white one.
+// keeps its whole shape on a dark-blue toolbar as on a grey or white one;
+// the lit side of each barrel and of the bridge is pure white, so that a
+// greyed button, which keeps only the white, still shows barrels and bridge.
 // Every toolbar picture of a search shows the one drawing, in one of these
 // two sizes.
 

@@ -4,7 +4,8 @@
 
 // The toolbar folder: a closed file folder with its tab at the top left.
 // 15x12 with its top left at (x, y), drawn in ramp (pal::yellow for the
-// plain folder).
+// plain folder) with its lit top and left edges in pure white, which a
+// greyed button keeps: the tab and the front cover's edge still show.
 constexpr int kFolderTbWidth = 15;
 constexpr int kFolderTbHeight = 12;
 
@@ -12,7 +13,8 @@ constexpr int kFolderTbHeight = 12;
 void paintFolderTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
 // paintFoldersTb: two folders, the back one two pixels up and to the
-// right: 17x14 with its top left at (x, y).
+// right, parted from the front one by a white line along its top and right
+// edge: 17x14 with its top left at (x, y).
 constexpr int kFoldersTbWidth = 17;
 constexpr int kFoldersTbHeight = 14;
 void paintFoldersTb(Image& img, int x, int y, const pal::Ramp& ramp);
