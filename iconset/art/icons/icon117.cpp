@@ -16,14 +16,15 @@ const std::vector<ColourSwap> kSwaps = {
     {pal::metal.shade, pal::standard16[7]},
 };
 
-// At 16x16 the outline goes to black: in the darker grey it melted into the
-// letter's grey lines and faded on a grey list, so the letter read as a
-// smudge.  The lines keep the darker grey, which sets them off from the
-// letter's edge.
+// At 16x16 the outline takes the darker grey, as at 32x32, so that it holds
+// on a dark list as well as a light one (a black one vanished on a dark
+// ground).  The lines of writing go to black instead: in the same grey as
+// the outline they ran into the letter's edge and the letter read as a
+// smudge, and darker than the edge they read as writing on it.
 const std::vector<ColourSwap> kSwaps16 = {
-    {pal::paper.line, pal::standard16[0]},  {pal::white, pal::standard16[15]},
+    {pal::paper.line, pal::standard16[7]},  {pal::white, pal::standard16[15]},
     {pal::paper.base, pal::standard16[15]}, {pal::paper.shade, pal::standard16[8]},
-    {pal::metal.shade, pal::standard16[7]},
+    {pal::metal.shade, pal::standard16[0]},
 };
 
 }  // namespace
