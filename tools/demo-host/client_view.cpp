@@ -2,25 +2,18 @@
 
 #include <commctrl.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <cwchar>
 
 #include "client_requests.h"
 #include "toolbar_layout.h"
+#include "view_layout.h"
 #include "view_report.h"
 
 namespace {
 
 // Room for every control and label the view makes.
 constexpr int kMostControls = 64;
-constexpr int kMostBlocks = 48;
-constexpr int kMostParts = 4;
-constexpr int kMargin = 8;
-constexpr int kGap = 12;
-constexpr int kLabelHeight = 16;
-constexpr int kLongestLabel = 160;
-constexpr int kWidestRow = 1060;
 // Tree views and list views show this many rows before the next one.
 constexpr int kTreeChunk = 10;
 constexpr int kListChunk = 7;
@@ -34,21 +27,7 @@ constexpr UINT kFrameMilliseconds = 120;
 const wchar_t kViewClass[] = L"PellamorClientView";
 const wchar_t kFramesClass[] = L"PellamorClientFrames";
 
-// A label with the controls under it, placed as one piece.
-struct Block {
-  HWND label = nullptr;
-  HWND parts[kMostParts] = {};
-  POINT offsets[kMostParts] = {};
-  int partCount = 0;
-  int width = 0;
-  int height = 0;
-};
-
-struct View {
-  HWND window = nullptr;
-  HFONT font = nullptr;
-  Block blocks[kMostBlocks];
-  int blockCount = 0;
+struct View : ViewLayout {
   ViewControl controls[kMostControls];
   int controlCount = 0;
   HIMAGELIST imageLists[kMostControls] = {};
@@ -59,7 +38,6 @@ struct View {
   HIMAGELIST frameImages = nullptr;
   int frame = 0;
   bool complete = true;  // every request answered and read
-  wchar_t texts[kMostBlocks][kLongestLabel] = {};
 };
 
 View* theView = nullptr;  // for the two window procedures
@@ -89,49 +67,6 @@ LRESULT CALLBACK viewProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     default:
       return DefWindowProcW(window, message, wParam, lParam);
   }
-}
-
-int textWidth(const View& view, const wchar_t* text) {
-  HDC dc = GetDC(view.window);
-  HGDIOBJ old = SelectObject(dc, view.font);
-  SIZE size = {};
-  GetTextExtentPoint32W(dc, text, static_cast<int>(std::wcslen(text)), &size);
-  SelectObject(dc, old);
-  ReleaseDC(view.window, dc);
-  return size.cx;
-}
-
-HWND makeChild(View& view, const wchar_t* className, const wchar_t* text, DWORD style, int width, int height) {
-  HWND child = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, width, height,
-                               view.window, nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (child != nullptr) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(view.font), FALSE);
-  return child;
-}
-
-// A new block labelled `text` (formatted into the view's own storage).
-Block* beginBlock(View& view, const wchar_t* format, ...) {
-  if (view.blockCount == kMostBlocks) return nullptr;
-  Block& block = view.blocks[view.blockCount];
-  wchar_t* text = view.texts[view.blockCount];
-  ++view.blockCount;
-  va_list arguments;
-  va_start(arguments, format);
-  std::vswprintf(text, kLongestLabel, format, arguments);
-  va_end(arguments);
-  int width = textWidth(view, text) + 2;
-  block.label = makeChild(view, L"STATIC", text, SS_LEFT | SS_NOPREFIX, width, kLabelHeight);
-  block.width = width;
-  block.height = kLabelHeight;
-  return &block;
-}
-
-void addPart(Block* block, HWND part, int x, int y, int width, int height) {
-  if (block == nullptr || part == nullptr || block->partCount == kMostParts) return;
-  block->parts[block->partCount] = part;
-  block->offsets[block->partCount] = {x, kLabelHeight + 2 + y};
-  ++block->partCount;
-  if (x + width > block->width) block->width = x + width;
-  if (kLabelHeight + 2 + y + height > block->height) block->height = kLabelHeight + 2 + y + height;
 }
 
 void addControl(View& view, const ViewControl& control) {
@@ -409,31 +344,6 @@ void addSchemeLine(View& view) {
              L"control with the focus does, the other trees as unfocused ones.");
 }
 
-// Places the blocks left to right, a new row when the next does not fit.
-SIZE layOut(View& view, int firstBlock, int top, SIZE sofar) {
-  int x = kMargin;
-  int y = top;
-  int rowHeight = 0;
-  for (int i = firstBlock; i < view.blockCount; ++i) {
-    Block& block = view.blocks[i];
-    if (x > kMargin && x + block.width > kWidestRow) {
-      x = kMargin;
-      y += rowHeight + kGap;
-      rowHeight = 0;
-    }
-    SetWindowPos(block.label, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    for (int p = 0; p < block.partCount; ++p) {
-      SetWindowPos(block.parts[p], nullptr, x + block.offsets[p].x, y + block.offsets[p].y, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER);
-    }
-    x += block.width + kGap;
-    if (x - kGap + kMargin > sofar.cx) sofar.cx = x - kGap + kMargin;
-    if (block.height > rowHeight) rowHeight = block.height;
-  }
-  sofar.cy = y + rowHeight + kMargin;
-  return sofar;
-}
-
 bool registerClasses() {
   WNDCLASSW viewClass = {};
   viewClass.lpfnWndProc = viewProc;
@@ -469,18 +379,18 @@ int runClientView(HMODULE plugin, RequestResource request, bool show) {
   view.font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 
   addSchemeLine(view);
-  SIZE size = layOut(view, 0, kMargin, {0, 0});
+  SIZE size = layOut(view, 0, kViewMargin, {0, 0});
   int toolbarsFrom = view.blockCount;
   addToolbars(view, plugin, request);
   size = layOut(view, toolbarsFrom, size.cy, size);
   int treesFrom = view.blockCount;
   addStrips(view, plugin, request, StripUse::tree);
   addStrips(view, plugin, request, StripUse::animation);
-  size = layOut(view, treesFrom, size.cy + kGap, size);
+  size = layOut(view, treesFrom, size.cy + kViewGap, size);
   int listsFrom = view.blockCount;
   addStrips(view, plugin, request, StripUse::list);
   addIcons(view, plugin, request);
-  size = layOut(view, listsFrom, size.cy + kGap, size);
+  size = layOut(view, listsFrom, size.cy + kViewGap, size);
 
   RECT frame = {0, 0, size.cx, size.cy};
   AdjustWindowRect(&frame, style, FALSE);
