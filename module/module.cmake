@@ -5,6 +5,17 @@
 
 set(PELLAMOR_MODULE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
+# The module's file name, as the export table records it: module.def's
+# LIBRARY line is its one home, and every script and test is handed this.
+file(STRINGS ${PELLAMOR_MODULE_DIR}/module.def library_line REGEX "^LIBRARY \"[^\"]+\"$")
+string(REGEX REPLACE "^LIBRARY \"([^\"]+)\"$" "\\1" PELLAMOR_MODULE_FILE "${library_line}")
+if(NOT PELLAMOR_MODULE_FILE MATCHES "^(.+)(\\.[^.]+)$")
+  message(FATAL_ERROR "module.def: no LIBRARY \"NAME.EXT\" line")
+endif()
+set(module_file_stem ${CMAKE_MATCH_1})
+set(module_file_suffix ${CMAKE_MATCH_2})
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PELLAMOR_MODULE_DIR}/module.def)
+
 # pellamor_module_code(target)
 # Compiles `target`'s sources the way code that goes into the module must
 # be: small, no exceptions or run-time type data, one section per function
@@ -53,7 +64,7 @@ add_custom_target(pellamor_user32_delay DEPENDS ${PELLAMOR_USER32_DELAY})
 
 # pellamor_module(target DIRECTORY dir RESOURCES script [INCLUDES dirs...]
 #                 [DEPENDS files...])
-# Links the module dir/_r2orud_Pellamor.DLL from the code of the three parts
+# Links the module dir/${PELLAMOR_MODULE_FILE} from the code of the three parts
 # that run in it (frame, iconset, identity: object libraries, each built in
 # its own folder) and the resource script `script`.  The fourth part, the
 # message support library, is built and tested beside the module; nothing in
@@ -101,7 +112,7 @@ function(pellamor_module target)
       PROPERTIES OBJECT_DEPENDS "${arg_DEPENDS}")
   endif()
   set_target_properties(${target} PROPERTIES
-    PREFIX "" OUTPUT_NAME _r2orud_Pellamor SUFFIX .DLL
+    PREFIX "" OUTPUT_NAME ${module_file_stem} SUFFIX ${module_file_suffix}
     # Test modules share the file name in folders of their own, but their
     # import libraries would all land beside the CMake file as one name.
     ARCHIVE_OUTPUT_NAME ${target}

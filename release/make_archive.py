@@ -24,7 +24,6 @@ import zipfile
 
 import pefile
 
-MODULE_NAME = "_r2orud_Pellamor.DLL"
 BOM = b"\xef\xbb\xbf"
 # Zip times cannot go below 1980.
 EARLIEST_ZIP_TIME = (1980, 1, 1, 0, 0, 0)
@@ -37,12 +36,18 @@ def windows_text(text):
 
 
 def module_facts(path):
-    """The module's product version and its time stamp (seconds since 1970)."""
+    """The module's file name as its export table records it (the name the
+    host loads it by, whatever the input file is called), its product
+    version and its time stamp (seconds since 1970)."""
     try:
         pe = pefile.PE(path, fast_load=True)
     except pefile.PEFormatError as error:
         sys.exit(f"{path}: not a PE file ({error})")
-    pe.parse_data_directories([pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_RESOURCE"]])
+    pe.parse_data_directories([pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_RESOURCE"],
+                               pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_EXPORT"]])
+    exports = getattr(pe, "DIRECTORY_ENTRY_EXPORT", None)
+    if exports is None or not exports.name:
+        sys.exit(f"{path}: no module name in the export table")
     version = None
     for info in getattr(pe, "FileInfo", [[]])[0]:
         if info.Key == b"StringFileInfo":
@@ -50,7 +55,7 @@ def module_facts(path):
                 version = version or table.entries.get(b"ProductVersion")
     if not version:
         sys.exit(f"{path}: no ProductVersion in the version block")
-    return version.decode("ascii"), pe.FILE_HEADER.TimeDateStamp
+    return exports.name.decode("ascii"), version.decode("ascii"), pe.FILE_HEADER.TimeDateStamp
 
 
 def zip_time(stamp):
@@ -60,10 +65,10 @@ def zip_time(stamp):
     return max(EARLIEST_ZIP_TIME, (when.year, when.month, when.day, when.hour, when.minute, when.second))
 
 
-def readme(template, version, stamp, module):
+def readme(template, name, version, stamp, module):
     date = (datetime.datetime.fromtimestamp(stamp, datetime.timezone.utc).strftime("%Y-%m-%d %H:%M")
             if stamp else "неизвестной даты")
-    return template.format(version=version, date=date, size=len(module),
+    return template.format(module=name, version=version, date=date, size=len(module),
                            sha256=hashlib.sha256(module).hexdigest())
 
 
@@ -74,11 +79,11 @@ def build(module_path, license_path, template_path, out_dir):
         licence = f.read()
     with open(template_path, encoding="utf-8") as f:
         template = f.read()
-    version, stamp = module_facts(module_path)
+    name, version, stamp = module_facts(module_path)
 
     files = [
-        (MODULE_NAME, module),
-        ("README.txt", windows_text(readme(template, version, stamp, module))),
+        (name, module),
+        ("README.txt", windows_text(readme(template, name, version, stamp, module))),
         ("LICENSE.txt", windows_text(licence)),
     ]
     sums = "".join(f"{hashlib.sha256(data).hexdigest()} *{name}\r\n" for name, data in files)

@@ -19,11 +19,14 @@ cmake --build build/product -j "$jobs"
 configure native
 cmake --build build/native -j "$jobs"
 
+# The module's file name stands in one place, the LIBRARY line of its export
+# definition.
+module=dist/$(sed -n 's/^LIBRARY "\(.*\)"$/\1/p' module/module.def)
 if [ "${1:-}" != "--no-demo" ]; then
   [ ! -x build/native/tools/preview/iconset-preview ] || \
-    build/native/tools/preview/iconset-preview dist/_r2orud_Pellamor.DLL dist/iconset-preview.png
+    build/native/tools/preview/iconset-preview "$module" dist/iconset-preview.png
   # Wine's services start detached from this script's output, so that a
   # pipe reading it is not held open by them.
   WINEPREFIX=$here/.wine WINEARCH=win32 WINEDEBUG=-all wine wineboot </dev/null >/dev/null 2>&1 || true
-  [ ! -f dist/demo-host.exe ] || scripts/wine-run dist/demo-host.exe dist/_r2orud_Pellamor.DLL
+  [ ! -f dist/demo-host.exe ] || scripts/wine-run dist/demo-host.exe "$module"
 fi

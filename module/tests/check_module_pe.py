@@ -45,12 +45,13 @@ def read_definition(path):
         sys.exit(f"{path}: no LIBRARY line or no exports read")
 
 
-def check_exports(pe):
+def check_exports(pe, path):
     directory = getattr(pe, "DIRECTORY_ENTRY_EXPORT", None)
     if directory is None:
         fail("export directory: missing")
         return
     check("export directory module name", text(directory.name), MODULE_NAME)
+    check("file name is the module name the host loads", os.path.basename(path), MODULE_NAME)
     check("ordinal base", directory.struct.Base, min(EXPORTS))
     check("address slots", directory.struct.NumberOfFunctions, max(EXPORTS) - min(EXPORTS) + 1)
     check("names", directory.struct.NumberOfNames, len(EXPORTS))
@@ -98,7 +99,7 @@ def main(path, definition):
     check("machine", hex(pe.FILE_HEADER.Machine), hex(pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_I386"]))
     check("optional header magic (PE32)", hex(pe.OPTIONAL_HEADER.Magic), "0x10b")
     check("is a DLL", pe.is_dll(), True)
-    check_exports(pe)
+    check_exports(pe, path)
     check_imports(pe)
     check_resources(pe)
     return report(path)

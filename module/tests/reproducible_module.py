@@ -17,7 +17,6 @@ import tempfile
 
 from commit_time import expected_source_date
 
-MODULE = "_r2orud_Pellamor.DLL"
 
 
 def tree_files(source):
@@ -37,7 +36,7 @@ def copy_tree(source, files, target):
         shutil.copy2(origin, destination)
 
 
-def build_copy(source, files, folder, env, umask):
+def build_copy(source, files, folder, env, umask, name):
     copy_tree(source, files, folder)
     dist = os.path.join(folder, "dist")
     steps = [
@@ -53,7 +52,7 @@ def build_copy(source, files, folder, env, umask):
                 return None, f"{' '.join(step[:3])} failed:\n{run.stdout[-2000:]}{run.stderr[-2000:]}"
     finally:
         os.umask(old)
-    with open(os.path.join(dist, MODULE), "rb") as f:
+    with open(os.path.join(dist, name), "rb") as f:
         return f.read(), None
 
 
@@ -78,7 +77,7 @@ def main(source, shipped_path):
         ]
         for what, folder, zone, umask in variants:
             env = dict(os.environ, SOURCE_DATE_EPOCH=source_date, TZ=zone)
-            built, error = build_copy(source, files, folder, env, umask)
+            built, error = build_copy(source, files, folder, env, umask, os.path.basename(shipped_path))
             if error:
                 failures.append(f"build in {what}: {error}")
             elif built != shipped:

@@ -6,9 +6,9 @@ the user's texts as Windows editors want them, with checksums that match;
 and a broken input leaves no archive behind.  Every mismatch is printed as
 what was looked at, what came back and what was expected.
 
-Usage: archive_test.py DIST-DIRECTORY LICENSE README-TEMPLATE MAKE-ARCHIVE
-(the module is DIST-DIRECTORY/_r2orud_Pellamor.DLL, the archive the one its
-version names there)
+Usage: archive_test.py MODULE LICENSE README-TEMPLATE MAKE-ARCHIVE
+(the archive is the one the module's version names beside it, holding the
+module under the file name it was built with)
 """
 import hashlib
 import os
@@ -75,6 +75,7 @@ def module_version(module_path):
 
 
 def check_contents(archive, module_path):
+    module_name = os.path.basename(module_path)
     with open(module_path, "rb") as f:
         module = f.read()
     pe, version = module_version(module_path)
@@ -83,7 +84,7 @@ def check_contents(archive, module_path):
         entries = z.infolist()
         names = [e.filename for e in entries]
         check("entries in order", names, [f"{folder}/{n}" for n in
-                                          ("_r2orud_Pellamor.DLL", "README.txt", "LICENSE.txt", "SHA256SUMS")])
+                                          (module_name, "README.txt", "LICENSE.txt", "SHA256SUMS")])
         if len(names) != 4:
             return
         data = {e.filename.split("/", 1)[1]: z.read(e) for e in entries}
@@ -95,11 +96,12 @@ def check_contents(archive, module_path):
             check("entry time is the module's time stamp", times.pop(), tuple(stamp[:5]) + (stamp[5] // 2 * 2,))
         check("entries carry DOS attributes", {(e.create_system, e.external_attr) for e in entries}, {(0, 0x20)})
 
-    check("module in the archive equals the built one", data["_r2orud_Pellamor.DLL"] == module, True)
+    check("module in the archive equals the built one", data[module_name] == module, True)
     digest = hashlib.sha256(module).hexdigest()
     readme = check_text("README.txt", data["README.txt"])
     for needle, what in [(version, "the version"), (digest, "the module's SHA-256"),
                          (f"{len(module)} байт", "the module's size"), ("Установка", "how to install"),
+                         (f"Скопируйте файл {module_name}", "the module's file name"),
                          ("Удаление", "how to remove"), ("Plugins", "the plug-in folder"),
                          ("LICENSE.txt", "where the licence is")]:
         check(f"README.txt names {what}", needle in readme, True)
@@ -112,7 +114,7 @@ def check_contents(archive, module_path):
     lines = sums.decode("ascii").split("\r\n")
     check("SHA256SUMS ends with CR LF", lines[-1], "")
     expected = [f"{hashlib.sha256(data[n]).hexdigest()} *{n}" for n in
-                ("_r2orud_Pellamor.DLL", "README.txt", "LICENSE.txt")]
+                (module_name, "README.txt", "LICENSE.txt")]
     check("SHA256SUMS lines", lines[:-1], expected)
 
 
@@ -127,8 +129,8 @@ def check_refusal(script, inputs):
         check("a module that is no PE file: files left behind", left, [])
 
 
-def main(dist, licence, template, script):
-    module = os.path.join(dist, "_r2orud_Pellamor.DLL")
+def main(module, licence, template, script):
+    dist = os.path.dirname(module)
     archive = os.path.join(dist, f"Pellamor-{module_version(module)[1]}.zip")
     if not os.path.isfile(archive):
         print(f"{archive}: missing; scripts/build.sh makes it")
