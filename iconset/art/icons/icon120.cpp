@@ -4,8 +4,12 @@
 #include "../palette.h"
 
 void drawIcon120(IconGroup& group) {
-  // A one-pixel black frame with a light grey step inside it: a heavier
-  // frame outweighs the card it holds.
-  paintLetterCard16(group.images[0].pixels, 0, 0, letterCardInks4(pal::standard16[0], pal::standard16[8]));
-  paintLetterCard16(group.images[1].pixels, 0, 0, letterCardInks8(pal::black, pal::paper.shade));
+  // A one-pixel black frame round the card, with a light rim outside it on
+  // the icon's edge: on a dark list a black ring on the edge melts into the
+  // ground and the card looks grey-framed like its twin, so the rim keeps
+  // the black a line of its own on any ground.  In 16 colours the rim is
+  // white, the nearest to the light rim of the 256-colour image; on a
+  // white list it vanishes and leaves the plain black frame.
+  paintLetterCard16(group.images[0].pixels, 0, 0, letterCardInks4(pal::standard16[15], pal::standard16[0]));
+  paintLetterCard16(group.images[1].pixels, 0, 0, letterCardInks8(pal::metal.hi, pal::black));
 }
