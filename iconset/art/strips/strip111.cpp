@@ -80,14 +80,16 @@ const Grid kBall = {
     "...KKKKK...",
 };
 
-// Concentric blue and white rings, the same round outline as the ball.
+// Concentric rings, the same round outline as the ball: a blue ring, a
+// white one and a solid blue middle.  At real size one more ring and a dot
+// in the middle ran together into a speckled disc.
 const Grid kRings = {
     "...KKKKK...",
     ".KKbbbbbKK.",
     ".KbbwwwbbK.",
     "KbbwwwwwbbK",
     "KbwwbbbwwbK",
-    "KbwwbwbwwbK",
+    "KbwwbbbwwbK",
     "KbwwbbbwwbK",
     "KbbwwwwwbbK",
     ".KbbwwwbbK.",
@@ -95,20 +97,21 @@ const Grid kRings = {
     "...KKKKK...",
 };
 
-// A capital H, solid: stems and bar two pixels thick, lit on the left and
-// top, inside the blue's dark outline.  The lit blue carries the letter on
-// a dark list, where the outline melts away; the outline keeps it crisp on
-// a light one.
+// A capital H: each stroke a light core in the blue's dark outline, three
+// pixels across, with counters three pixels wide between the stems, so the
+// letter stays open at real size; stems and bar of four pixels left
+// counters too narrow to see and the H read as a blue blob.  The outline
+// draws the letter on a light list, the light core on a dark one.
 const Grid kLetterH = {
-    "KKKK..KKKK",
-    "KhbK..KhbK",
-    "KhbK..KhbK",
-    "KhbKKKKhbK",
-    "KhhhhhhhbK",
-    "KhbbbbbbbK",
-    "KhbKKKKhbK",
-    "KhbK..KhbK",
-    "KKKK..KKKK",
+    "KKK...KKK",
+    "KhK...KhK",
+    "KhK...KhK",
+    "KhKKKKKhK",
+    "KhhhhhhhK",
+    "KhKKKKKhK",
+    "KhK...KhK",
+    "KhK...KhK",
+    "KKK...KKK",
 };
 
 const Grid kLeftArrow = {
@@ -239,7 +242,7 @@ void drawStrip111(Image& strip) {
   paintPaperClip(strip, at(7) + kHalf - kPaperClipLong / 2, 1, true, pal::magentaKey);
   const pal::Ramp* balls[] = {&pal::red, &pal::yellow, &pal::green, &pal::blue};
   for (int i = 0; i < 4; ++i) paintGrid(strip, at(8 + i) + 2, 2, kBall, rampLegend(*balls[i]), "strip111 ball");
-  paintGrid(strip, at(12) + kHalf - 5, h - 10, kLetterH, rampLegend(pal::blue), "strip111 H");
+  paintGrid(strip, at(12) + kHalf - 4, h - 10, kLetterH, rampLegend(pal::blue), "strip111 H");
   paintGrid(strip, at(13) + w - 12, 2, kRings, rampLegend(pal::blue), "strip111 rings");
   paintFadedX(strip, at(14) + right + 2, 1);
   paintShaded(strip, at(15) + kHalf - 6, 1, kLeftArrow, pal::blue);
