@@ -5,11 +5,10 @@
 
 #include "alloc.h"
 #include "heap_resize.h"
+#include "hex_digit.h"
 #include "text.h"
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 bool isTokenByte(char c) {
   unsigned char b = static_cast<unsigned char>(c);
@@ -20,7 +19,7 @@ bool isTokenByte(char c) {
 // An unquoted value runs up to a blank, a ";" or a comment.  It may hold
 // bytes a token may not ("=" above all: unquoted boundaries such as
 // "----=_Part_1" are common), so it is not read as a token.
-bool endsUnquotedValue(char c) { return c == '\0' || c == ';' || c == '(' || isBlank(c); }
+bool endsUnquotedValue(char c) { return c == '\0' || c == ';' || c == '(' || isWhiteSpace(c); }
 
 // The end of the quoted string that opens at at (a double quote): behind
 // its closing quote, or at the terminator when it has none.
@@ -58,13 +57,6 @@ std::size_t unquote(const char* at, char* out) {
   return n;
 }
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // percentDecode: the n bytes at text with every "%" and two hex digits made
 // the byte they name, in place; a "%" without them stays as it is.  Returns
 // the new length.
@@ -72,8 +64,8 @@ std::size_t percentDecode(char* text, std::size_t n) {
   std::size_t out = 0;
   for (std::size_t i = 0; i < n; ++i) {
     if (text[i] == '%' && i + 2 < n) {
-      int high = hexValue(text[i + 1]);
-      int low = hexValue(text[i + 2]);
+      int high = hexDigitValue(text[i + 1]);
+      int low = hexDigitValue(text[i + 2]);
       if (high >= 0 && low >= 0) {
         text[out++] = static_cast<char>(high * 16 + low);
         i += 2;
@@ -96,13 +88,9 @@ struct Found {
 // one of its forms, with the section number of a continuation.
 bool formOf(const char* token, std::size_t length, const char* name, Found* found) {
   std::size_t base = std::strlen(name);
-  if (length < base) return false;
-  for (std::size_t i = 0; i < base; ++i) {
-    char a = token[i], b = name[i];
-    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-    if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
-    if (a != b) return false;
-  }
+  // The token is not terminated where it ends, but it is at least as long
+  // as the name, so no byte behind it is compared.
+  if (length < base || !startsWithNoCase(token, name)) return false;
   const char* rest = token + base;
   std::size_t n = length - base;
   if (n == 0) {
@@ -260,7 +248,7 @@ bool join(const Found* const* segments, std::size_t count, MimeParameter* out) {
 
 const char* skipBlanksAndComments(const char* at) {
   for (;;) {
-    while (isBlank(*at)) ++at;
+    while (isWhiteSpace(*at)) ++at;
     if (*at != '(') return at;
     std::size_t depth = 0;
     for (; *at; ++at) {

@@ -4,21 +4,14 @@
 #include <cstring>
 
 #include "output.h"
+#include "text.h"
 #include "tree_walk.h"
 
 namespace {
 
 constexpr long kShownPerKind = 10;
 
-bool isMultipart(const MimePart& part) {
-  const char* want = "multipart";
-  for (std::size_t i = 0; i <= std::strlen(want); ++i) {
-    char c = part.type[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != want[i]) return false;
-  }
-  return true;
-}
+bool isMultipart(const MimePart& part) { return sameNoCase(part.type, "multipart"); }
 
 // One kind of note: its text behind the part's name, and how many parts
 // it fitted.
