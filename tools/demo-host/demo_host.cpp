@@ -148,17 +148,27 @@ const char kUsage[] =
 
 enum class Mode { report, about, show, checkView, loadOnly };
 
+// The program's file name without its folder, for the usage text.
+const char* programName(const char* path) {
+  const char* name = path;
+  for (const char* p = path; *p != '\0'; ++p) {
+    if (*p == '\\' || *p == '/' || *p == ':') name = p + 1;
+  }
+  return name;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const char* self = programName(argv[0]);
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::printf(kUsage, argv[0], argv[0]);
+      std::printf(kUsage, self, self);
       return 0;
     }
   }
   if (argc < 2 || argc > 3 || argv[1][0] == '-') {
-    std::fprintf(stderr, kUsage, argv[0], argv[0]);
+    std::fprintf(stderr, kUsage, self, self);
     return 2;
   }
   const struct {
@@ -178,7 +188,7 @@ int main(int argc, char** argv) {
     }
     if (!known) {
       std::fprintf(stderr, "unknown option %s\n", argv[2]);
-      std::fprintf(stderr, kUsage, argv[0], argv[0]);
+      std::fprintf(stderr, kUsage, self, self);
       return 2;
     }
   }
