@@ -1,7 +1,8 @@
-// Feeds arbitrary bytes to the parser, the parameter walker and the line
-// reader, and stops at the first broken promise: every stored line ending in
-// CR LF, every length right, lists and tree well linked, the cursor at a
-// line start inside the text, results inside the caller's text.
+// Feeds arbitrary bytes to the parser, the parameter walker, the
+// structured-value reader and the line reader, and stops at the first
+// broken promise: every stored line ending in CR LF, every length right,
+// lists and tree well linked, the cursor at a line start inside the text,
+// results inside the caller's text.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "mime_parameters.h"
 #include "mime_part.h"
 #include "text.h"
 #include "tree_check.h"
@@ -85,6 +87,26 @@ void checkParameters(std::string text) {
   }
 }
 
+// The structured-value reader over any bytes: a found value is terminated
+// behind its length and never longer than the list it came from, and the
+// charset and language are texts of the same block.
+void checkStructuredValue(const std::string& text) {
+  const char* list = text.c_str();
+  char type[16];
+  char subType[16];
+  const char* parameters = readMediaType(list, type, sizeof type, subType, sizeof subType);
+  if (parameters && (parameters < list || parameters > list + std::strlen(list))) fail("readMediaType result outside the text");
+  for (const char* name : {"boundary", "name", "b"}) {
+    MimeParameter found;
+    ParameterSearch search = findParameter(list, name, &found);
+    if (search == ParameterSearch::noMemory) fail("findParameter ran out of memory");
+    if (search == ParameterSearch::absent) continue;
+    if (found.length > std::strlen(list) || found.value[found.length] != '\0') fail("a parameter value longer than its list or not terminated");
+    if (std::strlen(found.charset) + std::strlen(found.language) > std::strlen(list)) fail("a charset or language longer than the list");
+    releaseParameter(&found);
+  }
+}
+
 void checkReadLine(const std::string& text, int size) {
   const char* start = text.c_str();
   const char* end = start + std::strlen(start);
@@ -125,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (parent.find('\0') == std::string::npos) checkParse(text.substr(firstLine + 1), parent.c_str());
   }
   checkParameters(text.substr(0, std::min<std::size_t>(text.size(), 4096)));
+  checkStructuredValue(text.substr(0, std::min<std::size_t>(text.size(), 4096)));
   checkReadLine(text, size ? 1 + data[0] % 16 : 1);
   return 0;
 }
