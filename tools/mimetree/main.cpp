@@ -30,8 +30,9 @@ const char kUsage[] =
     "       mimetree --filename TEXT       TEXT made into a file name\n"
     "FILE - reads standard input.  The tool prints, converts and queries; it\n"
     "never changes FILE.  Exit status 0; 1 when a file cannot be read or holds a\n"
-    "NUL byte, when no part matches (--find) or no header has that name\n"
-    "(--header); 2 for a wrong command line.\n";
+    "NUL byte, when memory runs out, when no part matches (--find) or no header\n"
+    "has that name (--header); 2 for a wrong command line.  Notes on what the\n"
+    "message claims but the tree could not take go to standard error.\n";
 
 // wrongUse: one line naming what is wrong with the command line, and where
 // to look; the whole usage text would bury it.
