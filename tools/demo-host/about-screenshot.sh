@@ -32,5 +32,5 @@ xvfb-run -a -s '-screen 0 640x400x24' bash -c '
   wineserver -k || true
 ' _ "$here" "$shot"
 # Crop to the box: everything that is not the black background.
-/usr/bin/convert "$shot" -trim +repage "$out"
+/usr/bin/convert "$shot" -trim +repage -strip "$out"
 echo "wrote $out"

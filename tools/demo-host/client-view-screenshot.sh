@@ -77,5 +77,5 @@ for scheme in "${schemes[@]}"; do
     -annotate +4+4 "${titles[$scheme]}" "$panel"
   panels+=("$panel")
 done
-/usr/bin/convert "${panels[@]}" -background white -splice 0x6 -append -chop 0x6 +repage "$out"
+/usr/bin/convert "${panels[@]}" -background white -splice 0x6 -append -chop 0x6 +repage -strip "$out"
 echo "wrote $out"
