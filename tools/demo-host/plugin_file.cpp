@@ -55,7 +55,12 @@ PluginFile inspectPluginFile(const char* path) {
   }
   uint64_t table = pe + 4 + kFileHeaderSize + optionalSize;
   file.needed = table + static_cast<uint64_t>(sections) * kSectionHeaderSize;
-  if (file.needed > got) return file;
+  if (file.needed > got) {
+    // A section table beyond what was read: only the file's length can
+    // tell whether it is all there.
+    if (file.needed <= file.size) file.kind = PluginFileKind::dll;
+    return file;
+  }
   for (uint16_t i = 0; i < sections; ++i) {
     const unsigned char* section = head + table + i * kSectionHeaderSize;
     uint64_t end = static_cast<uint64_t>(dword(section + 20)) + dword(section + 16);
