@@ -17,11 +17,12 @@ constexpr int kMostControls = 64;
 // Tree views and list views show this many rows before the next one.
 constexpr int kTreeChunk = 10;
 constexpr int kListChunk = 7;
-// In an enabled toolbar these buttons (counted without separators) show
-// the hot, the pressed and the checked state.
-constexpr int kHotButton = 2;
-constexpr int kPressedButton = 3;
-constexpr int kCheckedButton = 4;
+// In an enabled toolbar the last three buttons, counted from the end,
+// show the hot, the pressed and the checked state; the others are drawn
+// plain, the formatting bar's letters among them.
+constexpr int kHotFromEnd = 3;
+constexpr int kPressedFromEnd = 2;
+constexpr int kCheckedFromEnd = 1;
 constexpr UINT kFrameTimer = 1;
 constexpr UINT kFrameMilliseconds = 120;
 const wchar_t kViewClass[] = L"PellamorClientView";
@@ -104,12 +105,12 @@ int addToolbar(View& view, Block* block, const ToolbarRequest& request, int32_t 
     button.iBitmap = cell;
     button.fsStyle = BTNS_BUTTON;
     button.fsState = greyed ? 0 : TBSTATE_ENABLED;
-    if (!greyed && cell == kPressedButton) button.fsState |= TBSTATE_PRESSED;
-    if (!greyed && cell == kCheckedButton) {
+    if (!greyed && cell == layout.buttonCount - kPressedFromEnd) button.fsState |= TBSTATE_PRESSED;
+    if (!greyed && cell == layout.buttonCount - kCheckedFromEnd) {
       button.fsStyle = BTNS_CHECK;
       button.fsState |= TBSTATE_CHECKED;
     }
-    if (!greyed && cell == kHotButton) hotItem = i;
+    if (!greyed && cell == layout.buttonCount - kHotFromEnd) hotItem = i;
     ++cell;
   }
   SendMessageW(bar, TB_ADDBUTTONS, layout.itemCount, reinterpret_cast<LPARAM>(buttons));
@@ -338,8 +339,8 @@ void addSchemeLine(View& view) {
   rgb(COLOR_HIGHLIGHT, selection);
   beginBlock(view, L"Button face %ls, text %ls, shadow %ls, highlight %ls; window %ls; selection %ls.", face,
              text, shadow, light, window, selection);
-  beginBlock(view, L"Each toolbar enabled, buttons %d, %d and %d hot, pressed and checked; under it every button "
-             L"greyed.  Request -> the plug-in's answer.", kHotButton, kPressedButton, kCheckedButton);
+  beginBlock(view, L"Each toolbar enabled, its last three buttons hot, pressed and checked; under it every button "
+             L"greyed.  Request -> the plug-in's answer.");
   beginBlock(view, L"One item of each tree and list is selected: the lists and the first tree draw it as the "
              L"control with the focus does, the other trees as unfocused ones.");
 }
