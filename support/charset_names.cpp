@@ -45,7 +45,9 @@ const Charset kCharsets[] = {
     {"ibm850 cp850 850 csibm850", 850, "CP850", false},
     {"ibm437 cp437 437 cspc8codepage437", 437, "CP437", false},
     {"macintosh mac macroman csmacintosh", 10000, "MACINTOSH", false},
-    {"iso2022jp csiso2022jp", 50220, "ISO-2022-JP", false},
+    // Read by the C library's decoder for the wider form, which also takes
+    // the half-width katakana senders shift into, as Windows' 50220 does.
+    {"iso2022jp csiso2022jp", 50220, "ISO-2022-JP-2", false},
     {"shiftjis sjis mskanji csshiftjis windows31j cswindows31j cp932 ms932", 932, "CP932", false},
     {"eucjp cseucpkdfmtjapanese ujis", 20932, "EUC-JP", false},
     {"gb2312 csgb2312 euccn gb231280 chinese isoir58 gbk cp936 ms936 windows936", 936, "GBK", false},

@@ -84,6 +84,8 @@ const Sample kSamples[] = {
     {"utf-16be", "\x00G\x00r\x00\xFC\x00\xDF\x00" "e\x00  \xAC\x00 \xD8" "4\xDD\x1E", 20, "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9D\x84\x9E"},
     {"utf-7", "Gr+APwA3w-e +IKw +AH4AKw-", 25, "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC ~+"},
     {"koi8-r", "\xB3\xA3", 2, "\xD0\x81\xD1\x91"},
+    // Half-width katakana shifted into, as Japanese senders write them.
+    {"iso-2022-jp", "\x1B(I1\x1B(B!", 8, "\xEF\xBD\xB1!"},
     // UTF-16 without an order of its own: the byte order mark gives it,
     // big-endian without one.
     {"utf-16", "\xFF\xFEG\x00\xAC\x20", 6, "G\xE2\x82\xAC"},
