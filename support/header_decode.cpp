@@ -34,8 +34,9 @@ bool isWordByte(char c) { return static_cast<unsigned char>(c) > 0x20 && c != 0x
 bool readWord(const char* p, const char* end, EncodedWord* word) {
   const char* at = p + 2;
   const char* charset = at;
-  while (at < end && isWordByte(*at)) ++at;
-  if (at == charset || at - charset > static_cast<std::ptrdiff_t>(kLongestCharset) || end - at < 4 || *at != '?') return false;
+  const std::ptrdiff_t longest = static_cast<std::ptrdiff_t>(kLongestCharset);
+  while (at < end && at - charset <= longest && isWordByte(*at)) ++at;
+  if (at == charset || at - charset > longest || end - at < 4 || *at != '?') return false;
   const char* star = static_cast<const char*>(std::memchr(charset, '*', static_cast<size_t>(at - charset)));
   size_t charsetLength = static_cast<size_t>((star ? star : at) - charset);
   if (charsetLength == 0) return false;
