@@ -1,4 +1,5 @@
 // Reading and editing a part's own header lines.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,9 +32,47 @@ StringListNode* findHeader(const StringList& headers, const char* name) {
   return nullptr;
 }
 
-// endsInLineEnd: true when text (not null) ends in CR or LF.
-bool endsInLineEnd(const char* text, size_t length) {
-  return length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r');
+// acceptableName: true when name (not null) can stand before a colon as one
+// header name: not empty, and no colon, blank, control byte (DEL included),
+// CR or LF, any of which would end the name or the line early on reading,
+// leaving the rest to stand as a header of its own.  Bytes from 0x80 up are
+// taken as they are: they end nothing.
+bool acceptableName(const char* name) {
+  if (*name == '\0') return false;
+  for (const unsigned char* at = reinterpret_cast<const unsigned char*>(name); *at != '\0'; ++at) {
+    if (*at <= ' ' || *at == 0x7F || *at == ':') return false;
+  }
+  return true;
+}
+
+// lineEndLength: how many bytes of the line end at text (not null) there are
+// (2 for CR LF, 1 for a lone CR or LF), 0 when none stands there.  Readers
+// take each of the three for a line end, so each counts as one here.
+size_t lineEndLength(const char* text) {
+  if (text[0] == '\r') return text[1] == '\n' ? 2 : 1;
+  return text[0] == '\n' ? 1 : 0;
+}
+
+// valueBody: the length of value (not null) without its closing line end,
+// or SIZE_MAX when a line end inside it is followed by anything but a blank
+// or TAB.  A line end followed by a blank or TAB folds the value onto the
+// next line, which a reader joins to this header; any other would start a
+// line of its own: another header, or, for an empty line, the end of the
+// headers and the start of the body.
+size_t valueBody(const char* value) {
+  size_t at = 0;
+  for (;;) {
+    size_t end = lineEndLength(value + at);
+    if (end == 0) {
+      if (value[at] == '\0') return at;
+      ++at;
+      continue;
+    }
+    char behind = value[at + end];
+    if (behind == '\0') return at;
+    if (behind != ' ' && behind != '\t') return SIZE_MAX;
+    at += end;
+  }
 }
 
 }  // namespace
@@ -62,30 +101,35 @@ void MimePart::getHeader(const char* name, char* value, int valueSize) const {
   for (; i < valueSize; ++i) value[i] = '\0';
 }
 
-// The line is "name: value" with the caller's spelling of the name.  A value
-// that does not end in a line end gets CR LF, so that a header never runs
-// into the line stored after it; a value that already ends in one (as
-// getHeader returns it) is taken as it stands.  An empty value removes the
-// first matching line, or, when there is none, inserts "name: " CR LF.
-// Lines are inserted before the list's last node, the blank line that ends
-// a parsed header block, or appended when the list is empty.  A null name or
-// value changes nothing.  When memory runs out the headers stay as they were.
-void MimePart::setHeader(const char* name, const char* value) {
-  if (name == nullptr || value == nullptr) return;
+// The line is "name: value" with the caller's spelling of the name, and it
+// always ends in CR LF: a value's own line end (CR LF as getHeader returns
+// it, or a lone CR or LF) becomes CR LF, and a value without one gets it, so
+// that the line never runs into the one stored after it for any reader,
+// whichever line ends that reader takes.  Folds inside the value are kept as
+// given.  An empty value removes the first matching line, or, when there is
+// none, inserts "name: " CR LF.  Lines are inserted before the list's last
+// node, the blank line that ends a parsed header block, or appended when
+// the list is empty.  Whatever the name and value, the edit touches only
+// the one header asked for: a name or value that would let the new line
+// start another header or end the block is refused, as are a null name or
+// value, and nothing changes.  When memory runs out the headers stay as
+// they were too.
+bool MimePart::setHeader(const char* name, const char* value) {
+  if (name == nullptr || value == nullptr || !acceptableName(name)) return false;
+  size_t valueLength = valueBody(value);
+  if (valueLength == SIZE_MAX) return false;
   StringListNode* match = findHeader(headers, name);
 
   if (match != nullptr && value[0] == '\0') {
     headers.unlink(match);
     delete match;  // frees its text too
-    return;
+    return true;
   }
 
   size_t nameLength = strlen(name);
-  size_t valueLength = strlen(value);
-  bool addLineEnd = !endsInLineEnd(value, valueLength);
-  size_t lineLength = nameLength + 2 + valueLength + (addLineEnd ? 2 : 0);
+  size_t lineLength = nameLength + 2 + valueLength + 2;
   char* line = static_cast<char*>(supportAllocate(lineLength + 1));
-  if (line == nullptr) return;
+  if (line == nullptr) return false;
   char* out = line;
   memcpy(out, name, nameLength);
   out += nameLength;
@@ -93,19 +137,19 @@ void MimePart::setHeader(const char* name, const char* value) {
   *out++ = ' ';
   memcpy(out, value, valueLength);
   out += valueLength;
-  if (addLineEnd) {
-    *out++ = '\r';
-    *out++ = '\n';
-  }
+  *out++ = '\r';
+  *out++ = '\n';
   *out = '\0';
 
   // Each of these leaves the list as it was when it cannot allocate.
+  bool done;
   if (match != nullptr) {
-    match->setText(line);
+    done = match->setText(line);
   } else if (headers.tail != nullptr) {
-    headers.insertBefore(headers.tail, line);
+    done = headers.insertBefore(headers.tail, line) != nullptr;
   } else {
-    headers.append(line);
+    done = headers.append(line) != nullptr;
   }
   free(line);
+  return done;
 }

@@ -98,9 +98,15 @@ struct MimePart {
 
   // setHeader: replaces the first header line named name with "name: value",
   // removes it when value is empty, or inserts the line before the blank line
-  // that ends the headers when there is none.  A value without a line end
-  // gets CR LF.
-  void setHeader(const char* name, const char* value);
+  // that ends the headers when there is none.  The line ends in CR LF: the
+  // value's own line end (CR LF, CR or LF) becomes CR LF, a value without
+  // one gets it.  Returns true when the headers changed; false, changing
+  // nothing, for a null name or value, a name that is empty or holds a
+  // colon, a blank, a control byte, CR or LF, a value with a line end that
+  // is not followed by a blank or TAB (a fold), or when memory runs out.
+  // So an edit never adds or ends any header but the one named: no value or
+  // name can start another line of its own.
+  bool setHeader(const char* name, const char* value);
 
   // serialize: the part and all its children written back to one text, in a
   // new heap block of exactly its length + 2 bytes that the caller frees with

@@ -5,14 +5,19 @@
 // function's promises against a plain model:
 //  - getHeader: the value of the first matching line, cut to the buffer,
 //    terminated and NUL-padded, nothing written outside the buffer;
-//  - setHeader: the one line replaced, removed or inserted, every other
-//    line as it was, the list well linked;
+//  - setHeader: whatever the name and value, every reader of the header
+//    block (whichever line ends it takes) finds the headers there were
+//    with only the one asked for replaced, removed or added, and the block
+//    ending where it did; a refused edit changes nothing, and an ordinary
+//    name with a one-line or folded value is never refused; a done edit is
+//    the one line replaced, removed or inserted, every other line as it
+//    was, the list well linked;
 //  - findByType: the first match in walk order (the part, its children,
 //    then its later siblings);
 //  - serialize: the tree as a plain recursive writer has it, in a block of
 //    exactly its length + 2 bytes.
 // Some operations run with the heap made to fail after a few requests:
-// then setHeader leaves the headers as they were, findByType gives the
+// then setHeader answers false and leaves the headers as they were, findByType gives the
 // match or null, serialize the text or null.
 #include <sanitizer/allocator_interface.h>
 
@@ -23,11 +28,13 @@
 #include <vector>
 
 #include "fuzz_checks.h"
+#include "header_reading.h"
 #include "heap_failure.h"
 #include "mime_part.h"
 #include "mime_tree_testing.h"
 
 namespace mt = mimetesting;
+namespace hr = headerreading;
 using fuzzcheck::fail;
 using fuzzcheck::GuardedBuffer;
 
@@ -71,8 +78,11 @@ size_t modelFind(const mt::Lines& lines, const std::string& name) {
 }
 
 // The operands the script chooses from, beside bytes of its own.
-const char* const kNames[] = {"Content-Type", "content-type", "Subject", "X-Note", "From", "To", "", "Subj"};
-const char* const kValues[] = {"", "x", "text/plain", "a\r\n", "folded\r\n\tline", "\r\n", "b\n", "v\r", "  spaced"};
+const char* const kNames[] = {"Content-Type", "content-type", "Subject", "X-Note", "From", "To", "", "Subj",
+                              "Bcc: evil@example.test\r\nSubject", "Sub ject", "X:", "X\x7F", "X\n"};
+const char* const kValues[] = {"", "x", "text/plain", "a\r\n", "folded\r\n\tline", "\r\n", "b\n", "v\r", "  spaced",
+                               "hi\r\nBcc: evil@example.test", "a\r\n\r\nbody", "a\rB: c", "a\nB: c", "f\n g\r\th\r\n",
+                               "a\r\n\r\n", "a\n\r"};
 const char* const kTypes[] = {"text", "TEXT", "multipart", "plain", "mixed", "", "application"};
 
 std::string pickName(Script& s, const MimePart& part) {
@@ -129,13 +139,25 @@ void checkGetHeader(Context& c, const MimePart& part, const std::string& name, s
   if (mt::linesOf(part.headers) != before) fail("getHeader changed the headers", c.message, c.log, "");
 }
 
+// plainName: letters, digits and hyphens only, as ordinary header names
+// are: setHeader must never refuse one.
+bool plainName(const std::string& name) {
+  if (name.empty()) return false;
+  for (char ch : name) {
+    bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+    if (!letter && !(ch >= '0' && ch <= '9') && ch != '-') return false;
+  }
+  return true;
+}
+
 void checkSetHeader(Context& c, MimePart& part, const std::string& name, const std::string& value, long failAfter) {
   mt::Lines before = mt::linesOf(part.headers);
-  mt::Lines expected = before;
+  std::string beforeText = hr::joined(part.headers);
   size_t match = modelFind(before, name);
-  std::string line = name + ": " + value;
-  if (value.empty() || (value.back() != '\r' && value.back() != '\n')) line += "\r\n";
-  if (match < before.size() && value.empty()) {
+  bool removal = match < before.size() && value.empty();
+  std::string line = hr::lineAskedFor(name, value);
+  mt::Lines expected = before;
+  if (removal) {
     expected.erase(expected.begin() + static_cast<long>(match));
   } else if (match < before.size()) {
     expected[match] = line;
@@ -146,20 +168,28 @@ void checkSetHeader(Context& c, MimePart& part, const std::string& name, const s
   }
 
   long refused = 0;
+  bool done;
   if (failAfter >= 0) {
     HeapFailure failure(failAfter);
-    part.setHeader(name.c_str(), value.c_str());
+    done = part.setHeader(name.c_str(), value.c_str());
     refused = failure.refused();
   } else {
-    part.setHeader(name.c_str(), value.c_str());
+    done = part.setHeader(name.c_str(), value.c_str());
   }
   std::string links = mt::listProblems(part.headers);
   if (!links.empty()) fail("setHeader broke the list: " + links, c.message, c.log, "");
   mt::Lines after = mt::linesOf(part.headers);
-  if (refused > 0 && after != before) {
-    fail("setHeader out of memory changed the headers", c.message, c.log + "\n" + printable(after), printable(before));
+  if (!done) {
+    if (after != before) fail("a refused setHeader changed the headers", c.message, c.log + "\n" + printable(after), printable(before));
+    if (refused == 0 && plainName(name) && hr::readsAsOneHeader(line, name)) {
+      fail("setHeader refused an ordinary edit", c.message, c.log, "done");
+    }
+    return;
   }
-  if (refused == 0 && after != expected) {
+  // The property every done edit keeps, read as a mail reader reads it.
+  std::string problem = hr::editProblem(beforeText, hr::joined(part.headers), name, removal ? "" : line);
+  if (!problem.empty()) fail("setHeader changed more than the header asked for: " + problem, c.message, c.log, "");
+  if (after != expected) {
     fail("setHeader gives other headers", c.message, c.log + "\n" + printable(after), printable(expected));
   }
 }

@@ -51,7 +51,7 @@ support_fuzzer(filename_fuzz
 # The heap seam of the tests goes in front of the library's, so that edits
 # can be made to run out of memory.
 support_fuzzer(mime_edit_fuzz
-  SOURCES fuzz/edit_fuzz.cpp tests/heap_failure.cpp tests/printable.cpp tests/tree_check.cpp
+  SOURCES fuzz/edit_fuzz.cpp tests/header_reading.cpp tests/heap_failure.cpp tests/printable.cpp tests/tree_check.cpp
   SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures
   DICTIONARY ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/mime.dict)
 # The decoders: bodies by transfer encoding, header text, charsets and

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "header_reading.h"
 #include "mime_part.h"
 #include "mime_tree_testing.h"
 
 using namespace mimetesting;
+namespace hr = headerreading;
 
 namespace {
 
@@ -146,10 +148,21 @@ const std::vector<SetCase> kSetCases = {
      "New\r\n", {"Subject: New\r\n", "To: b@example.test\r\n", "\r\n"}},
     {"a value without a line end gets CR LF", kThree, "SUBJECT", "New",
      {"SUBJECT: New\r\n", "To: b@example.test\r\n", "\r\n"}},
-    {"a value ending in a bare LF is kept as given", kThree, "Subject", "New\n",
-     {"Subject: New\n", "To: b@example.test\r\n", "\r\n"}},
+    // Readers that end lines at CR LF or LF alone would run a lone CR or LF
+    // into the next header: the line end is stored as CR LF.
+    {"a value ending in a lone LF ends in CR LF", kThree, "Subject", "New\n",
+     {"Subject: New\r\n", "To: b@example.test\r\n", "\r\n"}},
+    {"a value ending in a lone CR ends in CR LF", kThree, "Subject", "New\r",
+     {"Subject: New\r\n", "To: b@example.test\r\n", "\r\n"}},
+    {"a value that is only a line end gives an empty header", kThree, "To", "\r\n",
+     {"subject: old\r\n", "To: \r\n", "\r\n"}},
     {"a folded value keeps its inner breaks", kThree, "Subject", "one\r\n\ttwo\r\n",
      {"Subject: one\r\n\ttwo\r\n", "To: b@example.test\r\n", "\r\n"}},
+    {"folds made with a lone CR or LF, or starting the value, stay as given", kThree, "Subject",
+     "\r\n one\r two\n\tthree",
+     {"Subject: \r\n one\r two\n\tthree\r\n", "To: b@example.test\r\n", "\r\n"}},
+    {"bytes from 0x80 up stand in a name as they are", kThree, "X-\xC4ngstr\xF6m", "1",
+     {"subject: old\r\n", "To: b@example.test\r\n", "X-\xC4ngstr\xF6m: 1\r\n", "\r\n"}},
     {"an absent header goes before the blank line", kThree, "X-New", "yes\r\n",
      {"subject: old\r\n", "To: b@example.test\r\n", "X-New: yes\r\n", "\r\n"}},
     {"an absent header with an empty value is inserted as name, colon, blank", kThree,
@@ -179,7 +192,7 @@ TEST(SetHeader, TableOfEdits) {
   for (const SetCase& c : kSetCases) {
     MimePart part;
     fillList(part.headers, c.before);
-    part.setHeader(c.name, c.value);
+    EXPECT_TRUE(part.setHeader(c.name, c.value)) << c.what << ": not done";
     EXPECT_EQ(printable(linesOf(part.headers)), printable(c.after))
         << c.what << ": setHeader(\"" << c.name << "\", \"" << printable(c.value) << "\") on "
         << printable(c.before);
@@ -190,9 +203,102 @@ TEST(SetHeader, TableOfEdits) {
 TEST(SetHeader, NullArgumentsChangeNothing) {
   MimePart part;
   fillList(part.headers, kThree);
-  part.setHeader(nullptr, "x");
-  part.setHeader("Subject", nullptr);
+  EXPECT_FALSE(part.setHeader(nullptr, "x"));
+  EXPECT_FALSE(part.setHeader("Subject", nullptr));
   EXPECT_EQ(linesOf(part.headers), kThree);
+}
+
+// A name or value that would let the line start a header of its own, or end
+// the header block, is refused: the answer is false and nothing changes,
+// also when a header of that name is there to replace or remove.
+TEST(SetHeader, RefusesWhatWouldStartAnotherLine) {
+  const struct {
+    const char* what;
+    const char* name;
+    const char* value;
+  } cases[] = {
+      {"a CR LF and another header in the value", "Subject", "hi\r\nBcc: evil@example.test"},
+      {"the same with a lone LF", "Subject", "hi\nBcc: evil@example.test"},
+      {"the same with a lone CR", "Subject", "hi\rBcc: evil@example.test"},
+      {"an empty line in the value: the rest would be body", "Subject", "hi\r\n\r\nbody"},
+      {"a value ending in two line ends", "Subject", "hi\r\n\r\n"},
+      {"a value ending in LF CR", "Subject", "hi\n\r"},
+      {"a value ending in CR CR LF", "Subject", "hi\r\r\n"},
+      {"a line end then a fold is still a line of its own", "Subject", "hi\r\nX: y\r\n more"},
+      {"a value that is two line ends", "Subject", "\r\n\r\n"},
+      {"a colon and a line end in the name", "Bcc: evil@example.test\r\nSubject", "hi"},
+      {"a colon in the name", "Subject: x", "hi"},
+      {"a colon alone", ":", "hi"},
+      {"a blank in the name", "Sub ject", "hi"},
+      {"a blank ending the name", "Subject ", "hi"},
+      {"a TAB in the name", "Sub\tject", "hi"},
+      {"a CR in the name", "Sub\rject", "hi"},
+      {"an LF in the name", "Subject\n", "hi"},
+      {"a control byte in the name", "Sub\x01ject", "hi"},
+      {"DEL in the name", "Subject\x7F", "hi"},
+      {"an empty name", "", "hi"},
+      {"an empty name and an empty value", "", ""},
+      {"a removal by a name with a colon", "Subject:", ""},
+      {"a removal by a name with a blank", "subject ", ""},
+  };
+  const Lines before = {"Subject: old\r\n", "To: b@example.test\r\n", "\r\n"};
+  for (const auto& c : cases) {
+    MimePart part;
+    fillList(part.headers, before);
+    EXPECT_FALSE(part.setHeader(c.name, c.value))
+        << c.what << ": setHeader(\"" << printable(c.name) << "\", \"" << printable(c.value) << "\") was done";
+    EXPECT_EQ(printable(linesOf(part.headers)), printable(before)) << c.what;
+  }
+}
+
+// The safety property itself, stated without the edit's own rules: after
+// any setHeader, every reader (whichever line ends it takes) finds exactly
+// the headers there were, with the one asked for replaced, removed or
+// added, and the block ending where it did.  A refused edit changes
+// nothing.  Ordinary names and one-line or folded values must get through.
+TEST(SetHeader, NoEditChangesAnyHeaderButTheOneAskedFor) {
+  const std::vector<Lines> blocks = {
+      {"Subject: old\r\n", "To: b@example.test\r\n", "\r\n"},
+      {"From: a@example.test\r\n", "X-Fold: a\r\n\tb\r\n", "subject: s\r\n", "\r\n"},
+      {"Subject: never ended\r\n"},
+      {"\r\n"},
+      {},
+  };
+  const char* const names[] = {"Subject", "To", "X-New", "x-fold", "Bcc", "Subject:", "Bcc: a\r\nX", "A B", "",
+                               "X\x7F", "X-\x81\x40", ":", "\tSubject", "Subject\r\n"};
+  const char* const values[] = {
+      "", "plain", "ends\r\n", "lone LF\n", "lone CR\r", "fold\r\n more", "fold\n\tlf\r", "\r\n", "\r\n\tstarts folded",
+      "hi\r\nBcc: evil@example.test", "hi\nBcc: e", "hi\rBcc: e", "a\r\n\r\nbody", "a\r\n\r\n", "a\n\n", "a\r\r\n",
+      "a\n\r", "a\r\n \r\nX: y", ": \r\n:", "a\r\n\t\r\n",
+  };
+  for (const Lines& block : blocks) {
+    for (const char* name : names) {
+      for (const char* value : values) {
+        MimePart part;
+        fillList(part.headers, block);
+        std::string before = hr::joined(part.headers);
+        bool removal = value[0] == '\0' && part.headerLine(name) != nullptr;
+        bool done = part.setHeader(name, value);
+        std::string after = hr::joined(part.headers);
+        std::string asked = "setHeader(\"" + printable(name) + "\", \"" + printable(value) + "\") on " + printable(block);
+        EXPECT_EQ(listProblems(part.headers), "") << asked;
+        if (!done) {
+          EXPECT_EQ(printable(after), printable(before)) << asked << ": refused, yet changed";
+          continue;
+        }
+        std::string problem = hr::editProblem(before, after, name, removal ? "" : hr::lineAskedFor(name, value));
+        EXPECT_EQ(problem, "") << asked;
+      }
+    }
+  }
+  // What must get through: ordinary names with one-line and folded values.
+  for (const char* name : {"Subject", "X-New", "x-fold", "Bcc"}) {
+    for (const char* value : {"", "plain", "ends\r\n", "lone LF\n", "lone CR\r", "fold\r\n more", "\r\n"}) {
+      MimePart part;
+      fillList(part.headers, blocks[1]);
+      EXPECT_TRUE(part.setHeader(name, value)) << "setHeader(\"" << name << "\", \"" << printable(value) << "\") refused";
+    }
+  }
 }
 
 // A value read with getHeader, which keeps its CR LF and its folds, written

@@ -40,11 +40,13 @@ TEST(MemoryRunsOut, SetHeaderLeavesTheHeadersAsTheyWere) {
       MimePart part;
       fillList(part.headers, c.before);
       long refused;
+      bool changed;
       {
         HeapFailure failure(granted);
-        part.setHeader(c.name, c.value);
+        changed = part.setHeader(c.name, c.value);
         refused = failure.refused();
       }
+      EXPECT_EQ(changed, refused == 0) << c.what << " with " << granted << " requests granted: the answer";
       EXPECT_EQ(listProblems(part.headers), "") << c.what << " with " << granted << " granted";
       Lines expected = refused == 0 ? c.after : c.before;
       EXPECT_EQ(printable(linesOf(part.headers)), printable(expected))
