@@ -109,7 +109,9 @@ void MimePart::getHeader(const char* name, char* value, int valueSize) const {
 // given.  An empty value removes the first matching line, or, when there is
 // none, inserts "name: " CR LF.  Lines are inserted before the list's last
 // node, the blank line that ends a parsed header block, or appended when
-// the list is empty.  Whatever the name and value, the edit touches only
+// the list is empty or its last node begins with a blank or TAB (a block
+// that never ended and whose only entry is such a line): a line put
+// before that one would take it in as its own fold.  Whatever the name and value, the edit touches only
 // the one header asked for: a name or value that would let the new line
 // start another header or end the block is refused, as are a null name or
 // value, and nothing changes.  When memory runs out the headers stay as
@@ -145,7 +147,7 @@ bool MimePart::setHeader(const char* name, const char* value) {
   bool done;
   if (match != nullptr) {
     done = match->setText(line);
-  } else if (headers.tail != nullptr) {
+  } else if (headers.tail != nullptr && headers.tail->text[0] != ' ' && headers.tail->text[0] != '\t') {
     done = headers.insertBefore(headers.tail, line) != nullptr;
   } else {
     done = headers.append(line) != nullptr;

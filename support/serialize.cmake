@@ -11,6 +11,7 @@ support_test_program(support_serialize_tests
   tests/mime_lookup_test.cpp
   tests/mime_headers_test.cpp
   tests/header_reading.cpp
+  tests/part_view.cpp
   tests/mime_serialize_test.cpp
   tests/mime_write_test.cpp
   tests/roundtrip_test.cpp

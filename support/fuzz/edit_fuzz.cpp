@@ -161,7 +161,7 @@ void checkSetHeader(Context& c, MimePart& part, const std::string& name, const s
     expected.erase(expected.begin() + static_cast<long>(match));
   } else if (match < before.size()) {
     expected[match] = line;
-  } else if (!before.empty()) {
+  } else if (!before.empty() && before.back()[0] != ' ' && before.back()[0] != '\t') {
     expected.insert(expected.end() - 1, line);
   } else {
     expected.push_back(line);

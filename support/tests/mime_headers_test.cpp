@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "fixtures.h"
 #include "header_reading.h"
 #include "mime_part.h"
 #include "mime_tree_testing.h"
+#include "part_view.h"
 
 using namespace mimetesting;
 namespace hr = headerreading;
@@ -186,6 +188,10 @@ const std::vector<SetCase> kSetCases = {
     {"headers that never ended: before the last line", {"A: 1\r\n", "B: 2\r\n"}, "C", "3",
      {"A: 1\r\n", "C: 3\r\n", "B: 2\r\n"}},
     {"removing the only line empties the list", {"A: 1\r\n"}, "a", "", {}},
+    // A line before it would take a line that begins with a blank in as its
+    // own fold.
+    {"a block that never ended and begins with a blank: behind it", {" orphan\r\n"}, "X", "1",
+     {" orphan\r\n", "X: 1\r\n"}},
 };
 
 TEST(SetHeader, TableOfEdits) {
@@ -261,6 +267,8 @@ TEST(SetHeader, NoEditChangesAnyHeaderButTheOneAskedFor) {
       {"Subject: old\r\n", "To: b@example.test\r\n", "\r\n"},
       {"From: a@example.test\r\n", "X-Fold: a\r\n\tb\r\n", "subject: s\r\n", "\r\n"},
       {"Subject: never ended\r\n"},
+      {" begins with a blank\r\n", "\r\n"},
+      {" begins with a blank, never ended\r\n"},
       {"\r\n"},
       {},
   };
@@ -331,6 +339,45 @@ TEST(SetHeader, OnlyTheOwnHeadersChange) {
   EXPECT_EQ(linesOf(part.headers), Lines({"\r\n"}));
   EXPECT_EQ(linesOf(child->headers), Lines({"Subject: inner\r\n", "\r\n"}));
   releaseChildren(part);
+}
+
+// End to end: a parsed message edited, written out and parsed again has
+// exactly the headers asked for and the same body; a refused edit gives
+// the message back byte for byte.
+TEST(SetHeader, AParsedMessageEditedReadsBackAsAsked) {
+  std::string text;
+  ASSERT_TRUE(loadFixture("header_edit.eml", &text));
+  const struct {
+    const char* name;
+    const char* value;
+    bool done;
+  } cases[] = {
+      {"Subject", "hi\r\nBcc: evil@example.test", false},
+      {"Subject", "hi\r\n\r\nBcc: evil@example.test", false},
+      {"Bcc: evil@example.test\r\nSubject", "hi", false},
+      {"Subject", "hi\r\n Bcc: folded, so part of the subject\r\n", true},
+      {"subject", "", true},
+      {"X-Folded", "three\r\n\tfour", true},
+      {"Bcc", "ann@example.test", true},
+      {"X-\xC4ngstr\xF6m", "", true},
+  };
+  for (const auto& c : cases) {
+    MimePart part;
+    parseText(text, &part);
+    std::string before = hr::joined(part.headers);
+    bool removal = c.value[0] == '\0' && part.headerLine(c.name) != nullptr;
+    EXPECT_EQ(part.setHeader(c.name, c.value), c.done) << printable(c.name) << " " << printable(c.value);
+    std::string written = takeText(part.serialize());
+    MimePart again;
+    parseText(written, &again);
+    if (!c.done) {
+      EXPECT_EQ(printable(written), printable(text)) << printable(c.name) << " " << printable(c.value);
+      continue;
+    }
+    EXPECT_EQ(hr::editProblem(before, hr::joined(again.headers), c.name, removal ? "" : hr::lineAskedFor(c.name, c.value)), "")
+        << printable(c.name) << " " << printable(c.value);
+    EXPECT_EQ(linesOf(again.body), linesOf(part.body)) << printable(c.name) << " " << printable(c.value);
+  }
 }
 
 }  // namespace
