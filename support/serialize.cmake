@@ -1,7 +1,7 @@
-# Lookup by type, header editing and the serializer: the resize seam they
-# grow their blocks through, their tests, the round trips over message
-# fixtures.
-target_sources(support PRIVATE mime_lookup.cpp mime_headers.cpp mime_serialize.cpp heap_resize.cpp)
+# Lookup by type, header editing, opening the messages inside message parts
+# and the serializer: the resize seam they grow their blocks through, their
+# tests, the round trips over message fixtures.
+target_sources(support PRIVATE mime_lookup.cpp mime_headers.cpp mime_message.cpp mime_serialize.cpp heap_resize.cpp)
 
 if(NOT PELLAMOR_ROLE MATCHES "^(native|sanitize|wintests)$")
   return()
@@ -12,6 +12,7 @@ support_test_program(support_serialize_tests
   tests/mime_headers_test.cpp
   tests/header_reading.cpp
   tests/part_view.cpp
+  tests/mime_message_test.cpp
   tests/mime_serialize_test.cpp
   tests/mime_write_test.cpp
   tests/roundtrip_test.cpp

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tree_walk.h"
 
@@ -42,16 +43,25 @@ void putLines(Output& out, const char* name, const StringList& list) {
 
 }  // namespace
 
-void printJson(const MimePart& root, const std::string& rest, Output& out) {
-  bool afterSibling = false;
-  for (const PartStep& step : walkTree(root)) {
+int printJson(MimePart& root, const std::string& rest, Output& out) {
+  // For each open object, whether its "children" list has been begun.
+  std::vector<bool> childrenBegun;
+  bool tooDeep = false;
+  WalkEnd end = walkParts(root, [&](const PartStep& step) {
     if (!step.part) {
-      out.put("]}");
-      afterSibling = true;
-      continue;
+      out.put(childrenBegun.back() ? "]}" : ",\"children\":[]}");
+      childrenBegun.pop_back();
+      return true;
+    }
+    if (step.message) {
+      out.put(",\"message\":{\"type\":");
+    } else if (!childrenBegun.empty()) {
+      out.put(childrenBegun.back() ? ",{\"type\":" : ",\"children\":[{\"type\":");
+      childrenBegun.back() = true;
+    } else {
+      out.put("{\"type\":");
     }
     const MimePart& part = *step.part;
-    out.put(afterSibling ? ",{\"type\":" : "{\"type\":");
     putString(out, part.type);
     out.put(",\"subType\":");
     putString(out, part.subType);
@@ -71,12 +81,13 @@ void printJson(const MimePart& root, const std::string& rest, Output& out) {
     putLines(out, "headers", part.headers);
     putLines(out, "body", part.body);
     putLines(out, "trailer", part.trailer);
-    if (step.depth == 0) {
+    if (childrenBegun.empty()) {
       out.put(",\"rest\":");
       putString(out, rest.data(), rest.size());
     }
-    out.put(",\"children\":[");
-    afterSibling = false;
-  }
+    childrenBegun.push_back(false);
+    return true;
+  }, &tooDeep);
   out.put("\n");
+  return walkStatus(end, tooDeep);
 }

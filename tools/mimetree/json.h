@@ -7,7 +7,11 @@
 // printJson: the tree as one JSON object per part with the fields type,
 // subType, boundary (null when absent), headers, body, trailer (the stored
 // lines) and children; the outermost object also has "rest", the bytes
-// that stood behind the outermost closing line ("" when none did).  Each text holds its bytes one character per byte
-// (byte b as U+00bb), so that control bytes and bytes from 0x80 up come out
-// as \u00XX escapes and the JSON maps back to the exact bytes.
-void printJson(const MimePart& root, const std::string& rest, Output& out);
+// that stood behind the outermost closing line ("" when none did).  A part
+// that holds a message which can be opened also has "message", that
+// message's outermost part as an object of the same fields (what stood
+// behind its closing line is its trailer).  Each text holds its bytes one
+// character per byte (byte b as U+00bb), so that control bytes and bytes
+// from 0x80 up come out as \u00XX escapes and the JSON maps back to the
+// exact bytes.  Returns the exit status (walkParts spends the tree).
+int printJson(MimePart& root, const std::string& rest, Output& out);

@@ -22,9 +22,11 @@ const char kUsage[] =
     "       mimetree --serialize FILE      the parsed tree written back to text\n"
     "       mimetree --header NAME FILE    the value of the outermost part's header NAME\n"
     "       mimetree --find TYPE/SUBTYPE FILE\n"
-    "                                      the path (\"0\" the outermost part, \"1.2\" its\n"
-    "                                      first child's second child) of the first part\n"
-    "                                      of that type; \"*\" or nothing matches any\n"
+    "                                      the number (\"0\" the outermost part, \"1.2\" its\n"
+    "                                      first child's second child, \"2.1\" the first\n"
+    "                                      part of the message inside part 2) of the\n"
+    "                                      first part of that type; \"*\" or nothing\n"
+    "                                      matches any\n"
     "       mimetree --addresses LIST      each address of LIST, its display name and\n"
     "                                      the address proper, TAB-separated\n"
     "       mimetree --filename TEXT       TEXT made into a file name\n"
@@ -105,8 +107,8 @@ int runOnFile(Mode mode, const char* path, const char* argument) {
   Output out;
   int status = 0;
   switch (mode) {
-    case Mode::tree: printTree(root, out); break;
-    case Mode::json: printJson(root, rest, out); break;
+    case Mode::tree: status = printTree(root, out); break;
+    case Mode::json: status = printJson(root, rest, out); break;
     case Mode::serialize: status = writeSerialized(root, rest, out); break;
     case Mode::header: status = writeHeader(root, argument, out); break;
     case Mode::find: status = writeFound(root, argument, out); break;

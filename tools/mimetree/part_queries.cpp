@@ -43,30 +43,6 @@ int writeHeader(const MimePart& root, const char* name, Output& out) {
   return 0;
 }
 
-namespace {
-
-// The path of part in the tree, found by the same walk the printers use.
-std::string pathOf(const MimePart& root, const MimePart* wanted) {
-  std::vector<long> numbers;  // per open level, the number of the current child
-  for (const PartStep& step : walkTree(root)) {
-    if (!step.part) {
-      numbers.pop_back();
-      continue;
-    }
-    if (step.depth > 0) ++numbers.back();
-    if (step.part == wanted) {
-      if (step.depth == 0) return "0";
-      std::string path;
-      for (std::size_t i = 0; i < numbers.size(); ++i) path += (i ? "." : "") + std::to_string(numbers[i]);
-      return path;
-    }
-    numbers.push_back(0);
-  }
-  return "?";
-}
-
-}  // namespace
-
 int writeFound(MimePart& root, const char* typeAndSubType, Output& out) {
   std::string type = typeAndSubType;
   std::string subType;
@@ -76,11 +52,34 @@ int writeFound(MimePart& root, const char* typeAndSubType, Output& out) {
     type.resize(slash);
   }
   auto wanted = [](const std::string& half) { return half.empty() || half == "*" ? nullptr : half.c_str(); };
-  MimePart* found = root.findByType(wanted(type), wanted(subType));
-  if (!found) {
+  // The library searches each tree (the outermost and every opened message)
+  // as a whole when the walk reaches its outermost part; the walk goes in
+  // the same order, so the first step that reaches its own tree's match is
+  // the first match of all.
+  std::vector<const MimePart*> matchOfTree;  // one per tree being walked
+  std::vector<bool> beginsTree;              // per open part
+  std::string answer;
+  bool tooDeep = false;
+  WalkEnd end = walkParts(root, [&](const PartStep& step) {
+    if (!step.part) {
+      if (beginsTree.back()) matchOfTree.pop_back();
+      beginsTree.pop_back();
+      return true;
+    }
+    MimePart* part = const_cast<MimePart*>(step.part);
+    bool treeRoot = beginsTree.empty() || step.message;
+    beginsTree.push_back(treeRoot);
+    if (treeRoot) matchOfTree.push_back(part->findByType(wanted(type), wanted(subType)));
+    if (part != matchOfTree.back()) return true;
+    answer = sectionNumber(step) + "\t" + readable(part->type) + "/" + readable(part->subType) + "\n";
+    return false;
+  }, &tooDeep);
+  int status = walkStatus(end == WalkEnd::stopped ? WalkEnd::done : end, tooDeep);
+  if (end != WalkEnd::stopped) {
+    if (status != 0) return status;
     std::fprintf(stderr, "mimetree: no part of type %s\n", typeAndSubType);
     return 1;
   }
-  out.put(pathOf(root, found) + "\t" + readable(found->type) + "/" + readable(found->subType) + "\n");
+  out.put(answer);
   return 0;
 }

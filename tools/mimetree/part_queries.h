@@ -17,8 +17,10 @@ int writeSerialized(const MimePart& root, const std::string& rest, Output& out);
 int writeHeader(const MimePart& root, const char* name, Output& out);
 
 // writeFound: where the first part of typeAndSubType ("type/subtype"; a
-// missing or "*" half matches anything) stands: its path of child numbers
-// from the outermost part, counted from 1 and joined by dots ("1.2"; the
-// outermost part is "0"), a TAB and its type/subtype.  Status 1 when no part
-// matches.
+// missing or "*" half matches anything) stands, looking into the messages
+// inside message parts too, in walk order (a part, the message it holds,
+// its children): its section number (sectionNumber: "0" the outermost part,
+// "1.2" its first child's second child, "2.1" the first part of the message
+// inside part 2), a TAB and its type/subtype.  Status 1 when no part
+// matches.  Spends the tree (walkParts).
 int writeFound(MimePart& root, const char* typeAndSubType, Output& out);

@@ -19,10 +19,11 @@ std::string countOf(const char* name, const StringList& list) {
 
 }  // namespace
 
-void printTree(const MimePart& root, Output& out) {
+int printTree(MimePart& root, Output& out) {
   constexpr long kMaxIndent = 32;
-  for (const PartStep& step : walkTree(root)) {
-    if (!step.part) continue;
+  bool tooDeep = false;
+  WalkEnd end = walkParts(root, [&](const PartStep& step) {
+    if (!step.part) return true;
     const MimePart& part = *step.part;
     std::string line(2 * (step.depth < kMaxIndent ? step.depth : kMaxIndent), ' ');
     line += std::to_string(step.depth) + " ";
@@ -30,5 +31,7 @@ void printTree(const MimePart& root, Output& out) {
     if (part.boundary) line += " boundary \"" + readable(part.boundary) + "\"";
     line += ": " + countOf("headers", part.headers) + ", " + countOf("body", part.body) + ", " + countOf("trailer", part.trailer) + "\n";
     out.put(line);
-  }
+    return true;
+  }, &tooDeep);
+  return walkStatus(end, tooDeep);
 }

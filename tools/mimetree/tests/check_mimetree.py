@@ -47,9 +47,18 @@ def reference_text(part):
 
 
 def parts_of(part):
+    """Every part of the tree, the parts of the messages inside message
+    parts included."""
     yield part
+    if "message" in part:
+        yield from parts_of(part["message"])
     for child in part["children"]:
         yield from parts_of(child)
+
+
+def without_closing_lines(data):
+    """The lines of data other than closing delimiter lines ("--...--")."""
+    return [line for line in data.splitlines(keepends=True) if not (line.startswith(b"--") and line.rstrip().endswith(b"--"))]
 
 
 def fixtures():
@@ -75,6 +84,13 @@ for name, path in fixtures():
         continue
     for part in parts_of(tree):
         fields = FIELDS + ["rest"] if part is tree else FIELDS
+        if "message" in part:
+            fields = fields + ["message"]
+            # The message inside is the part's body: written back, it gives
+            # the body's text again, closing lines it lacked added.
+            body = b"".join(as_bytes(line) for line in part["body"])
+            expect(without_closing_lines(reference_text(part["message"])), without_closing_lines(body),
+                   f"--json {name}: a message written back against the body that holds it")
         expect(sorted(part), sorted(fields), f"--json {name}: fields")
         for field in ("headers", "body", "trailer"):
             for line in part[field]:
@@ -216,6 +232,57 @@ expect(run(["--find", "TEXT", nested]).stdout, b"1.1\ttext/plain\n", "--find TEX
 expect(run(["--find", "*", nested]).stdout, b"0\tmultipart/mixed\n", "--find *")
 missing = run(["--find", "image/png", nested])
 expect((missing.returncode, missing.stdout), (1, b""), "--find of a type that is not there")
+
+# Messages inside messages: the tree view, --json and --find look into
+# them, numbering their parts as mail servers number sections; the part that
+# holds one is given back as it was.
+forwarded = os.path.join(FIXTURES, "forwarded_message.eml")
+bounce = os.path.join(FIXTURES, "bounce.eml")
+expect(
+    run([forwarded]).stdout.decode(),
+    '0 multipart/mixed boundary "outer": headers 5 lines 135 bytes, body 0 lines 0 bytes, trailer 0 lines 0 bytes\n'
+    "  1 text/plain: headers 2 lines 46 bytes, body 1 line 24 bytes, trailer 0 lines 0 bytes\n"
+    "  1 message/rfc822: headers 3 lines 61 bytes, body 16 lines 315 bytes, trailer 0 lines 0 bytes\n"
+    '    2 multipart/mixed boundary "inner": headers 4 lines 100 bytes, body 1 line 16 bytes, trailer 1 line 16 bytes\n'
+    "      3 text/plain: headers 2 lines 28 bytes, body 1 line 25 bytes, trailer 0 lines 0 bytes\n"
+    "      3 application/pdf: headers 3 lines 87 bytes, body 1 line 14 bytes, trailer 0 lines 0 bytes\n",
+    "readable tree of forwarded_message.eml",
+)
+for path in (forwarded, bounce):
+    expect(run(["--serialize", path]).stdout, open(path, "rb").read(), f"--serialize {os.path.basename(path)}")
+tree = json.loads(run(["--json", forwarded]).stdout)
+inner = tree["children"][1]["message"]
+expect((inner["subType"], inner["boundary"], len(inner["children"])), ("mixed", "inner", 2), "--json forwarded: the message inside")
+expect([as_bytes(line) for line in inner["trailer"]], [b"inner epilogue\r\n"], "--json forwarded: the epilogue inside")
+expect(["message" in part for part in parts_of(tree)], [False, False, True, False, False, False], "--json forwarded: which parts hold one")
+tree = json.loads(run(["--json", bounce]).stdout)
+expect(["message" in child for child in tree["children"]], [False, False, True, False],
+       "--json bounce: the returned message opens; the report and an encoded message/global do not")
+expect(tree["children"][2]["message"]["children"], [], "--json bounce: the returned message is one part")
+# Section numbers: a message with children gives them the number of its
+# part; one without has its body as ".1"; the outermost part stays "0".
+def message(inner_headers, inner_body):
+    return b"Content-Type: message/rfc822\r\n\r\n" + inner_headers + b"\r\n" + inner_body
+
+
+numbered = (b"Content-Type: multipart/mixed; boundary=o\r\n\r\n--o\r\nContent-Type: text/plain\r\n\r\na\r\n--o\r\n"
+            + message(b"Content-Type: multipart/alternative; boundary=i\r\n",
+                      b"--i\r\nContent-Type: text/plain\r\n\r\nb\r\n--i\r\nContent-Type: text/html\r\n\r\nc\r\n--i--\r\n")
+            + b"--o\r\n" + message(b"Content-Type: image/png\r\n", b"png\r\n")
+            + b"--o\r\n" + message(b"Content-Type: message/rfc822\r\n", b"Content-Type: application/zip\r\n\r\nzip\r\n")
+            + b"--o--\r\n")
+for wanted, expected in (("text/html", b"2.2\ttext/html\n"), ("multipart/alternative", b"2\tmultipart/alternative\n"),
+                         ("image/png", b"3.1\timage/png\n"), ("application/zip", b"4.1.1\tapplication/zip\n"),
+                         ("message/rfc822", b"2\tmessage/rfc822\n"), ("text/plain", b"1\ttext/plain\n")):
+    result = run(["--find", wanted, "-"], stdin=numbered)
+    expect((result.returncode, result.stdout), (0, expected), f"--find {wanted} inside messages")
+result = run(["--find", "image/png", "-"], stdin=message(b"Content-Type: image/png\r\n", b"png\r\n"))
+expect(result.stdout, b"1.1\timage/png\n", "--find in the message inside an outermost message part (its body is 1)")
+# Many messages deep: the first 100 open, a note says the rest do not.
+deep_messages = b"Content-Type: message/rfc822\r\n\r\n" * 150 + b"Subject: deepest\r\n\r\nx\r\n"
+result = run(["-"], stdin=deep_messages)
+expect((result.returncode, len(result.stdout.splitlines())), (0, 101), "readable tree of 150 messages deep")
+check(b"shown unopened" in result.stderr, f"150 messages deep: no note: {result.stderr!r}")
 
 # Texts given on the command line, as raw bytes.
 expect(
