@@ -59,24 +59,6 @@ char* bodyText(MimePart* part, bool spend) {
   return text;
 }
 
-// closedAt: true when the line that ends just before `at` (a line start
-// inside text) is the closing line of root: "--", its boundary, "--", then
-// only blanks.  The parse of an outermost part stops early there and
-// nowhere else but where memory ran out.
-bool closedAt(const MimePart* root, const char* text, const char* at) {
-  if (root->boundary == nullptr) return false;
-  const char* end = at;
-  if (end > text && end[-1] == '\n') --end;
-  if (end > text && end[-1] == '\r') --end;
-  if (end == at) return false;  // no line ends there
-  const char* start = end;
-  while (start > text && start[-1] != '\n' && start[-1] != '\r') --start;
-  while (end > start && (end[-1] == ' ' || end[-1] == '\t')) --end;
-  std::size_t n = std::strlen(root->boundary);
-  return static_cast<std::size_t>(end - start) == n + 4 && start[0] == '-' && start[1] == '-' &&
-         std::memcmp(start + 2, root->boundary, n) == 0 && end[-2] == '-' && end[-1] == '-';
-}
-
 // keepRest: the lines of rest (each ended by CR LF, a lone CR or a lone LF,
 // the last perhaps by nothing) appended to trailer with CR LF, as the
 // parser stores lines.  False when memory runs out.
@@ -112,9 +94,9 @@ MimePart* openFrom(MimePart* part, bool spend) {
   MimePart* root = new MimePart;
   bool whole = root != nullptr;
   if (whole) {
+    // A whole parse stops early only behind the outermost closing line.
     const char* cursor = text;
-    root->parse(&cursor, nullptr);
-    whole = *cursor == '\0' || (closedAt(root, text, cursor) && keepRest(root->trailer, cursor));
+    whole = root->parseChecked(&cursor, nullptr) == MimePart::Ending::complete && keepRest(root->trailer, cursor);
   }
   std::free(text);
   if (!whole) {

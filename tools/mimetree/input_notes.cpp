@@ -47,15 +47,16 @@ void printInputNotes(const char* path, const MimePart& root, const std::string& 
   Kind notMultipart{"a boundary on a part that is not multipart; split at its delimiters all the same"};
   Kind neverClosed{"the closing line of its boundary never came"};
   long line = 0;
-  for (const PartStep& step : walkTree(root)) {
-    if (!step.part) continue;
+  walkTree(root, [&](const PartStep& step) {
+    if (!step.part) return true;
     ++line;
     const MimePart& part = *step.part;
     bool multipart = isMultipart(part);
     if (multipart && !part.boundary) note(path, noBoundary, line, part, "");
     if (!multipart && part.boundary) note(path, notMultipart, line, part, "");
     if (part.boundary && !part.closed) note(path, neverClosed, line, part, " (\"--" + readable(part.boundary) + "--\")");
-  }
+    return true;
+  });
   countRest(path, noBoundary);
   countRest(path, notMultipart);
   countRest(path, neverClosed);

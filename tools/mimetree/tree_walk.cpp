@@ -21,7 +21,11 @@ struct Open {
 
 }  // namespace
 
-WalkEnd walkParts(MimePart& root, const std::function<bool(const PartStep&)>& visit, bool* tooDeep) {
+namespace {
+
+// walk: walkParts, or with openMessages false walkTree (which writes
+// nothing, so root may be a const tree's).
+WalkEnd walk(MimePart& root, const std::function<bool(const PartStep&)>& visit, bool* tooDeep, bool openMessages) {
   std::vector<Open> open;
   std::vector<long> number;
   WalkEnd end = WalkEnd::done;
@@ -32,7 +36,7 @@ WalkEnd walkParts(MimePart& root, const std::function<bool(const PartStep&)>& vi
     long depth = static_cast<long>(open.size());
     if (!top.messageSeen) {
       top.messageSeen = true;
-      if (!canOpenMessage(top.part)) continue;
+      if (!openMessages || !canOpenMessage(top.part)) continue;
       if (top.messages >= kMostNestedMessages) {
         *tooDeep = true;
         continue;
@@ -79,6 +83,16 @@ WalkEnd walkParts(MimePart& root, const std::function<bool(const PartStep&)>& vi
   }
   for (const Open& o : open) delete o.owned;
   return end;
+}
+
+}  // namespace
+
+WalkEnd walkParts(MimePart& root, const std::function<bool(const PartStep&)>& visit, bool* tooDeep) {
+  return walk(root, visit, tooDeep, true);
+}
+
+void walkTree(const MimePart& root, const std::function<bool(const PartStep&)>& visit) {
+  walk(const_cast<MimePart&>(root), visit, nullptr, false);
 }
 
 int walkStatus(WalkEnd end, bool tooDeep) {

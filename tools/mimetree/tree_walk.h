@@ -44,6 +44,10 @@ enum class WalkEnd { done, stopped, noMemory };
 // is set when a message was left unopened for kMostNestedMessages.
 WalkEnd walkParts(MimePart& root, const std::function<bool(const PartStep&)>& visit, bool* tooDeep);
 
+// walkTree: the same walk over root alone, opening no message; the tree is
+// left as it is.
+void walkTree(const MimePart& root, const std::function<bool(const PartStep&)>& visit);
+
 // walkStatus: the tool's exit status for the way a walk ended (0, or 1 when
 // memory ran out), with a note on standard error for what the answer lacks.
 int walkStatus(WalkEnd end, bool tooDeep);

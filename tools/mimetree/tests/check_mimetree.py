@@ -189,7 +189,11 @@ expect(
 )
 digest = os.path.join(FIXTURES, "digest.eml")
 expect(run(["--find", "message/rfc822", digest]).stdout, b"1\tmessage/rfc822\n", "--find in a digest: its first child is a message")
-expect(run(["--find", "text/plain", digest]).stdout, b"2\ttext/plain\n", "--find in a digest: the child that says it is text")
+# Its children are messages, opened like any other: the first text/plain is
+# the body of the first one; the child that says it is text is text/plain.
+expect(run(["--find", "text/plain", digest]).stdout, b"1.1\ttext/plain\n", "--find in a digest: the first message's body")
+expect([child["type"] + "/" + child["subType"] for child in json.loads(run(["--json", digest]).stdout)["children"]],
+       ["message/rfc822", "text/plain", "message/rfc822", "multipart/mixed"], "--json of a digest: the children's types")
 expect(run(["--find", "text/plain", os.path.join(FIXTURES, "no_content_type.eml")]).stdout, b"0\ttext/plain\n",
        "--find text/plain in a message without Content-Type")
 
