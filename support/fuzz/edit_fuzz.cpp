@@ -15,10 +15,14 @@
 //  - findByType: the first match in walk order (the part, its children,
 //    then its later siblings);
 //  - serialize: the tree as a plain recursive writer has it, in a block of
-//    exactly its length + 2 bytes.
+//    exactly its length + 2 bytes;
+//  - openMessage: a tree only for a part that canOpenMessage takes, well
+//    formed, whose text is the part's body line for line (closing lines
+//    the body lacked aside), the part itself unchanged.
 // Some operations run with the heap made to fail after a few requests:
-// then setHeader answers false and leaves the headers as they were, findByType gives the
-// match or null, serialize the text or null.
+// then setHeader answers false and leaves the headers as they were,
+// findByType gives the match or null, serialize the text or null,
+// openMessage the tree or null.
 #include <sanitizer/allocator_interface.h>
 
 #include <cstddef>
@@ -30,6 +34,7 @@
 #include "fuzz_checks.h"
 #include "header_reading.h"
 #include "heap_failure.h"
+#include "mime_message.h"
 #include "mime_part.h"
 #include "mime_tree_testing.h"
 
@@ -254,6 +259,52 @@ void checkSerialize(Context& c, const MimePart& part, long failAfter) {
   if (text != reference) fail("serialize differs from the recursive writer", c.message, c.log + "\n" + text, reference);
 }
 
+// withoutClosingLines: the lines of text (each ending in LF) other than
+// those that read as a closing delimiter line, "--" ... "--" and blanks.
+std::vector<std::string> withoutClosingLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    end = end == std::string::npos ? text.size() : end + 1;
+    std::string line = text.substr(at, end - at);
+    at = end;
+    size_t last = line.find_last_not_of(" \t\r\n");
+    bool closing = line.size() >= 4 && line.compare(0, 2, "--") == 0 && last != std::string::npos && last >= 3 &&
+                   line[last] == '-' && line[last - 1] == '-';
+    if (!closing) lines.push_back(line);
+  }
+  return lines;
+}
+
+void checkOpenMessage(Context& c, const MimePart& part, long failAfter) {
+  std::string before = mt::describeTree(part);
+  MimePart* message;
+  long refused = 0;
+  if (failAfter >= 0) {
+    HeapFailure failure(failAfter);
+    message = openMessage(&part);
+    refused = failure.refused();
+  } else {
+    message = openMessage(&part);
+  }
+  if (mt::describeTree(part) != before) fail("openMessage changed the part", c.message, c.log, "");
+  if (message == nullptr) {
+    if (canOpenMessage(&part) && refused == 0) fail("openMessage gave null with memory to spare", c.message, c.log, "");
+    return;
+  }
+  if (!canOpenMessage(&part)) fail("openMessage opened a part canOpenMessage refuses", c.message, c.log, "");
+  std::string problem = checkTree(*message);
+  if (!problem.empty()) fail("openMessage built a tree that is not well formed: " + problem, c.message, c.log, "");
+  std::string text = mt::takeText(message->serialize());
+  delete message;
+  std::string body;
+  for (const std::string& line : mt::linesOf(part.body)) body += line;
+  if (withoutClosingLines(text) != withoutClosingLines(body)) {
+    fail("the opened message is not the body it came from", c.message, c.log + "\n" + text, body);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -275,7 +326,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MimePart& part = *const_cast<MimePart*>(parts[script.next(static_cast<unsigned>(parts.size()))].part);
     long failAfter = script.next(4) == 0 ? static_cast<long>(script.next(4)) : -1;
     std::string armed = failAfter >= 0 ? " (heap fails after " + std::to_string(failAfter) + ")" : "";
-    switch (script.next(4)) {
+    switch (script.next(5)) {
       case 0: {
         std::string name = pickName(script, part);
         size_t valueSize = 1 + script.next(48);
@@ -298,6 +349,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         checkFindByType(c, part, type, subType, failAfter);
         break;
       }
+      case 3:
+        c.log += "openMessage" + armed + "\n";
+        checkOpenMessage(c, part, failAfter);
+        break;
       default:
         c.log += "serialize" + armed + "\n";
         checkSerialize(c, part, failAfter);
