@@ -4,14 +4,14 @@
 # the same files in one go and prints the tables of bench/README.md.
 #   bench/run.sh            full run (about 100 MB corpus plus stress inputs)
 #   bench/run.sh --quick    a small corpus, to try the script out
-# BENCH_BUILD_DIR (default build/native), BENCH_MIN_TIME (seconds per
+# BENCH_BUILD_DIR (default build/library), BENCH_MIN_TIME (seconds per
 # benchmark, default 0.5) and BENCH_REPETITIONS (default 3; the tables show
 # the median) may be set.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 
-build=${BENCH_BUILD_DIR:-build/native}
+build=${BENCH_BUILD_DIR:-build/library}
 min_time=${BENCH_MIN_TIME:-0.5}
 repetitions=${BENCH_REPETITIONS:-3}
 if [ "${1:-}" = "--quick" ]; then
@@ -29,7 +29,8 @@ results=$cache/results
 mkdir -p "$results"
 rm -f "$results"/*.json "$results"/*.err
 
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+. "$here/scripts/trees.sh"
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja $(tree_options library) >/dev/null
 if ! cmake --build "$build" -j "$(nproc)" --target mime-bench mime-corpus >"$results/build.log" 2>&1; then
   tail -n 30 "$results/build.log" >&2
   exit 1

@@ -8,23 +8,19 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 "$here/scripts/setup.sh"
 jobs=$(nproc)
+. "$here/scripts/trees.sh"
 
-configure() { # dir, extra cmake args...
-  local dir=$1; shift
-  [ -f "build/$dir/CMakeCache.txt" ] || cmake -S . -B "build/$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-}
-
-configure product -DCMAKE_TOOLCHAIN_FILE=cmake/i686-mingw-win32.cmake -DPELLAMOR_ROLE=product
-cmake --build build/product -j "$jobs"
-configure native
-cmake --build build/native -j "$jobs"
+# The module, its archive and the stand-in host; the preview; mimetree.
+for tree in plugin plugin-native library; do
+  configure_tree $tree
+  cmake --build build/$tree -j "$jobs"
+done
 
 # The module's file name stands in one place, the LIBRARY line of its export
 # definition.
 module=dist/$(sed -n 's/^LIBRARY "\(.*\)"$/\1/p' module/module.def)
 if [ "${1:-}" != "--no-demo" ]; then
-  [ ! -x build/native/tools/preview/iconset-preview ] || \
-    build/native/tools/preview/iconset-preview "$module" dist/iconset-preview.png
+  build/plugin-native/tools/preview/iconset-preview "$module" dist/iconset-preview.png
   # Wine's services start detached from this script's output, so that a
   # pipe reading it is not held open by them.
   WINEPREFIX=$here/.wine WINEARCH=win32 WINEDEBUG=-all wine wineboot </dev/null >/dev/null 2>&1 || true

@@ -18,22 +18,22 @@ if ! [[ $minutes =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 
-[ -f build/sanitize/CMakeCache.txt ] || cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DPELLAMOR_ROLE=sanitize >/dev/null
-nice -n 10 cmake --build build/sanitize -j "$(nproc)"
+. "$here/scripts/trees.sh"
+configure_tree library-sanitize
+nice -n 10 cmake --build build/library-sanitize -j "$(nproc)"
 
 # Each target's command exactly as CTest runs it, with the time changed.
 out=build/fuzz
 rm -rf "$out/logs" "$out/findings"
 mkdir -p "$out/logs" "$out/findings"
-commands=$(ctest --test-dir build/sanitize --show-only=json-v1 | /usr/bin/python3 -c '
+commands=$(ctest --test-dir build/library-sanitize --show-only=json-v1 | /usr/bin/python3 -c '
 import json, shlex, sys
 for test in json.load(sys.stdin)["tests"]:
     if test["name"].endswith("_fuzz"):
         print(test["name"], " ".join(shlex.quote(word) for word in test["command"]))
 ')
 if [ -z "$commands" ]; then
-  echo "no fuzz targets in build/sanitize" >&2
+  echo "no fuzz targets in build/library-sanitize" >&2
   exit 1
 fi
 
@@ -44,7 +44,7 @@ while read -r name command; do
   mkdir -p "$findings"
   command=$(sed -E "s/-max_total_time=[0-9]+/-max_total_time=$seconds/" <<<"$command")
   echo "fuzzing $name for $minutes min"
-  (cd build/sanitize/support && eval "nice -n 15 $command -print_final_stats=1 -artifact_prefix=$here/$findings/") \
+  (cd build/library-sanitize/support && eval "nice -n 15 $command -print_final_stats=1 -artifact_prefix=$here/$findings/") \
     >"$out/logs/$name.log" 2>&1 &
   pids+=($!)
 done <<<"$commands"

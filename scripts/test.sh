@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
-# Runs every test: native (with and without sanitizers, fuzzers for a bounded
-# time) and the Windows programs under 32-bit Wine against the shipped module.
+# Runs every test of both products in every build tree (scripts/trees.sh):
+# the plug-in's (its file, its art, the module under 32-bit Wine) and the
+# library's (native, under the sanitizers with fuzzers for a bounded time,
+# and under Wine).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 "$here/scripts/build.sh" --no-demo
 jobs=$(nproc)
 
-configure() {
-  local dir=$1; shift
-  [ -f "build/$dir/CMakeCache.txt" ] || cmake -S . -B "build/$dir" -G Ninja "$@" >/dev/null
-}
-configure wintests -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/i686-mingw-posix.cmake -DPELLAMOR_ROLE=wintests
-cmake --build build/wintests -j "$jobs"
-configure sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DPELLAMOR_ROLE=sanitize
-cmake --build build/sanitize -j "$jobs"
+. "$here/scripts/trees.sh"
+trees=(plugin plugin-native plugin-wine library library-sanitize library-wine)
+for tree in plugin-wine library-sanitize library-wine; do
+  configure_tree $tree
+  cmake --build build/$tree -j "$jobs"
+done
 
 # A persistent wineserver saves seconds on every Wine process.
 export WINEPREFIX=$here/.wine WINEARCH=win32 WINEDEBUG=-all
@@ -26,8 +26,8 @@ wine wineboot </dev/null >/dev/null 2>&1 || true
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
 status=0
-for dir in product native sanitize wintests; do
-  echo "== $dir"
-  ctest --test-dir "build/$dir" --output-on-failure -j "$jobs" || status=1
+for tree in "${trees[@]}"; do
+  echo "== $tree"
+  ctest --test-dir "build/$tree" --output-on-failure -j "$jobs" || status=1
 done
 exit $status

@@ -11,10 +11,6 @@ target_sources(support PRIVATE byte_builder.cpp utf8_text.cpp charset_names.cpp 
                                ${support_charset_system_source} base64_decoder.cpp quoted_printable_decoder.cpp
                                body_decode.cpp header_decode.cpp parameter_value.cpp)
 
-if(NOT PELLAMOR_ROLE MATCHES "^(native|sanitize|wintests)$")
-  return()
-endif()
-
 support_test_program(support_decode_tests
   tests/body_decode_test.cpp
   tests/header_decode_test.cpp

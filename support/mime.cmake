@@ -3,21 +3,18 @@
 # in fuzz/fuzzers.cmake).
 #
 # Test programs: support_test_program(NAME SOURCE...) builds one GoogleTest
-# program against the support library and registers it for the role at hand:
-# as a plain test natively and under the sanitizers, and for Windows as a
-# static program run under Wine with a double-byte ANSI code page (932)
-# active.  Each support/*.cmake file makes its own programs with it; the
-# function is defined here, and this file is included first.
+# program against the support library and registers it for the tree at
+# hand: as a plain test natively and under the sanitizers, and for Windows
+# as a static program run under Wine with a double-byte ANSI code page (932)
+# active.  support_test_register(NAME) does the second half for a program
+# built otherwise.  Each support/*.cmake file makes its own programs with
+# them; they are defined here, and this file is included first.
 
-function(support_test_program name)
-  if(PELLAMOR_ROLE STREQUAL "product")
-    return()
-  endif()
-  add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE support GTest::gtest_main)
+function(support_test_register name)
+  target_link_libraries(${name} PRIVATE GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE SUPPORT_FIXTURE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures")
   pellamor_warnings(${name})
-  if(PELLAMOR_ROLE STREQUAL "wintests")
+  if(PELLAMOR_WINE)
     pellamor_wine_test(${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "PELLAMOR_LOCALE=ja_JP.UTF-8" TIMEOUT 600)
   else()
@@ -28,10 +25,16 @@ function(support_test_program name)
   endif()
 endfunction()
 
+function(support_test_program name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE support)
+  support_test_register(${name})
+endfunction()
+
 target_sources(support PRIVATE alloc.cpp block_pool.cpp text.cpp string_list.cpp heap_copy.cpp open_boundaries.cpp mime_parameters.cpp
                                content_type.cpp mime_parse.cpp)
 
-if(PELLAMOR_ROLE STREQUAL "sanitize")
+if(PELLAMOR_SANITIZE)
   # Coverage feedback for the fuzzers must come from the library itself.
   target_compile_options(support PRIVATE -fsanitize=fuzzer-no-link)
 endif()

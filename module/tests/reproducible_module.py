@@ -41,7 +41,7 @@ def build_copy(source, files, folder, env, umask, name):
     dist = os.path.join(folder, "dist")
     steps = [
         ["cmake", "-S", folder, "-B", os.path.join(folder, "build", "product"), "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
-         "-DCMAKE_TOOLCHAIN_FILE=cmake/i686-mingw-win32.cmake", "-DPELLAMOR_ROLE=product", f"-DPELLAMOR_DIST={dist}"],
+         "-DCMAKE_TOOLCHAIN_FILE=cmake/i686-mingw-win32.cmake", "-DPELLAMOR_PRODUCT=plugin", f"-DPELLAMOR_DIST={dist}"],
         ["cmake", "--build", os.path.join(folder, "build", "product"), "--target", "pellamor_module", "-j", "2"],
     ]
     old = os.umask(umask)

@@ -3,7 +3,7 @@
 # trees.  Each runs for a bounded time as a test of the sanitizer build; the
 # corpus it grows stays in the build tree, where scripts/fuzz.sh carries on
 # with it.
-if(NOT PELLAMOR_ROLE STREQUAL "sanitize")
+if(NOT PELLAMOR_SANITIZE)
   return()
 endif()
 

@@ -3,10 +3,6 @@
 # tests, the round trips over message fixtures.
 target_sources(support PRIVATE mime_lookup.cpp mime_headers.cpp mime_message.cpp mime_serialize.cpp heap_resize.cpp)
 
-if(NOT PELLAMOR_ROLE MATCHES "^(native|sanitize|wintests)$")
-  return()
-endif()
-
 support_test_program(support_serialize_tests
   tests/mime_lookup_test.cpp
   tests/mime_headers_test.cpp
