@@ -1,20 +1,8 @@
 #pragma once
-#include <cstddef>
 #include <cstdint>
 
 #include "callback_abi.h"
-
-// The host's information record, owned and sized by the host.  Only these
-// four texts are ours to write; everything else in it belongs to the host.
-struct PluginInfoRecord {
-  char pluginName[80];
-  char vendor[80];
-  char version[80];
-  char description[250];
-};
-static_assert(offsetof(PluginInfoRecord, vendor) == 80, "host layout");
-static_assert(offsetof(PluginInfoRecord, version) == 160, "host layout");
-static_assert(offsetof(PluginInfoRecord, description) == 240, "host layout");
+#include "plugin_info_record.h"
 
 // Fills the four texts of the host's record, each with its terminator and
 // not a byte beyond; returns 0.  The description is string 1, converted to

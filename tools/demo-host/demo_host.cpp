@@ -32,6 +32,7 @@
 #include "display_check.h"
 #include "host_exports.h"
 #include "plugin_file.h"
+#include "plugin_info_record.h"
 
 namespace {
 
@@ -45,12 +46,10 @@ F exportOf(HMODULE module, const char* name) {
   return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
-// The host's record: four texts at fixed places, and room after them.
+// The host's record: the plug-in's four texts, then fields of the host's
+// own, which the plug-in must leave alone.
 struct InfoRecord {
-  char pluginName[80];
-  char vendor[80];
-  char version[80];
-  char description[250];
+  PluginInfoRecord plugin;
   char hostsOwn[270];
 };
 
@@ -70,10 +69,10 @@ void printRecord(PlugInInfo info) {
   std::memset(&record, 0, sizeof record);
   int32_t result = info(&record);
   std::printf("BKC_OnPlugInInfo -> %d\n", static_cast<int>(result));
-  printText("name", record.pluginName, CP_ACP);
-  printText("vendor", record.vendor, 1251);
-  printText("version", record.version, CP_ACP);
-  printText("description", record.description, CP_ACP);
+  printText("name", record.plugin.pluginName, CP_ACP);
+  printText("vendor", record.plugin.vendor, 1251);
+  printText("version", record.plugin.version, CP_ACP);
+  printText("description", record.plugin.description, CP_ACP);
   std::printf("  (description in the ANSI code page %u)\n", GetACP());
 }
 
