@@ -27,8 +27,10 @@ bool decodeBody(const char* bytes, size_t n, const char* encoding, DecodedBytes*
 // decodeBodyLines: decodeBody of a part's body as the parser stores it,
 // one line to a node, each ending in CR LF, read in place: the lines are
 // never joined into one text first, and the result is written in one pass
-// into one block, so a body costs its decoded size and no more.  With
-// lastLineEndIsDelimiters the CR LF of the last line is not decoded: in a
-// multipart message the line end before a delimiter line belongs to the
-// delimiter, not to the part before it.  A node need not hold a whole line.
+// into one block, sized by what the stored bytes can decode to at most and
+// cut to the decoded length at the end.  With
+// lastLineEndIsDelimiters the CR LF that ends the last node holding
+// anything is not decoded: in a multipart message the line end before a
+// delimiter line belongs to the delimiter, not to the part before it.  A
+// node need not hold a whole line, and empty nodes count for nothing.
 bool decodeBodyLines(const StringList& body, const char* encoding, bool lastLineEndIsDelimiters, DecodedBytes* out);
