@@ -109,7 +109,7 @@ std::string pickValue(Script& s) {
 }
 
 // pickType: null (matches anything), a listed type, or one a part has.
-const char* pickType(Script& s, const std::vector<mt::Flat>& parts, bool sub) {
+const char* pickType(Script& s, const std::vector<PartView>& parts, bool sub) {
   switch (s.next(3)) {
     case 0: return nullptr;
     case 1: return kTypes[s.next(sizeof kTypes / sizeof kTypes[0])];
@@ -322,7 +322,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   root.parse(&cursor, nullptr);
   Context c{message, ""};
   for (int step = 0; step < 24 && (step == 0 || script.more()); ++step) {
-    std::vector<mt::Flat> parts = mt::flatten(root);
+    std::vector<PartView> parts = viewOf(root);
     MimePart& part = *const_cast<MimePart*>(parts[script.next(static_cast<unsigned>(parts.size()))].part);
     long failAfter = script.next(4) == 0 ? static_cast<long>(script.next(4)) : -1;
     std::string armed = failAfter >= 0 ? " (heap fails after " + std::to_string(failAfter) + ")" : "";

@@ -39,7 +39,7 @@ support_fuzzer(mime_parse_fuzz
   DICTIONARY ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/mime.dict
   SECONDS 30)
 support_fuzzer(mime_roundtrip_fuzz
-  SOURCES fuzz/roundtrip_fuzz.cpp tests/tree_check.cpp tests/printable.cpp
+  SOURCES fuzz/roundtrip_fuzz.cpp tests/tree_check.cpp tests/part_view.cpp tests/printable.cpp
   SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures
   DICTIONARY ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/mime.dict)
 support_fuzzer(address_fuzz
@@ -51,7 +51,7 @@ support_fuzzer(filename_fuzz
 # The heap seam of the tests goes in front of the library's, so that edits
 # can be made to run out of memory.
 support_fuzzer(mime_edit_fuzz
-  SOURCES fuzz/edit_fuzz.cpp tests/header_reading.cpp tests/heap_failure.cpp tests/printable.cpp tests/tree_check.cpp
+  SOURCES fuzz/edit_fuzz.cpp tests/header_reading.cpp tests/heap_failure.cpp tests/part_view.cpp tests/printable.cpp tests/tree_check.cpp
   SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures
   DICTIONARY ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/mime.dict)
 # The decoders: bodies by transfer encoding, header text, charsets and

@@ -48,7 +48,7 @@ struct Parsed {
 void checkReparse(const MimePart& tree, const std::string& text, const std::string& input) {
   Parsed again(text);
   if (again.consumed != text.size()) fail("the output is not read to its end", input, text, "");
-  if (!mt::sameTree(tree, again.tree)) {
+  if (!sameTree(tree, again.tree)) {
     fail("parsing the output gives another tree", input, mt::describeTree(again.tree),
          mt::describeTree(tree));
   }

@@ -10,6 +10,7 @@
 
 #include "mime_part.h"
 #include "mime_write.h"
+#include "part_view.h"
 #include "printable.h"
 #include "tree_check.h"
 
@@ -135,69 +136,9 @@ inline std::string normaliseLineEnds(const std::string& text) {
   return out;
 }
 
-// Flat: one part of a tree in walk order, with its depth, for comparing and
-// printing trees without recursion.
-struct Flat {
-  const MimePart* part;
-  size_t depth;
-};
-
-inline std::vector<Flat> flatten(const MimePart& root) {
-  std::vector<Flat> out;
-  std::vector<Flat> todo{{&root, 0}};
-  while (!todo.empty()) {
-    Flat f = todo.back();
-    todo.pop_back();
-    out.push_back(f);
-    // Siblings of the root are not part of its tree.
-    if (f.part != &root && f.part->next != nullptr) todo.push_back({f.part->next, f.depth});
-    if (f.part->firstChild != nullptr) todo.push_back({f.part->firstChild, f.depth + 1});
-  }
-  return out;
-}
-
-// describeTree: one line per part and per stored line, for failure messages.
-inline std::string describeTree(const MimePart& root) {
-  std::string out;
-  for (const Flat& f : flatten(root)) {
-    std::string pad(f.depth * 2, ' ');
-    out += pad + "part " + f.part->type + "/" + f.part->subType + " boundary=" +
-           (f.part->boundary ? printable(f.part->boundary) : "(none)") + " opening padding=" +
-           printable(f.part->openingPadding ? f.part->openingPadding : "") + (f.part->closed ? " closed" : " not closed") +
-           " closing padding=" + printable(f.part->closingPadding ? f.part->closingPadding : "") + "\n";
-    out += pad + "  headers " + printable(linesOf(f.part->headers)) + "\n";
-    out += pad + "  body " + printable(linesOf(f.part->body)) + "\n";
-    out += pad + "  trailer " + printable(linesOf(f.part->trailer)) + "\n";
-  }
-  return out;
-}
-
-// sameTree: true when both trees have the same shape and every part the same
-// type, subtype, boundary, delimiter lines (with their padding) and lines.
-inline bool sameTree(const MimePart& a, const MimePart& b) {
-  std::vector<Flat> x = flatten(a), y = flatten(b);
-  if (x.size() != y.size()) return false;
-  for (size_t i = 0; i < x.size(); ++i) {
-    const MimePart& p = *x[i].part;
-    const MimePart& q = *y[i].part;
-    if (x[i].depth != y[i].depth) return false;
-    if (strcmp(p.type, q.type) != 0 || strcmp(p.subType, q.subType) != 0) return false;
-    if ((p.boundary == nullptr) != (q.boundary == nullptr)) return false;
-    if (p.boundary != nullptr && strcmp(p.boundary, q.boundary) != 0) return false;
-    auto same = [](const char* x, const char* y) { return strcmp(x ? x : "", y ? y : "") == 0; };
-    // A closing line the text lacked is written behind children: what
-    // counts is whether the part's text has one.
-    bool pCloses = p.closed || p.firstChild != nullptr, qCloses = q.closed || q.firstChild != nullptr;
-    if (pCloses != qCloses || !same(p.openingPadding, q.openingPadding) || !same(p.closingPadding, q.closingPadding)) {
-      return false;
-    }
-    if (linesOf(p.headers) != linesOf(q.headers) || linesOf(p.body) != linesOf(q.body) ||
-        linesOf(p.trailer) != linesOf(q.trailer)) {
-      return false;
-    }
-  }
-  return true;
-}
+// describeTree: one line per part and per stored line, delimiter lines'
+// padding and closing included, for failure messages.
+inline std::string describeTree(const MimePart& root) { return describeFully(viewOf(root)); }
 
 // referenceText: the text a part should serialize to, written the plain
 // recursive way for cross-checking on shallow trees.

@@ -52,7 +52,7 @@ RoundTrip roundTrip(const std::string& input) {
   MimePart again;
   const char* second = r.text.c_str();
   again.parse(&second, nullptr);
-  r.sameTreeAgain = mt::sameTree(tree, again) && *second == '\0';
+  r.sameTreeAgain = sameTree(tree, again) && *second == '\0';
   r.fixpoint = mt::takeText(again.serialize()) == r.text;
   return r;
 }
