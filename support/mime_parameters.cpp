@@ -57,26 +57,6 @@ std::size_t unquote(const char* at, char* out) {
   return n;
 }
 
-// percentDecode: the n bytes at text with every "%" and two hex digits made
-// the byte they name, in place; a "%" without them stays as it is.  Returns
-// the new length.
-std::size_t percentDecode(char* text, std::size_t n) {
-  std::size_t out = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (text[i] == '%' && i + 2 < n) {
-      int high = hexDigitValue(text[i + 1]);
-      int low = hexDigitValue(text[i + 2]);
-      if (high >= 0 && low >= 0) {
-        text[out++] = static_cast<char>(high * 16 + low);
-        i += 2;
-        continue;
-      }
-    }
-    text[out++] = text[i];
-  }
-  return out;
-}
-
 // One occurrence of the name being looked for.
 struct Found {
   const char* value;  // where the value starts, blanks and comments skipped
@@ -231,7 +211,7 @@ bool join(const Found* const* segments, std::size_t count, MimeParameter* out) {
           n -= skipped;
         }
       }
-      n = percentDecode(value + used, n);
+      n = percentDecode(value + used, n, value + used, nullptr);
     }
     used += n;
   }

@@ -15,26 +15,6 @@ namespace {
 // so a longer one, cut here, is still reported unknown.
 constexpr size_t kLongestCharset = kLongestCharsetName + 1;
 
-// percentDecode: the n bytes at text with each "%" and two hexadecimal
-// digits replaced by its byte, written to out (room for n bytes); returns
-// the number written.  A "%" without two digits is copied as it stands
-// and sets *badEscape.
-size_t percentDecode(const char* text, size_t n, char* out, bool* badEscape) {
-  size_t length = 0;
-  for (size_t i = 0; i < n; ++i) {
-    int high = (text[i] == '%' && i + 2 < n) ? hexDigitValue(text[i + 1]) : -1;
-    int low = high >= 0 ? hexDigitValue(text[i + 2]) : -1;
-    if (low >= 0) {
-      out[length++] = static_cast<char>(high << 4 | low);
-      i += 2;
-      continue;
-    }
-    if (text[i] == '%') *badEscape = true;
-    out[length++] = text[i];
-  }
-  return length;
-}
-
 void giveNothing(DecodedBytes* out) {
   out->bytes = nullptr;
   out->length = 0;
