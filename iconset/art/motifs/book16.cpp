@@ -47,35 +47,54 @@ const Grid kOpen = {
     "................",
 };
 
-// The closed book on its stand is turned a little, so that beside its cover
-// the fore-edge shows as a band of page lines receding to the right, the
-// one thing a screen on a foot does not have; the spine down the left
-// carries two light bands, and the cover carries no title: title lines on
-// an upright cover read as a lit screen at this size.
-const Grid kClosedUpright = {
+// The books on the stand: a book-rest with a broad ledge in front of the
+// book's foot, its top edge lit, on two legs that leave it together under
+// the middle and spread apart.  The ledge is a pixel wider than the closed
+// book on either side and its lit edge parts it from the cover, so that the
+// stand reads as an object of its own, light enough to show on a dark list,
+// and not as the book's dark base.  The closed book stands upright, turned a
+// little, so that beside its cover the fore-edge shows as a band of page
+// lines receding to the right, the one thing a screen on a foot does not
+// have; the spine down the left carries two light bands, and the cover
+// carries no title: title lines on an upright cover read as a lit screen at
+// this size.
+const Grid kClosedOnStand = {
     "................",
-    ".oooooooooo.....",
-    ".oSShhhhhhoo....",
-    ".ohhhbbbbsowoo..",
-    ".oSShbbbbsowqoo.",
-    ".oSShbbbbsowqwo.",
-    ".oSShbbbbsowqwo.",
-    ".oSShbbbbsowqwo.",
-    ".ohhhbbbbsowqwo.",
-    ".oSsssssssowqwo.",
-    ".oooooooooooooo.",
+    "..ooooooooo.....",
+    "..oSShhhhhoo....",
+    "..ohhhbbbsowoo..",
+    "..oSShbbbsowqo..",
+    "..oSShbbbsowqo..",
+    "..oSShbbbsowqo..",
+    "..oSShbbbsowqo..",
+    "..ohhhbbbsowqo..",
+    ".DDDDDDDDDDDDDD.",
+    ".DTTTTTTTTTTTMD.",
+    ".DDDDDDDDDDDDDD.",
+    "......DTMD......",
+    ".....DTDDMD.....",
+    "....DDD..DDD....",
+    "................",
 };
 
-// The stand, a small easel: a ledge that holds the book's foot, on two legs
-// that leave it together under the middle and spread apart, so that it
-// reads as a stand and not as a table (legs at the ends) or a screen's foot
-// (a post on a base).
-const Grid kStand = {
-    "..oooooooooooo..",
-    "..ohhhhhhhhhso..",
-    "..oooooooooooo..",
-    ".....ohooso.....",
-    "....oho..oso....",
+// The open book on the same stand, its pages cut short above the ledge.
+const Grid kOpenOnStand = {
+    "................",
+    "...oooo..oooo...",
+    ".LBowwwoowwwoBL.",
+    ".LBowkksskkwoBL.",
+    ".LBowwwsswwwoBL.",
+    ".LBowkksskkwoBL.",
+    ".LBowwwsswwwoBL.",
+    ".LBowkksskkwoBL.",
+    ".LBoooooooooOBL.",
+    ".DDDDDDDDDDDDDD.",
+    ".DTTTTTTTTTTTMD.",
+    ".DDDDDDDDDDDDDD.",
+    "......DTMD......",
+    ".....DTDDMD.....",
+    "....DDD..DDD....",
+    "................",
 };
 
 }  // namespace
@@ -94,18 +113,14 @@ void paintBook16(Image& img, int x, int y, const pal::Ramp& coverRamp, bool open
       {'L', coverRamp.line},
       {'B', coverRamp.base},
   };
-  const Legend wood = {{'o', pal::brown.line}, {'h', pal::brown.hi}, {'s', pal::brown.shade}};
-  if (!onStand) {
-    paintGrid(img, x, y, open ? kOpen : kClosed, legend, open ? "book16 open" : "book16 closed");
+  if (onStand) {
+    Legend onStandLegend = legend;
+    onStandLegend.push_back({'D', pal::brown.line});
+    onStandLegend.push_back({'T', pal::brown.hi});
+    onStandLegend.push_back({'M', pal::brown.base});
+    paintGrid(img, x, y, open ? kOpenOnStand : kClosedOnStand, onStandLegend,
+              open ? "book16 open on stand" : "book16 closed on stand");
     return;
   }
-  // The stand goes first, so that the book's foot lies over its ledge.
-  paintGrid(img, x, y + 10, kStand, wood, "book16 stand");
-  if (!open) {
-    paintGrid(img, x, y, kClosedUpright, legend, "book16 closed upright");
-    return;
-  }
-  // The open book gives up two rows of its pages to sit on the stand and
-  // still keep a pixel clear of the cell's top.
-  paintGrid(img, x, y - 1, withoutRow(withoutRow(kOpen, 10), 9), legend, "book16 open on stand");
+  paintGrid(img, x, y, open ? kOpen : kClosed, legend, open ? "book16 open" : "book16 closed");
 }
