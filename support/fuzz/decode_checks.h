@@ -3,6 +3,7 @@
 // decoders' results taken apart, and a judge of UTF-8 of their own.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -91,6 +92,31 @@ inline std::string utf8Of(unsigned long c) {
     out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+// base64Of: bytes in base64, the encoders' inverse for the round trips;
+// with lineLength (a multiple of 4), a CR LF after every lineLength
+// letters, as a body is broken into lines; without, one run of letters, as
+// an encoded word holds it.
+inline std::string base64Of(const std::string& bytes, size_t lineLength = 0) {
+  static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  size_t onLine = 0;
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    uint32_t group = static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
+    if (i + 1 < bytes.size()) group |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
+    if (i + 2 < bytes.size()) group |= static_cast<unsigned char>(bytes[i + 2]);
+    out += letters[group >> 18 & 63];
+    out += letters[group >> 12 & 63];
+    out += i + 1 < bytes.size() ? letters[group >> 6 & 63] : '=';
+    out += i + 2 < bytes.size() ? letters[group & 63] : '=';
+    onLine += 4;
+    if (lineLength != 0 && onLine >= lineLength) {
+      out += "\r\n";
+      onLine = 0;
+    }
   }
   return out;
 }

@@ -58,21 +58,6 @@ std::string textOf(const uint8_t* data, size_t size) {
   return out;
 }
 
-std::string base64Of(const std::string& bytes) {
-  static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t group = static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
-    if (i + 1 < bytes.size()) group |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
-    if (i + 2 < bytes.size()) group |= static_cast<unsigned char>(bytes[i + 2]);
-    out += letters[group >> 18 & 63];
-    out += letters[group >> 12 & 63];
-    out += i + 1 < bytes.size() ? letters[group >> 6 & 63] : '=';
-    out += i + 2 < bytes.size() ? letters[group & 63] : '=';
-  }
-  return out;
-}
-
 std::string qOf(const std::string& bytes) {
   static const char hex[] = "0123456789ABCDEF";
   std::string out;
@@ -102,7 +87,7 @@ void checkRoundTrip(const std::string& text, const uint8_t* control, size_t cont
     std::string piece = text.substr(at, n);
     at += piece.size();
     if (i > 0) encoded += (c & 0x40) ? "\r\n " : " ";
-    encoded += (c & 0x80) ? "=?utf-8?B?" + base64Of(piece) + "?=" : "=?UTF-8?q?" + qOf(piece) + "?=";
+    encoded += (c & 0x80) ? "=?utf-8?B?" + decodecheck::base64Of(piece) + "?=" : "=?UTF-8?q?" + qOf(piece) + "?=";
   }
   unsigned problems = 0;
   std::string got = decode(encoded, nullptr, &problems);

@@ -75,27 +75,6 @@ void checkDecoding(const std::string& body, const char* encoding, const std::vec
   }
 }
 
-std::string base64Of(const std::string& bytes, size_t lineLength) {
-  static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  size_t onLine = 0;
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t group = static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
-    if (i + 1 < bytes.size()) group |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
-    if (i + 2 < bytes.size()) group |= static_cast<unsigned char>(bytes[i + 2]);
-    out += letters[group >> 18 & 63];
-    out += letters[group >> 12 & 63];
-    out += i + 1 < bytes.size() ? letters[group >> 6 & 63] : '=';
-    out += i + 2 < bytes.size() ? letters[group & 63] : '=';
-    onLine += 4;
-    if (onLine >= lineLength) {
-      out += "\r\n";
-      onLine = 0;
-    }
-  }
-  return out;
-}
-
 // quotedPrintableOf: a CR LF in bytes becomes a line break, every other
 // byte that is not plain text an escape, a blank before a line end too, and
 // lines are broken softly before they pass lineLength.
@@ -125,7 +104,7 @@ std::string quotedPrintableOf(const std::string& bytes, size_t lineLength) {
 
 void checkRoundTrip(const std::string& bytes, size_t lineLength) {
   unsigned problems = 0;
-  std::string encoded = base64Of(bytes, 4 + lineLength / 4 * 4);
+  std::string encoded = decodecheck::base64Of(bytes, 4 + lineLength / 4 * 4);
   std::string decoded = decodeFlat(encoded, "base64", &problems);
   if (decoded != bytes || problems != 0) fail("base64 did not give its bytes back", encoded, decoded, bytes);
   encoded = quotedPrintableOf(bytes, 4 + lineLength);
