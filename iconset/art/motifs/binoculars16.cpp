@@ -3,7 +3,7 @@
 #include "../grid.h"
 #include "../palette.h"
 #include "../primitives.h"
-#include "sparkle_tb.h"
+#include "sparkle16.h"
 
 namespace {
 
@@ -47,11 +47,12 @@ void paintBinoculars16(Image& img, int x, int y, bool lit) {
     return;
   }
   // Lenses of the same colour as the star would leave the pair told apart
-  // only by their glass; a star over the bridge, with the binoculars set two
-  // rows lower to make room, shows the change at a glance.
-  paintGrid(img, x, y + 2, kBinoculars, legend, "binoculars16 lit");
+  // only by their glass; a star over the bridge, with the binoculars a row
+  // shorter in the barrel and set three rows lower to make room, shows the
+  // change at a glance.
+  paintGrid(img, x, y + 3, withoutRow(kBinoculars, 8), legend, "binoculars16 lit");
   // No rim beside the eyepieces here: with the star above them it would
   // close the gap between them into a pocket.
-  lightRim(img, x + 1, y + 6, 14, 9, pal::magentaKey, line, 1, pal::metal.hi);
-  paintSparkle16(img, x + 5, y + 1);
+  lightRim(img, x + 1, y + 7, 14, 8, pal::magentaKey, line, 1, pal::metal.hi);
+  paintListSparkle16(img, x + 5, y + 1);
 }

@@ -26,17 +26,22 @@ const Grid kComputer = {
     "................",
 };
 
+// The small one is the large one's drawing cut down, with the same contrast:
+// a dark outline round a case lit on its top and left, and a dark glass in
+// a dark frame, so that the screen stands off the pale case on a light list
+// and the case's light edge carries the shape on a dark one.
 const Grid kSmallComputer = {
     "KKKKKKKKKKK",
     "KhhhhhhhhsK",
     "KhOOOOOOOsK",
-    "KhOwwcccOsK",
-    "KhOwccccOsK",
-    "KhOcccddOsK",
+    "KhOwwdddOsK",
+    "KhOwddddOsK",
+    "KhOdddddOsK",
     "KhOOOOOOOsK",
+    "KhbbbbbbgsK",
     "KsssssssssK",
     "KKKKKKKKKKK",
-    "....KsK....",
+    "..KhhhhhK..",
     "..KKKKKKK..",
 };
 
@@ -64,8 +69,8 @@ void paintLowComputer16(Image& img, int x, int y, const pal::Ramp& screenRamp) {
 
 void paintSmallComputer16(Image& img, int x, int y) {
   const Legend legend = {
-      {'K', pal::metal.line}, {'h', pal::metal.hi},     {'s', pal::metal.shade},
-      {'O', pal::metal.line}, {'w', pal::white},        {'c', pal::metal.hi},    {'d', pal::metal.base},
+      {'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base}, {'s', pal::metal.shade},
+      {'O', pal::metal.line}, {'w', pal::white},    {'d', pal::metal.shade}, {'g', pal::green.base},
   };
   paintGrid(img, x, y, kSmallComputer, legend, "computer16 small");
 }

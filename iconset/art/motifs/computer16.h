@@ -13,8 +13,9 @@ void paintComputer16(Image& img, int x, int y, const pal::Ramp& screenRamp);
 // for the 15-row cells.
 void paintLowComputer16(Image& img, int x, int y, const pal::Ramp& screenRamp);
 
-// paintSmallComputer16: an 11x11 all-grey monitor with a pale glass, its
-// top left corner at (x, y): the machine itself as a badge in a corner of a
-// cell, big and light enough to name at real size.
-constexpr int kSmallComputer16Size = 11;
+// paintSmallComputer16: an 11x12 grey monitor on its foot, a dark glass in
+// a light case, its top left corner at (x, y): the machine itself as a
+// badge in a corner of a cell, outlined and lit as the large ones are.
+constexpr int kSmallComputer16Width = 11;
+constexpr int kSmallComputer16Height = 12;
 void paintSmallComputer16(Image& img, int x, int y);

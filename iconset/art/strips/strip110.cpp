@@ -13,7 +13,7 @@
 #include "../motifs/folder16.h"
 #include "../motifs/mailbox16.h"
 #include "../motifs/recycle_bin16.h"
-#include "../motifs/sparkle_tb.h"
+#include "../motifs/sparkle16.h"
 #include "../motifs/tray16.h"
 #include "../palette.h"
 #include "../primitives.h"
@@ -112,7 +112,7 @@ void paintTrayCell(Image& img, int x, const pal::Ramp& ramp, InTray what, bool w
   bool beside = what != InTray::nothing;
   bool round = what == InTray::globe || what == InTray::clock;
   int sink = withSheet && round ? 1 : 0;
-  if (withSheet && round) paintSparkle16(img, x + 1, 1);
+  if (withSheet && round) paintListSparkle16(img, x + 1, 1);
   if (withSheet && beside && !round) paintBackSheet(img, x);
   if (withSheet && !beside) paintTraySheet16(img, x + 4, 0);
   switch (what) {
@@ -157,7 +157,7 @@ void drawStrip110(Image& strip) {
   auto at = [&](int cell) { return cellLeft(spec, cell); };
   const int w = spec.cellWidth, h = spec.cellHeight;
   // the small computer in the lower right corner, inside the margin
-  paintSmallComputer16(strip, at(0) + w - 1 - kSmallComputer16Size, h - 1 - kSmallComputer16Size);
+  paintSmallComputer16(strip, at(0) + w - 1 - kSmallComputer16Width, h - 1 - kSmallComputer16Height);
   paintCard16(strip, at(1), 0);
   // cell 2, its greyed twin, is painted from it (the strip table says so)
   // cell 3 stays empty
