@@ -32,6 +32,14 @@ void Input::releaseBefore(const char* upTo, std::size_t ahead) {
   mapAhead(bytes + done, end - done);
 }
 
+void Input::dropBetween(const char* from, const char* to) {
+  if (!mapped || to <= from) return;
+  std::size_t first = roundDownToPage(static_cast<std::size_t>(from - bytes) + pageBytes() - 1);
+  std::size_t last = roundDownToPage(static_cast<std::size_t>(to - bytes));
+  if (first < released) first = roundDownToPage(released + pageBytes() - 1);
+  if (last > first) dropPages(bytes + first, last - first);
+}
+
 bool inputShrank() { return mappedFileShrank(); }
 
 namespace {
@@ -56,10 +64,11 @@ bool makeRoom(Input* input, std::size_t* capacity, std::size_t more) {
 
 bool readInput(const char* path, Input* input, std::string* error) {
   bool fromStdin = std::strcmp(path, "-") == 0;
+  const std::string name = fromStdin ? "standard input" : path;
   if (!fromStdin && mapFile(path, &input->bytes, &input->length, &input->mapped)) return true;
   std::FILE* file = fromStdin ? stdin : std::fopen(path, "rb");
   if (!file) {
-    *error = std::string("cannot read ") + path + ": " + std::strerror(errno);
+    *error = "cannot read " + name + ": " + std::strerror(errno);
     return false;
   }
   // A file whose size is known is read into a block of just that size; a
@@ -81,14 +90,14 @@ bool readInput(const char* path, Input* input, std::string* error) {
       int next = capacity ? std::fgetc(file) : 0;
       if (next == EOF) {
         if (std::ferror(file)) {
-          *error = std::string("cannot read ") + path + ": " + std::strerror(errno);
+          *error = "cannot read " + name + ": " + std::strerror(errno);
           ok = false;
         }
         break;
       }
       if (capacity) std::ungetc(next, file);
       if (!makeRoom(input, &capacity, kChunk)) {
-        *error = std::string("cannot read ") + path + ": not enough memory";
+        *error = "cannot read " + name + ": not enough memory";
         ok = false;
         break;
       }
@@ -98,7 +107,7 @@ bool readInput(const char* path, Input* input, std::string* error) {
     input->length += n;
     if (n < want) {
       if (std::ferror(file)) {
-        *error = std::string("cannot read ") + path + ": " + std::strerror(errno);
+        *error = "cannot read " + name + ": " + std::strerror(errno);
         ok = false;
       }
       break;

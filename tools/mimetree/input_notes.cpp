@@ -41,7 +41,7 @@ void printInputNotes(const char* path, const MimePart& root, const std::string& 
   const StringListNode* first = root.headers.head;
   if (first && std::strncmp(first->text, "From ", 5) == 0) {
     std::fprintf(stderr, "mimetree: %s: the first line begins with \"From \", as a mailbox's separator does; "
-                         "it was read as a header line (give one message, not a mailbox)\n", path);
+                         "it was read as a header line\n", path);
   }
   Kind noBoundary{"a multipart type without a boundary; read as one part"};
   Kind notMultipart{"a boundary on a part that is not multipart; split at its delimiters all the same"};

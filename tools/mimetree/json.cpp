@@ -43,11 +43,12 @@ void putLines(Output& out, const char* name, const StringList& list) {
 
 }  // namespace
 
-int printJson(MimePart& root, const std::string& rest, Output& out) {
+Answer printJson(Message& message, Output& out) {
+  const std::string& rest = message.rest;
   // For each open object, whether its "children" list has been begun.
   std::vector<bool> childrenBegun;
   bool tooDeep = false;
-  WalkEnd end = walkParts(root, [&](const PartStep& step) {
+  WalkEnd end = walkParts(message.root, [&](const PartStep& step) {
     if (!step.part) {
       out.put(childrenBegun.back() ? "]}" : ",\"children\":[]}");
       childrenBegun.pop_back();
@@ -84,10 +85,16 @@ int printJson(MimePart& root, const std::string& rest, Output& out) {
     if (childrenBegun.empty()) {
       out.put(",\"rest\":");
       putString(out, rest.data(), rest.size());
+      if (message.number) {
+        out.put(",\"number\":" + std::to_string(message.number) + ",\"envelope\":");
+        putString(out, message.envelope.data(), message.envelope.size());
+        out.put(",\"separator\":");
+        putString(out, message.separator.data(), message.separator.size());
+      }
     }
     childrenBegun.push_back(false);
     return true;
   }, &tooDeep);
   out.put("\n");
-  return walkStatus(end, tooDeep);
+  return walkStatus(end, tooDeep) ? Answer::failed : Answer::given;
 }

@@ -1,18 +1,16 @@
 // mimetree: shows how the support library reads a message.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "input.h"
-#include "input_notes.h"
+#include "command_line.h"
 #include "json.h"
-#include "mime_parse_watch.h"
-#include "mime_part.h"
+#include "message_driver.h"
 #include "output.h"
 #include "part_queries.h"
 #include "text_queries.h"
 #include "tree_print.h"
+#include "version.h"
 
 namespace {
 
@@ -30,11 +28,16 @@ const char kUsage[] =
     "       mimetree --addresses LIST      each address of LIST, its display name and\n"
     "                                      the address proper, TAB-separated\n"
     "       mimetree --filename TEXT       TEXT made into a file name\n"
-    "FILE - reads standard input.  The tool prints, converts and queries; it\n"
-    "never changes FILE.  Exit status 0; 1 when a file cannot be read or holds a\n"
-    "NUL byte, when memory runs out, when no part matches (--find) or no header\n"
-    "has that name (--header); 2 for a wrong command line.  Notes on what the\n"
-    "message claims but the tree could not take go to standard error.\n";
+    "       mimetree --version             the version\n"
+    "FILE - reads standard input.  A FILE whose first line begins with \"From \" is\n"
+    "a mailbox (--mbox reads any FILE as one): each question is asked of every\n"
+    "message, numbered from 1; tree lines begin with the number, parts are named\n"
+    "N:PATH (\"3:1.2\"), --header values follow \"N\" and a TAB.  Options may stand\n"
+    "anywhere; \"--\" ends them.  The tool prints, converts and queries; it never\n"
+    "changes FILE.  Exit status 0; 1 when a file cannot be read or holds a NUL\n"
+    "byte, when memory runs out, when no part matches (--find) or no header has\n"
+    "that name (--header), in any message; 2 for a wrong command line.  Notes on\n"
+    "what the message claims but the tree could not take go to standard error.\n";
 
 // wrongUse: one line naming what is wrong with the command line, and where
 // to look; the whole usage text would bury it.
@@ -43,82 +46,65 @@ int wrongUse(const std::string& what) {
   return 2;
 }
 
-enum class Mode { tree, json, serialize, header, find };
+// The options.  A mode that asks about FILE is also in kFileModes below,
+// with what makes its question.
+const OptionSpec kOptions[] = {
+    {"--help", nullptr, OptionSpec::action, nullptr},
+    {"-h", nullptr, OptionSpec::action, nullptr},
+    {"--version", nullptr, OptionSpec::action, nullptr},
+    {"--json", nullptr, OptionSpec::fileMode, nullptr},
+    {"--serialize", nullptr, OptionSpec::fileMode, nullptr},
+    {"--header", "NAME", OptionSpec::fileMode, nullptr},
+    {"--find", "TYPE/SUBTYPE", OptionSpec::fileMode, nullptr},
+    {"--addresses", "LIST", OptionSpec::textMode, nullptr},
+    {"--filename", "TEXT", OptionSpec::textMode, nullptr},
+    {"--mbox", nullptr, OptionSpec::modifier, nullptr},
+};
 
-// The tree of the file the tool was given.  It is never destroyed: the
-// process ends as soon as the answer is out, and giving back a million
-// stored lines one by one would cost more than reading them.  Held here, it
-// stays reachable to the end, so leak checkers do not count it.
-MimePart* keptTree = nullptr;
+// makeQuestion: sets up the question a file mode asks of each message;
+// false with the reason in *wrong when its arguments cannot be used.
+using MakeQuestion = bool (*)(const Command& command, Question* question, std::string* wrong);
 
-// A mapped file's pages go back a few megabytes at a time as the parse
-// leaves them behind, so the text and its tree are never both held whole.
-constexpr std::size_t kReleaseEvery = std::size_t(4) << 20;
-
-// releaseRead: gives back what the parse has left behind and has the next
-// stretch mapped ahead of it.
-void releaseRead(void* input, const char* upTo) { static_cast<Input*>(input)->releaseBefore(upTo, 2 * kReleaseEvery); }
-
-// runOnFile: reads and parses the file, then answers the question.  The
-// library reads text up to its first NUL byte, so an input holding one
-// could not be shown or given back whole: that is an error, not a quiet cut.
-int runOnFile(Mode mode, const char* path, const char* argument) {
-  Input input;
-  std::string error;
-  if (!readInput(path, &input, &error)) {
-    std::fprintf(stderr, "mimetree: %s\n", error.c_str());
-    return 1;
-  }
-  keptTree = new MimePart;
-  if (!keptTree) {
-    std::fprintf(stderr, "mimetree: %s: not enough memory\n", path);
-    return 1;
-  }
-  MimePart& root = *keptTree;
-  const char* cursor = input.bytes;
-  releaseRead(&input, cursor);
-  MimePart::Ending ending = parseWatched(&root, &cursor, nullptr, ParseWatch{releaseRead, &input, kReleaseEvery});
-  std::size_t parsed = static_cast<std::size_t>(cursor - input.bytes);
-  if (inputShrank()) {
-    std::fprintf(stderr, "mimetree: %s: the file was cut shorter while it was being read\n", path);
-    return 1;
-  }
-  // The tree would be the message's beginning only.
-  if (ending == MimePart::Ending::noMemory) {
-    std::fprintf(stderr, "mimetree: %s: not enough memory\n", path);
-    return 1;
-  }
-  // The parse reads up to the first NUL byte and never past it, so a NUL,
-  // if there is one, stands where the parse stopped or behind it.
-  const void* nul = std::memchr(cursor, '\0', input.length - parsed);
-  if (nul) {
-    std::fprintf(stderr, "mimetree: %s: a NUL byte at offset %zu; message text cannot hold one\n", path,
-                 static_cast<std::size_t>(static_cast<const char*>(nul) - input.bytes));
-    return 1;
-  }
-  // What stands behind the outermost closing line is no part of the tree
-  // but of the message: the converters give it back.  The tree holds copies
-  // of every line, so the input can go before the answer is written and a
-  // large message is not held twice.
-  std::string rest(cursor, input.length - parsed);
-  input.release();
-
-  printInputNotes(path, root, rest, parsed);
-  Output out;
-  int status = 0;
-  switch (mode) {
-    case Mode::tree: status = printTree(root, out); break;
-    case Mode::json: status = printJson(root, rest, out); break;
-    case Mode::serialize: status = writeSerialized(root, rest, out); break;
-    case Mode::header: status = writeHeader(root, argument, out); break;
-    case Mode::find: status = writeFound(root, argument, out); break;
-  }
-  if (!out.flush()) {
-    std::fprintf(stderr, "mimetree: cannot write the output\n");
-    return 1;
-  }
-  return status;
+bool treeQuestion(const Command&, Question* question, std::string*) {
+  question->answer = printTree;
+  return true;
 }
+
+bool jsonQuestion(const Command&, Question* question, std::string*) {
+  question->answer = printJson;
+  return true;
+}
+
+bool serializeQuestion(const Command&, Question* question, std::string*) {
+  question->answer = writeSerialized;
+  return true;
+}
+
+bool headerQuestion(const Command& command, Question* question, std::string*) {
+  const char* name = command.modeArgument;
+  question->answer = [name](Message& message, Output& out) { return writeHeader(message, name, out); };
+  question->missing = "no header named " + readable(name);
+  return true;
+}
+
+bool findQuestion(const Command& command, Question* question, std::string*) {
+  const char* type = command.modeArgument;
+  question->answer = [type](Message& message, Output& out) { return writeFound(message, type, out); };
+  question->missing = std::string("no part of type ") + type;
+  return true;
+}
+
+struct FileMode {
+  const char* option;  // "" for the tree
+  MakeQuestion make;
+};
+const FileMode kFileModes[] = {
+    {"", treeQuestion},
+    {"--json", jsonQuestion},
+    {"--serialize", serializeQuestion},
+    {"--header", headerQuestion},
+    {"--find", findQuestion},
+};
 
 int runOnText(int (*question)(const char*, Output&), const char* text) {
   Output out;
@@ -130,41 +116,28 @@ int runOnText(int (*question)(const char*, Output&), const char* text) {
   return status;
 }
 
-// The options, with what each takes besides itself.
-struct Option {
-  const char* name;
-  const char* needs;  // in words, for the message when it is missing
-  int arguments;
-};
-const Option kOptions[] = {
-    {"--json", "FILE", 1},        {"--serialize", "FILE", 1},     {"--header", "NAME and FILE", 2},
-    {"--find", "TYPE/SUBTYPE and FILE", 2}, {"--addresses", "LIST", 1}, {"--filename", "TEXT", 1},
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return wrongUse("no FILE given");
-  std::string option = argv[1];
-  if (option == "--help" || option == "-h") {
-    std::fputs(kUsage, stdout);
-    return 0;
+  Command command;
+  std::string wrong;
+  if (!parseCommandLine(argc, argv, kOptions, sizeof kOptions / sizeof kOptions[0], &command, &wrong)) {
+    return wrongUse(wrong);
   }
-  if (option == "-" || option.compare(0, 2, "--") != 0) {
-    if (argc > 2) return wrongUse("unexpected argument \"" + readable(argv[2]) + "\"");
-    return runOnFile(Mode::tree, argv[1], nullptr);
+  if (command.action) {
+    // The version is the project's, written in one place for everything it
+    // ships.
+    std::fputs(std::strcmp(command.action->name, "--version") == 0 ? "mimetree " PELLAMOR_VERSION_TEXT "\n" : kUsage, stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
   }
-  const Option* known = nullptr;
-  for (const Option& o : kOptions) {
-    if (option == o.name) known = &o;
+  const char* mode = command.modeName();
+  if (std::strcmp(mode, "--addresses") == 0) return runOnText(writeAddresses, command.modeArgument);
+  if (std::strcmp(mode, "--filename") == 0) return runOnText(writeFileName, command.modeArgument);
+  for (const FileMode& fileMode : kFileModes) {
+    if (std::strcmp(fileMode.option, mode) != 0) continue;
+    Question question;
+    if (!fileMode.make(command, &question, &wrong)) return wrongUse(wrong);
+    return runOnMessages(command.file, command.given("--mbox"), question);
   }
-  if (!known) return wrongUse("unknown option \"" + readable(argv[1]) + "\"");
-  if (argc < 2 + known->arguments) return wrongUse(option + " needs " + known->needs);
-  if (argc > 2 + known->arguments) return wrongUse("unexpected argument \"" + readable(argv[2 + known->arguments]) + "\"");
-  if (option == "--json") return runOnFile(Mode::json, argv[2], nullptr);
-  if (option == "--serialize") return runOnFile(Mode::serialize, argv[2], nullptr);
-  if (option == "--header") return runOnFile(Mode::header, argv[3], argv[2]);
-  if (option == "--find") return runOnFile(Mode::find, argv[3], argv[2]);
-  if (option == "--addresses") return runOnText(writeAddresses, argv[2]);
-  return runOnText(writeFileName, argv[2]);
+  return wrongUse(std::string("no question for ") + mode);
 }

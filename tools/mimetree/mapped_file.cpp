@@ -24,7 +24,7 @@ void onBusError(int, siginfo_t* info, void*) {
   char* at = static_cast<char*>(info->si_addr);
   if (mappedStart && at >= mappedStart && at < mappedStart + mappedSpan) {
     std::uintptr_t page = reinterpret_cast<std::uintptr_t>(at) & ~(std::uintptr_t(pageSize) - 1);
-    void* zeros = mmap(reinterpret_cast<void*>(page), pageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+    void* zeros = mmap(reinterpret_cast<void*>(page), pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
     if (zeros != MAP_FAILED) {
       shrank = 1;
       return;
@@ -55,7 +55,7 @@ bool mapFile(const char* path, char** bytes, std::size_t* length, std::size_t* m
     close(fd);
     return false;
   }
-  void* file = mmap(area, size, PROT_READ, MAP_PRIVATE | MAP_FIXED, fd, 0);
+  void* file = mmap(area, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, fd, 0);
   close(fd);
   if (file == MAP_FAILED) {
     munmap(area, span);
@@ -84,6 +84,12 @@ void mapAhead(char* start, std::size_t n) {
   if (n > 0) madvise(start, n, MADV_POPULATE_READ);
 #endif
 }
+
+void dropPages(char* start, std::size_t n) {
+  if (n > 0) madvise(start, n, MADV_DONTNEED);
+}
+
+std::size_t pageBytes() { return pageSize; }
 
 std::size_t roundDownToPage(std::size_t n) { return n / pageSize * pageSize; }
 

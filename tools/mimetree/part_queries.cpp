@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "complaint.h"
 #include "mime_write.h"
 #include "tree_walk.h"
 
-int writeSerialized(const MimePart& root, const std::string& rest, Output& out) {
+Answer writeSerialized(Message& message, Output& out) {
   // Written in pieces straight from the tree: the text is never built
   // whole, so it costs no memory of its size.
   auto put = [](void* output, const char* bytes, std::size_t n) {
@@ -17,33 +18,35 @@ int writeSerialized(const MimePart& root, const std::string& rest, Output& out) 
     to->add(bytes, n);
     return !to->failed();
   };
-  if (!writePartText(&root, put, &out)) {
-    if (out.failed()) return 0;  // the caller reports the failed write
-    std::fprintf(stderr, "mimetree: not enough memory to write the tree back\n");
-    return 1;
+  out.put(message.envelope);
+  if (!writePartText(&message.root, put, &out)) {
+    if (out.failed()) return Answer::given;  // the caller reports the failed write
+    complain("not enough memory to write the tree back");
+    return Answer::failed;
   }
-  out.add(rest.data(), rest.size());
-  return 0;
+  out.put(message.rest);
+  out.put(message.separator);
+  return Answer::given;
 }
 
-int writeHeader(const MimePart& root, const char* name, Output& out) {
+Answer writeHeader(Message& message, const char* name, Output& out) {
+  const MimePart& root = message.root;
   const StringListNode* line = root.headerLine(name);
-  if (!line) {
-    std::fprintf(stderr, "mimetree: no header named %s\n", readable(name).c_str());
-    return 1;
-  }
+  if (!line) return Answer::none;
   // The value is a piece of its entry, so the entry's length bounds it.
   if (line->length >= 0x7FFFFFFFu) {
-    std::fprintf(stderr, "mimetree: the header %s is too long to read\n", readable(name).c_str());
-    return 1;
+    complain("the header %s is too long to read", readable(name).c_str());
+    return Answer::failed;
   }
   std::vector<char> value(line->length + 1);
   root.getHeader(name, value.data(), static_cast<int>(value.size()));
+  if (message.number) out.put(std::to_string(message.number) + "\t");
   out.put(value.data());
-  return 0;
+  return Answer::given;
 }
 
-int writeFound(MimePart& root, const char* typeAndSubType, Output& out) {
+Answer writeFound(Message& message, const char* typeAndSubType, Output& out) {
+  MimePart& root = message.root;
   std::string type = typeAndSubType;
   std::string subType;
   std::size_t slash = type.find('/');
@@ -71,15 +74,12 @@ int writeFound(MimePart& root, const char* typeAndSubType, Output& out) {
     beginsTree.push_back(treeRoot);
     if (treeRoot) matchOfTree.push_back(part->findByType(wanted(type), wanted(subType)));
     if (part != matchOfTree.back()) return true;
-    answer = sectionNumber(step) + "\t" + readable(part->type) + "/" + readable(part->subType) + "\n";
+    answer = messagePath(message, sectionNumber(step)) + "\t" + readable(part->type) + "/" + readable(part->subType) + "\n";
     return false;
   }, &tooDeep);
   int status = walkStatus(end == WalkEnd::stopped ? WalkEnd::done : end, tooDeep);
-  if (end != WalkEnd::stopped) {
-    if (status != 0) return status;
-    std::fprintf(stderr, "mimetree: no part of type %s\n", typeAndSubType);
-    return 1;
-  }
+  if (status != 0) return Answer::failed;
+  if (end != WalkEnd::stopped) return Answer::none;
   out.put(answer);
-  return 0;
+  return Answer::given;
 }

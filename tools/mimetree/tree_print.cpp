@@ -19,13 +19,15 @@ std::string countOf(const char* name, const StringList& list) {
 
 }  // namespace
 
-int printTree(MimePart& root, Output& out) {
+Answer printTree(Message& message, Output& out) {
   constexpr long kMaxIndent = 32;
+  const std::string prefix = linePrefix(message);
   bool tooDeep = false;
-  WalkEnd end = walkParts(root, [&](const PartStep& step) {
+  WalkEnd end = walkParts(message.root, [&](const PartStep& step) {
     if (!step.part) return true;
     const MimePart& part = *step.part;
-    std::string line(2 * (step.depth < kMaxIndent ? step.depth : kMaxIndent), ' ');
+    std::string line = prefix;
+    line.append(2 * (step.depth < kMaxIndent ? step.depth : kMaxIndent), ' ');
     line += std::to_string(step.depth) + " ";
     line += part.type[0] || part.subType[0] ? readable(part.type) + "/" + readable(part.subType) : std::string("(no type)");
     if (part.boundary) line += " boundary \"" + readable(part.boundary) + "\"";
@@ -33,5 +35,5 @@ int printTree(MimePart& root, Output& out) {
     out.put(line);
     return true;
   }, &tooDeep);
-  return walkStatus(end, tooDeep);
+  return walkStatus(end, tooDeep) ? Answer::failed : Answer::given;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "complaint.h"
 #include "mime_message.h"
 
 namespace {
@@ -97,10 +98,10 @@ void walkTree(const MimePart& root, const std::function<bool(const PartStep&)>& 
 
 int walkStatus(WalkEnd end, bool tooDeep) {
   if (tooDeep) {
-    std::fprintf(stderr, "mimetree: messages inside more than %ld messages are shown unopened\n", kMostNestedMessages);
+    complain("messages inside more than %ld messages are shown unopened", kMostNestedMessages);
   }
   if (end == WalkEnd::noMemory) {
-    std::fprintf(stderr, "mimetree: not enough memory to open a message inside the message\n");
+    complain("not enough memory to open a message inside the message");
     return 1;
   }
   return 0;

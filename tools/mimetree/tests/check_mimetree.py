@@ -74,16 +74,23 @@ FIELDS = ["type", "subType", "boundary", "padding", "closed", "closingPadding", 
 # Every fixture: JSON of the documented shape whose lines map back to bytes
 # ending in CR LF, and the serializer writing the text the JSON stands for,
 # then the rest behind the outermost closing line unchanged.
+# A mailbox gives one such object per message, one per line, its outermost
+# object also holding the bytes around the message.
+MAILBOX_FIELDS = ["number", "envelope", "separator"]
 for name, path in fixtures():
     result = run(["--json", path])
     expect(result.returncode, 0, f"--json {name}: exit status")
     try:
-        tree = json.loads(result.stdout.decode("ascii"))
+        trees = [json.loads(line) for line in result.stdout.decode("ascii").splitlines()]
     except (UnicodeDecodeError, ValueError) as error:
         check(False, f"--json {name}: not ASCII JSON: {error}")
         continue
-    for part in parts_of(tree):
-        fields = FIELDS + ["rest"] if part is tree else FIELDS
+    tree = trees[0]
+    mailbox = "number" in tree
+    expect([t.get("number") for t in trees], list(range(1, len(trees) + 1)) if mailbox else [None],
+           f"--json {name}: one object, or one per message numbered from 1")
+    for part in (part for t in trees for part in parts_of(t)):
+        fields = FIELDS + ["rest"] + (MAILBOX_FIELDS if mailbox else []) if any(part is t for t in trees) else FIELDS
         if "message" in part:
             fields = fields + ["message"]
             # The message inside is the part's body: written back, it gives
@@ -98,7 +105,9 @@ for name, path in fixtures():
                 check(as_bytes(line).endswith(b"\r\n"), f"--json {name}: a stored line without CR LF: {line!r}")
     serialized = run(["--serialize", path])
     expect(serialized.returncode, 0, f"--serialize {name}: exit status")
-    expect(serialized.stdout, reference_text(tree) + as_bytes(tree["rest"]), f"--serialize {name} against its JSON")
+    expect(serialized.stdout, b"".join(as_bytes(t.get("envelope", "")) + reference_text(t) + as_bytes(t["rest"])
+                                       + as_bytes(t.get("separator", "")) for t in trees),
+           f"--serialize {name} against its JSON")
     expect(run(["--json", "-"], stdin=open(path, "rb").read()).stdout, result.stdout, f"--json - {name} against the file")
 
 # Bytes of every kind come through the JSON exactly (the fixture's text up
@@ -205,7 +214,8 @@ notes = [
     ("multipart_without_boundary.eml", [b"part 1 of the tree (multipart/mixed): a multipart type without a boundary; read as one part"]),
     ("boundary_on_text.eml", [b"part 1 of the tree (text/plain): a boundary on a part that is not multipart; split at its delimiters"]),
     ("missing_closing.eml", [b'part 1 of the tree (multipart/mixed): the closing line of its boundary never came ("--b--")']),
-    ("mbox_first_line.eml", [b'the first line begins with "From ", as a mailbox\'s separator does']),
+    # A mailbox of one message: its "From " line is its envelope.
+    ("mbox_first_line.eml", []),
     ("multipart_preamble_epilogue.eml", [b"the 16 bytes behind the outermost closing line (from byte 159) are not part of the tree"]),
 ]
 for name, expected in notes:
@@ -217,6 +227,11 @@ for name, expected in notes:
             check(any(want in line and line.startswith(b"mimetree: " + path.encode()) for line in lines),
                   f"{mode} {name}: no note {want!r} in {lines!r}")
 blank_rest = b"Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\nx\r\n--b--\r\n"
+# A second "From " line behind a mailbox's envelope line is the message's
+# first header line, and said to be one.
+result = run(["-"], stdin=b"From a@b Sat Jan  2 10:00:00 2027\nFrom b@c\nSubject: x\n\nbody\n")
+expect(result.stderr, b'mimetree: standard input: message 1: the first line begins with "From ", as a mailbox\'s separator '
+       b"does; it was read as a header line\n", "a second envelope-like line: the note")
 for rest, expected in ((b"\r\n", b""), (b"\r\n \t\r\n\n", b""), (b"x", b"the 1 byte behind the outermost closing line (from byte 62) is not part of the tree")):
     result = run(["-"], stdin=blank_rest + rest)
     check(expected in result.stderr and (expected or result.stderr == b""), f"the rest {rest!r}: stderr {result.stderr!r}")
@@ -335,7 +350,7 @@ result = run(["-"], stdin=deep)
 lines = result.stdout.splitlines()
 expect((result.returncode, len(lines)), (0, levels + 1), "readable tree of 100,000 levels")
 # Every level lacks its closing line: the first few are told, the rest counted.
-expect(result.stderr.splitlines()[-1], b"mimetree: -: 99991 more parts like that: the closing line of its boundary never came",
+expect(result.stderr.splitlines()[-1], b"mimetree: standard input: 99991 more parts like that: the closing line of its boundary never came",
        "notes on 100,000 open levels")
 check(len(result.stderr.splitlines()) <= 11, f"notes on 100,000 open levels: {len(result.stderr.splitlines())} lines")
 check(max(map(len, lines)) < 200, "readable tree of 100,000 levels: indentation grows without bound")
