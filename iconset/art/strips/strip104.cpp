@@ -97,21 +97,23 @@ const Grid kUnderline = {
 };
 
 // A painter's palette of white enamel in a brown rim, the paints set on
-// it in dabs: the white is what a greyed button keeps, so greyed the
-// palette still shows its dabs on the board and its notch.  The notch on
-// the right is open to the face, not a closed thumb hole.
+// it in dabs, a thumb hole through it ('o', see-through) and a notch cut
+// into its right side: the white is what a greyed button keeps, so greyed
+// the palette still shows its dabs, its hole and its notch.  Its lower
+// right edge rises clear of the drop-down triangle, so that the triangle's
+// rim parts the two and greyed they do not run together into a brush.
 const Grid kPalette = {
     "................",
-    "....LLLLLL......",
-    "..LLwwwwwwLL....",
-    ".LwwRRwwYYwwL...",
-    ".LwwRRwwYYwwsL..",
-    ".LwGGwwwwwLLL...",
-    ".LwGGwwwwsL.....",
-    ".LwwwwwuuwsL....",
-    "..LLwwwuuwssL...",
-    "....LLLLLLLL....",
-    "................",
+    "....LLLLLLL.....",
+    "..LLwwwwwwwLL...",
+    ".LwwRRwwYYwwwL..",
+    ".LwwRRwwYYwwssL.",
+    ".LwwwwwwwwwLLLL.",
+    ".LwLLwwGGwsL....",
+    ".LLooLwGGwsL....",
+    ".LwLLwwwwsLL....",
+    "..LwwuusLL......",
+    "...LLLLL........",
     "................",
     "................",
     "................",
@@ -119,7 +121,7 @@ const Grid kPalette = {
 };
 const Legend kPaletteInks = {
     {'L', pal::brown.line}, {'w', pal::white},      {'s', pal::paper.shade}, {'R', pal::red.base},
-    {'Y', pal::yellow.base}, {'G', pal::green.base}, {'u', pal::blue.base},
+    {'Y', pal::yellow.base}, {'G', pal::green.base}, {'u', pal::blue.base},   {'o', pal::hole},
 };
 
 const Grid kNumbered = {
@@ -265,30 +267,33 @@ const Grid kAnchor = {
 // lines, so that with its rim it stands off a dark-blue toolbar too.
 const Legend kAnchorInks = {{'N', pal::blue.base}, {'b', pal::blue.hi}, {'o', pal::hole}};
 
-// A short block of a striking face at the front and a claw split in two
-// and curling down at the back tell a hammer from a mallet, a T or a pick.
+// A claw hammer laid slantwise, as a hammer is drawn and no letter is: the
+// head across the top right, its claw curling down at the upper left and
+// its flat striking face at the lower right, the wooden handle running
+// down to the lower left.  Head and handle each keep a pure white lit
+// edge, so that greyed the head's curve, the claw and the handle stay
+// three parts; the face ends a row above the drop-down's rim.  That rim
+// closes the gap under the head ('o'), which stays see-through.
 const Grid kHammer = {
     "................",
-    "..........LLLL..",
-    "..LLLLLLLLLhhsL.",
-    ".LmhhhhhhhLhmsL.",
-    ".LhmmmmmmmLhmsL.",
-    "..LLLNnNLLLhmsL.",
-    ".LmL.NnN..LhssL.",
-    ".LL..NnN...LLL..",
-    ".....NnN........",
-    ".....NnN........",
-    ".....NnN........",
-    ".....NnN........",
-    ".....NNN........",
-    "................",
+    "......LLLL......",
+    ".....LwwwwL.....",
+    "....LwwbbbbL....",
+    "...LwLLLwbbbL...",
+    "..LwL..NLwbbbL..",
+    "..LL..NwNLwbbmL.",
+    ".....NwrNoLwmmL.",
+    "....NwrNoooLLLL.",
+    "...NwrN.........",
+    "..NwrN..........",
+    ".NwrN...........",
+    ".NrdN...........",
+    "..NN............",
     "................",
 };
-// The head is dark steel, two steps down the metal ramp, so that it stands
-// off the grey button face; only its lit edge stays pale.
 const Legend kHammerInks = {
-    {'L', pal::metal.line}, {'h', pal::white}, {'m', pal::metal.shade}, {'s', pal::metal.line},
-    {'N', pal::brown.line}, {'n', pal::brown.hi},
+    {'L', pal::metal.line}, {'w', pal::white},      {'b', pal::metal.base},  {'m', pal::metal.shade},
+    {'N', pal::brown.line}, {'r', pal::brown.base}, {'d', pal::brown.shade}, {'o', pal::hole},
 };
 
 }  // namespace
@@ -320,8 +325,11 @@ void drawStrip104(Image& strip) {
   // deep blue, so the pair differs at a glance; under the blue sky a white
   // cloud instead of the sun.
   paintGrid(strip, at(12), 0, kLandscape, landscapeInks(pal::blue.base, pal::blue.base, pal::blue.base), "strip104 blue sky");
-  const Grid cloud = {"..www...", ".wwwwww.", "wwwwwwww"};
-  paintGrid(strip, at(12) + 6, 3, cloud, {{'w', pal::white}}, "strip104 cloud");
+  // The cloud has two puffs over a round belly and stands clear of the hill
+  // tops, so that greyed, where the sky is etched dark, it still reads as
+  // a cloud and not as a wave breaking over the hills.
+  const Grid cloud = {".ww.ww.", "wwwwwww", ".wwwww."};
+  paintGrid(strip, at(12) + 7, 2, cloud, {{'w', pal::white}}, "strip104 cloud");
   paintGrid(strip, at(13), 0, kTable, kTableInks, "strip104 table");
   paintGrid(strip, at(14), 0, kAnchor, kAnchorInks, "strip104 anchor");
   paintGrid(strip, at(15), 0, kHammer, kHammerInks, "strip104 hammer");
