@@ -2,6 +2,7 @@
 """Prints the benchmark tables from the JSON files bench/run.sh wrote.
 
 usage: report.py RESULTS_DIR SET...
+       report.py --peers RESULTS_DIR     the decoding table alone
 """
 import json
 import os
@@ -217,5 +218,59 @@ def main():
               f"(goal at most 3x) - {verdict}")
 
 
+def peers_main(results):
+    """The table of mimetree's decoding modes beside the other tools, from
+    peers.json (peer_runs.py); nothing when that was not run."""
+    try:
+        with open(os.path.join(results, "peers.json")) as f:
+            measured = json.load(f)
+    except (OSError, ValueError):
+        return
+    rows = measured["rows"]
+    print("\n### Decoding: whole processes beside the tools people use\n")
+    print(f"Wall time is the median of {measured['repetitions']} runs (the tools in turn), MB/s of input; "
+          "peak is the process's maximum resident set; output is what it wrote.\n")
+    print("| job | input | tool | wall s | MB/s | peak MB | output MB | peak / (input + output) "
+          "| mimetree's time / tool's | notes |")
+    print("|---|---|---|---:|---:|---:|---:|---:|---:|---|")
+    ours = {r["job"]: r for r in rows if r["tool"] == "mimetree"}
+    goals = []
+    for r in rows:
+        mb = r["input_bytes"] / 1e6
+        job = f"{r['job']}: {r['describe']}"
+        notes = "; ".join(x for x in (r.get("note"), r.get("reason")) if x)
+        if r["status"] != "ok" or not r.get("wall_seconds"):
+            status = r["status"] if r["status"] != "ok" else "not timed"
+            print(f"| {job} | {r['input']} | {r['tool']} | {status} | | | | | | {notes} |")
+            continue
+        wall, peak, out = r["wall_seconds"], r.get("peak_bytes"), r.get("output_bytes") or 0
+        share = peak / (r["input_bytes"] + out) if peak else None
+        mine = ours.get(r["job"])
+        versus = (mine["wall_seconds"] / wall if mine and mine.get("status") == "ok" and mine.get("wall_seconds")
+                  else None)
+        print(f"| {job} | {r['input']} | {r['tool']} | {wall:.3f} | {mb / wall:.0f} | "
+              f"{cell(peak / 1e6 if peak else None, '{:.1f}')} | {out / 1e6:.1f} | {cell(share, '{:.2f}x')} | "
+              f"{cell(versus, '{:.2f}x') if r['tool'] != 'mimetree' else ''} | {notes} |")
+        if r["tool"] == "mimetree":
+            goals.append((f"{r['job']}, peak memory of mimetree / (input + output)", share, 1.0))
+        elif versus is not None:
+            goals.append((f"{r['job']}, mimetree's time / {r['tool']}'s", versus, 1.0))
+    print("\n### Decoding goals\n")
+    for job, r in ours.items():
+        if r["status"] != "ok":
+            print(f"- {job}: mimetree {r['status']}: {r.get('reason', '')} - MISSED")
+    for label, value, goal in goals:
+        if value is None:
+            print(f"- {label}: not measured")
+        else:
+            print(f"- {label}: {value:.2f}x (goal below {goal:.2f}x) - {'met' if value < goal else 'MISSED'}"
+                  if "time" in label else
+                  f"- {label}: {value:.2f}x (goal at most {goal:.2f}x) - {'met' if value <= goal else 'MISSED'}")
+
+
 if __name__ == "__main__":
-    main()
+    if len(sys.argv) == 3 and sys.argv[1] == "--peers":
+        peers_main(sys.argv[2])
+    else:
+        main()
+        peers_main(sys.argv[1])

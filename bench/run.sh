@@ -4,6 +4,9 @@
 # the same files in one go and prints the tables of bench/README.md.
 #   bench/run.sh            full run (about 100 MB corpus plus stress inputs)
 #   bench/run.sh --quick    a small corpus, to try the script out
+#   bench/run.sh --peers [--quick]   only mimetree's decoding modes beside
+#                           Python's email package, mshow, reformime,
+#                           ripmime and munpack (installed here if missing)
 # BENCH_BUILD_DIR (default build/library), BENCH_MIN_TIME (seconds per
 # benchmark, default 0.5) and BENCH_REPETITIONS (default 3; the tables show
 # the median) may be set.
@@ -14,24 +17,34 @@ cd "$here"
 build=${BENCH_BUILD_DIR:-build/library}
 min_time=${BENCH_MIN_TIME:-0.5}
 repetitions=${BENCH_REPETITIONS:-3}
+peers_only=
+if [ "${1:-}" = "--peers" ]; then
+  peers_only=1
+  shift
+fi
 if [ "${1:-}" = "--quick" ]; then
   cache=build/bench-cache-quick
   corpus_args=(--corpus-mb 5 --attachment-mb 5 --siblings 10000 --depths 10000,20000 --line-mb 1)
   sets=(corpus message-5mb attachment-5mb siblings-10000 nesting-10000 nesting-20000 line-1mb)
+  decode_inputs=(message-5mb attachment-5mb)
   min_time=${BENCH_MIN_TIME:-0.2}
   repetitions=${BENCH_REPETITIONS:-1}
 else
   cache=build/bench-cache
   corpus_args=(--corpus-mb 100 --attachment-mb 50 --siblings 100000 --depths 10000,100000 --line-mb 10)
   sets=(corpus message-100mb attachment-50mb siblings-100000 nesting-10000 nesting-100000 line-10mb)
+  decode_inputs=(message-100mb attachment-50mb)
 fi
 results=$cache/results
 mkdir -p "$results"
-rm -f "$results"/*.json "$results"/*.err
+# A run of the decoding comparison alone keeps the other tables' files.
+[ -n "$peers_only" ] || rm -f "$results"/*.json "$results"/*.err
 
 . "$here/scripts/trees.sh"
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja $(tree_options library) >/dev/null
-if ! cmake --build "$build" -j "$(nproc)" --target mime-bench mime-corpus >"$results/build.log" 2>&1; then
+targets=(mime-bench mime-corpus)
+[ -z "$peers_only" ] || targets=(mime-corpus mimetree)
+if ! cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >"$results/build.log" 2>&1; then
   tail -n 30 "$results/build.log" >&2
   exit 1
 fi
@@ -43,6 +56,48 @@ mimetree=$build/tools/mimetree/mimetree
 [ -x "$mimetree" ] || mimetree=dist/bin/mimetree
 
 "$build/bench/mime-corpus" --out "$cache" "${corpus_args[@]}"
+
+# The other tools that decode mail, from Debian's packages, and the time
+# program that reports each run's peak memory.
+install_peers() {
+  local missing=() pair
+  for pair in mshow:mblaze reformime:maildrop ripmime:ripmime munpack:mpack /usr/bin/time:time; do
+    command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair#*:}")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "== installing ${missing[*]}" >&2
+  if [ "$(id -u)" = 0 ]; then
+    apt-get install -y "${missing[@]}" >"$results/apt.log" 2>&1 ||
+      { apt-get update >>"$results/apt.log" 2>&1 && apt-get install -y "${missing[@]}" >>"$results/apt.log" 2>&1; } ||
+      echo "   could not install them (see $results/apt.log); their rows will say failed" >&2
+  else
+    sudo apt-get install -y "${missing[@]}" >"$results/apt.log" 2>&1 ||
+      echo "   could not install ${missing[*]} (see $results/apt.log); their rows will say failed" >&2
+  fi
+}
+
+run_peers() {
+  install_peers
+  echo "== decoding beside the other tools" >&2
+  python3 bench/peer_runs.py --mimetree "$mimetree" --out "$results" \
+    --message "$cache/stress/${decode_inputs[0]}.eml" --attachment "$cache/stress/${decode_inputs[1]}.eml" \
+    --repetitions "$(( repetitions < 5 ? 5 : repetitions ))" || echo "   peer_runs.py failed" >&2
+}
+
+if [ -n "$peers_only" ]; then
+  rm -f "$results/peers.json"
+  run_peers
+  {
+    echo "### Run"
+    echo
+    echo "- date: $(date -u '+%Y-%m-%d %H:%M UTC'); commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown)"
+    echo "- machine: $(uname -m), $(nproc) cores at $(awk -F: '/cpu MHz/ {printf "%.1f GHz", $2 / 1000; exit}' /proc/cpuinfo)," \
+         "$(free -g | awk '/^Mem:/ {print $2}') GB; load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
+    echo "- command: bench/run.sh --peers $*"
+    python3 bench/report.py --peers "$results"
+  } | tee "$results/report-peers.md"
+  exit 0
+fi
 
 echo "== round trips (line ends normalised)"
 "$bench" --check "$cache" | tee "$results/check.txt" || true
@@ -71,6 +126,9 @@ for set in "${sets[@]}"; do
     fi
   done
 done
+
+rm -f "$results/peers.json"
+run_peers
 
 {
   echo "### Run"
