@@ -5,18 +5,25 @@
 
 namespace {
 
-// Short in the handle, so that it fits beside a second object.
+// Lying diagonally, a round head as wide as the handle is long a third of
+// the way, its mouth open at the top right between two blunt jaws, and a
+// straight handle with a white lit edge down to a rounded end.  The head
+// and the long handle make the silhouette, which is all a greyed button
+// keeps of it: a short handle and thin jaws read there as a pointing hand.
 const Grid kSmallWrench = {
-    "....KKK...",
-    "...KhhK...",
-    "..KhbK....",
-    "..KhsK.KKK",
-    "..KhbbKhhK",
-    "..KhbbbbsK",
-    ".KhbbssKK.",
-    "KhbsKKK...",
-    "KhsK......",
-    ".KK.......",
+    ".......KKK...",
+    "......KhhK...",
+    ".....KhbK..KK",
+    ".....KhbK.KhK",
+    ".....KhbK.KhK",
+    ".....KhbbKhsK",
+    "....KhbbbbsK.",
+    "...KhbbKKKK..",
+    "..KhbK.......",
+    ".KhbK........",
+    "KhbK.........",
+    "KbK..........",
+    "KKK..........",
 };
 
 // The jaws two columns apart and three rows deep, wider than the handle by

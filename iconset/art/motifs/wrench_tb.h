@@ -5,9 +5,9 @@
 // The toolbar wrench: an open-end spanner lying diagonally, jaws at the top
 // right, handle to the bottom left, drawn in ramp (green, cyan, ...).
 
-// paintSmallWrenchTb: the lying wrench, 10x10 with its top left at (x, y),
-// for pictures where it stands beside another object; clipped by the image.
-constexpr int kSmallWrenchTbSize = 10;
+// paintSmallWrenchTb: the lying wrench, 13x13 with its top left at (x, y),
+// for pictures where it lies over another object; clipped by the image.
+constexpr int kSmallWrenchTbSize = 13;
 void paintSmallWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
 // paintUprightWrenchTb: the wrench standing on end, jaws open at the top and

@@ -54,12 +54,12 @@ const Grid kPrinter = {
 
 const Grid kMagnifier = {
     "..KKKK....",
-    ".KwwccK...",
-    "KwccccCK..",
-    "KwccccCK..",
-    "KcccccCK..",
-    "KcccCCCK..",
-    ".KCCCCKD..",
+    ".KwwwwK...",
+    "KwwwwwwK..",
+    "KwwwwwcK..",
+    "KwwwwwcK..",
+    "KwwwwcCK..",
+    ".KcCCCKD..",
     "..KKKKDDD.",
     ".......DDD",
     "........DD",
@@ -84,8 +84,7 @@ const Grid kGear = {
 };
 
 // Four broad teeth round a see-through hub: the small gear, its side and top
-// teeth two pixels deep so that they show beside the big one; the bottom
-// tooth only one, so that it keeps its outline above the wrench's jaw.
+// teeth two pixels deep so that they show beside the wrench's head.
 const Grid kSmallGear = {
     "..KKK..",
     "..KhK..",
@@ -373,28 +372,27 @@ void paintPencilCell(Image& strip, const StripSpec&, int x) { paintPencilTb(stri
 // 11: keyboard with a pointing hand
 void paintKeyboardCell(Image& strip, const StripSpec&, int x) { paintKeyboardHandTb(strip, x + 1, 1); }
 
-// 12: green wrench over a grey mailbox: the mailbox at the top left with its
-// flag up, the small wrench in the lower right beside the post, set apart by
-// a gap so that neither outline runs into the other.  Like the mail list's
+// 12: green wrench over a grey mailbox: the smaller mailbox at the top left
+// with its flag up, the wrench lying across the lower right past its post,
+// set apart by a gap so that neither outline runs into the other.  Like the mail list's
 // mailbox it takes no light rim: its light body shows on a dark toolbar, and
 // a rim would break its dome into specks.
 void paintMailboxSetupCell(Image& strip, const StripSpec&, int x) {
-  paintMailboxTb(strip, x + 1, 1, pal::metal);
-  paintSmallWrenchApart(strip, x + 9, 8, pal::green);
+  paintSmallMailboxTb(strip, x + 1, 1, pal::metal);
+  paintSmallWrenchApart(strip, x + 6, 5, pal::green);
 }
 
-// 13: cyan wrench with yellow gears: the big gear at the left, in the bright
-// yellow ramp so that the teeth stand off the ground instead of turning
-// brown, the small one at the top right with a side tooth beside the big
-// one's gap, a pixel of background between them, and the small wrench
-// across the lower right, set off from both by a gap and clear of the big
-// gear's hole
+// 13: cyan wrench with yellow gears: the big gear at the top left, in the
+// bright yellow ramp so that the teeth stand off the ground instead of
+// turning brown, the wrench lying over its right side with its head at the
+// top right, and the small gear in the corner under the head; the wrench is
+// set off from both by a gap and clear of the big gear's hole
 void paintGearsCell(Image& strip, const StripSpec&, int x) {
   Legend gearInks = litMaterialLegend(pal::yellow);
   gearInks.push_back({'o', pal::hole});
-  paintGrid(strip, x + 1, 3, kGear, gearInks, "gear");
-  paintGrid(strip, x + 12, 1, kSmallGear, gearInks, "small gear");
-  paintSmallWrenchApart(strip, x + 8, 8, pal::cyan);
+  paintGrid(strip, x + 1, 1, kGear, gearInks, "gear");
+  paintGrid(strip, x + 12, 12, kSmallGear, gearInks, "small gear");
+  paintSmallWrenchApart(strip, x + 5, 3, pal::cyan);
 }
 
 // 14: stack of address cards
@@ -436,14 +434,19 @@ void paintPrinterCell(Image& strip, const StripSpec&, int x) {
             "printer");
 }
 
-// 20: page under a magnifying glass
+// 20: page under a magnifying glass: the glass white inside its dark ring,
+// tinted only on its far side, and set apart from the page by a gap, so that
+// a greyed button shows a ring with its handle and not a dark wedge on the
+// page's lines; the handle in mid grey, which shows on a black toolbar too.
 void paintPreviewCell(Image& strip, const StripSpec&, int x) {
   paintPageTb(strip, x + 2, 1, 11, 15, pal::paper);
   paintPageLinesTb(strip, x + 2, 1, 11, 15, pal::metal.shade);
-  paintGrid(strip, x + 8, 8, kMagnifier,
+  Image glass = makeImage(10, 10, pal::toolbarFace);
+  paintGrid(glass, 0, 0, kMagnifier,
             Legend{{'K', pal::metal.line}, {'w', pal::white}, {'c', pal::cyan.hi}, {'C', pal::cyan.base},
-                   {'D', pal::ink}},
+                   {'D', pal::metal.shade}},
             "magnifier");
+  pasteApart(strip, x + 8, 8, glass);
 }
 
 // 21: letter, reply and forward arrows
@@ -532,20 +535,15 @@ void paintClockCell(Image& strip, const StripSpec& spec, int x) {
   lightHalo(strip, x + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, clockLines, 1, kRim);
 }
 
-// 33: cyan wrench over folders and a tray: the small wrench across the
-// folders' right half, set off from them by a gap so that the folders' tabs
-// and front flap keep their edges at the left instead of running into the
-// wrench.  What the wrench leaves of the folders at its lower right is
-// background: a speck of yellow and the back folder's edge there, apart
-// from the folders, read at real size as a third object.
+// 33: cyan wrench over folders and a tray: the folders sit low in the tray,
+// so that the wrench's head stands above their tabs in the top right corner
+// where nothing runs into it, and its handle lies across them, set off by a
+// gap.
 void paintFolderSetupCell(Image& strip, const StripSpec& spec, int x) {
-  paintFoldersTb(strip, x + 1, 2, pal::yellow);
+  paintFoldersTb(strip, x + 1, 4, pal::yellow);
   paintTrayTb(strip, x + 1, 11, 18, pal::blue);
   partFromTray(strip, spec, x + 1, 11, 18);
-  paintSmallWrenchApart(strip, x + 8, 1, pal::cyan);
-  fillRect(strip, x + 13, 9, 5, 2, pal::toolbarFace);
-  fillRect(strip, x + 12, 11, 5, 1, pal::toolbarFace);
-  fillRect(strip, x + 8, 12, 8, 1, pal::toolbarFace);
+  paintSmallWrenchApart(strip, x + 6, 1, pal::cyan);
 }
 
 // 34: cyan wrench beside a tree of letters
