@@ -28,8 +28,12 @@ def run(tool, args, granted=None):
 
 
 message = os.path.join(FIXTURES, "nested_multipart.eml")
-for mode in ([], ["--json"], ["--serialize"], ["--find", "text/html"], ["--header", "content-type"]):
-    args = mode + [message]
+# A mailbox's messages are answered one by one: once memory has run out,
+# what was printed is the answers of the messages before, whole.
+mailbox = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures", "crlf.mbox")
+for mode, path in [(mode, path) for path in (message, mailbox)
+                   for mode in ([], ["--json"], ["--serialize"], ["--find", "text/html"], ["--header", "content-type"])]:
+    args = mode + [path]
     full = run(MIMETREE, args)
     check(f"{args} with memory to spare: status", full.returncode, 0)
     ran_out = answered = 0
@@ -43,7 +47,9 @@ for mode in ([], ["--json"], ["--serialize"], ["--find", "text/html"], ["--heade
         ran_out += 1
         check(f"{what}: status (stderr {result.stderr!r})", result.returncode, 1)
         check(f"{what}: says so", b"not enough memory" in result.stderr, True)
-        if b": not enough memory\n" in result.stderr:
+        if path == mailbox:
+            check(f"{what}: output, the answers before memory ran out", full.stdout.startswith(result.stdout), True)
+        elif b": not enough memory\n" in result.stderr:
             check(f"{what}: output of a failed parse", result.stdout, b"")
     # The loop must have seen both sides: refusals, then the whole answer.
     if ran_out == 0 or answered == 0:
