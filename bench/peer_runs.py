@@ -204,11 +204,21 @@ def run_once(argv, stdin, output, scratch, timeout):
     except (OSError, ValueError, IndexError):
         peak = None
     if child.returncode != 0:
-        err = open(os.path.join(scratch, "stderr"), "rb").read().decode("utf-8", "replace")
-        lines = [l for l in err.splitlines() if l.strip() and not l.startswith("Command ")]
-        why = f"exit status {child.returncode}" + (f": {lines[0][:120]}" if lines else "")
+        said = first_complaint(os.path.join(scratch, "stderr"))
+        why = f"exit status {child.returncode}" + (f": {said}" if said else "")
         return child.returncode, wall, peak, None, why
     return 0, wall, peak, stdout_path if output == "stdout" else folder, ""
+
+
+def first_complaint(path):
+    """The first line a tool wrote to standard error, shortened, or "";
+    /usr/bin/time's own line on a failed command is not the tool's."""
+    try:
+        err = open(path, "rb").read().decode("utf-8", "replace")
+    except OSError:
+        return ""
+    lines = [l.strip() for l in err.splitlines() if l.strip() and not l.startswith("Command ")]
+    return lines[0][:120] if lines else ""
 
 
 def stream_lines(data, notices=()):
@@ -299,7 +309,8 @@ def measure(jobs, repetitions, timeout, scratch_root):
             ok, why = check(job, tool, output, where, reference)
             row["output_bytes"] = output_size(where)
             if not ok:
-                row.update(status="failed", reason=why)
+                said = first_complaint(os.path.join(scratch, "stderr"))
+                row.update(status="failed", reason=why + (f" (it said: {said})" if said else ""))
                 continue
             row["status"] = "ok"
             if why:
