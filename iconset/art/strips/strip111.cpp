@@ -8,7 +8,6 @@
 #include "../motifs/computer16.h"
 #include "../motifs/envelope16.h"
 #include "../motifs/page16.h"
-#include "../motifs/paper_clip.h"
 #include "../motifs/red_x_tb.h"
 #include "../palette.h"
 #include "../primitives.h"
@@ -187,24 +186,61 @@ void paintCrossedCard(Image& img, int x, int y) {
   }
 }
 
-// A card on a black base: the list's card lying as in its plain picture,
-// its foot sunk into a black block one pixel narrower on each side, so the
-// card's lower corners show beside the block and the block reads as the
-// base it stands in.  The block's top edge is lit in the metal's base grey,
-// which gives it a face on a light list, and a light rim round it carries
-// it on a dark one.  (A card stood on end read as a page, a narrow plinth
-// under a lying card as a screen on its stand.)
-void paintCardOnBase(Image& img, int x, int y) {
-  paintCard16(img, x, y - 2);
-  const Grid kBase = {
-      "khhhhhhhhhhk",
-      "kkkkkkkkkkkk",
-      "kkkkkkkkkkkk",
-  };
-  paintGrid(img, x + 2, y + 10, kBase, {{'k', pal::black}, {'h', pal::metal.base}}, "strip111 card base");
-  const Rgb dark[] = {pal::black};
-  lightHalo(img, x + 1, y + 10, kHalf - 2, 4, pal::magentaKey, dark, 1, pal::metal.hi);
-}
+// A small card standing in a black base: the list's card cut down, its foot
+// sunk behind the base's front, and the base wider than the card, so that
+// its ends show either side.  The base's top edge is lit in a mid grey,
+// which gives it a face on a light list, and a light rim closes round its
+// ends and bottom, so that on a black list it still shows as a box the card
+// stands in and not as a bare card.  (A card stood on end read as a page, a
+// narrow plinth under a lying card as a screen on its stand, and a black
+// block under the full-size card vanished on black into a copy of the
+// plain card.)
+const Grid kCardOnBase = {
+    "................",
+    "..KKKKKKKKKKKK..",
+    "..KwiiiwwRRRsK..",
+    "..KwwwwwwRrRsK..",
+    "..KwiiwwwRRRsK..",
+    "..KwwBBBBBBwsK..",
+    "..KwwwwwwwwwsK..",
+    "..KwwBBBBBwwsK..",
+    "..KwwwwwwwwwsK..",
+    "..KwwwwwwwwwsK..",
+    ".LhhhhhhhhhhhhL.",
+    ".LkkkkkkkkkkkkL.",
+    ".LkkkkkkkkkkkkL.",
+    ".LLLLLLLLLLLLLL.",
+    "................",
+};
+const Legend kCardOnBaseInks = {
+    {'K', pal::paper.line}, {'w', pal::white},       {'s', pal::paper.shade}, {'R', pal::red.shade},
+    {'r', pal::red.base},   {'i', pal::metal.shade}, {'B', pal::blue.base},   {'k', pal::black},
+    {'h', pal::metal.shade}, {'L', pal::metal.hi},
+};
+
+// The list's paper clip, lying on its side across the middle of the wide
+// cell: one wire bent into a wide loop open to the right and, inside it, a
+// narrower loop open to the left, the legs parallel with two pixels of
+// background between them, so that the loops read as a clip's at real size
+// and not as a squiggle.  The wire is a light core in the metal's dark
+// outline, lit on the outer loop's top and left, so that on a dark list
+// the core alone still draws the clip.
+const Grid kListClip = {
+    "..KKKKKKKKKKKKKKKKKKKK......",
+    ".KhhhhhhhhhhhhhhhhhhhhK.....",
+    "KhKKKKKKKKKKKKKKKKKKKK......",
+    "KhK.........................",
+    "KhK.........................",
+    "KhK...KKKKKKKKKKKKKKKKKKKK..",
+    "KhK..KbbbbbbbbbbbbbbbbbbbbK.",
+    "KhK...KKKKKKKKKKKKKKKKKKKKbK",
+    "KhK......................KbK",
+    "KhK......................KbK",
+    "KhKKKKKKKKKKKKKKKKKKKKKKKKbK",
+    ".KbbbbbbbbbbbbbbbbbbbbbbbbK.",
+    "..KKKKKKKKKKKKKKKKKKKKKKKK..",
+};
+const Legend kListClipInks = {{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base}};
 
 // The delete X washed out: the red X's shape in pale reds, for a deletion
 // that is only marked, not done.  The outline keeps a mid pink, so that the
@@ -238,8 +274,8 @@ void drawStrip111(Image& strip) {
   paintCard16(strip, at(3) + right, 0);
   paintCrossedCard(strip, at(4) + right, 0);
   paintGrid(strip, at(5), 0, kFlag, kFlagInks, "strip111 flag");
-  paintCardOnBase(strip, at(6) + right, 0);
-  paintPaperClip(strip, at(7) + kHalf - kPaperClipLong / 2, 1, true, pal::magentaKey);
+  paintGrid(strip, at(6) + right, 0, kCardOnBase, kCardOnBaseInks, "strip111 card on base");
+  paintGrid(strip, at(7) + 2, 1, kListClip, kListClipInks, "strip111 paper clip");
   const pal::Ramp* balls[] = {&pal::red, &pal::yellow, &pal::green, &pal::blue};
   for (int i = 0; i < 4; ++i) paintGrid(strip, at(8 + i) + 2, 2, kBall, rampLegend(*balls[i]), "strip111 ball");
   paintGrid(strip, at(12) + kHalf - 4, h - 10, kLetterH, rampLegend(pal::blue), "strip111 H");
