@@ -18,3 +18,10 @@ void paintFolderTb(Image& img, int x, int y, const pal::Ramp& ramp);
 constexpr int kFoldersTbWidth = 17;
 constexpr int kFoldersTbHeight = 14;
 void paintFoldersTb(Image& img, int x, int y, const pal::Ramp& ramp);
+
+// paintSmallFoldersTb: the pair cut down to 12x11, for a picture where they
+// stand in a tray between its walls, a pixel of background on either side,
+// so that the tray keeps its own shape when greyed.
+constexpr int kSmallFoldersTbWidth = 12;
+constexpr int kSmallFoldersTbHeight = 11;
+void paintSmallFoldersTb(Image& img, int x, int y, const pal::Ramp& ramp);

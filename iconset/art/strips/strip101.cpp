@@ -410,11 +410,16 @@ void paintNewFolderCell(Image& strip, const StripSpec&, int x) {
   paintSparkleTb(strip, x + 12, 1);
 }
 
-// 17: folders over a blue tray
+// 17: folders over a blue tray: the smaller pair stands in the tray with a
+// pixel of background between it and each wall, so that the walls rise on
+// their own beside the folders and a greyed button still shows the tray.
 void paintFoldersTrayCell(Image& strip, const StripSpec& spec, int x) {
-  paintFoldersTb(strip, x + 2, 1, pal::yellow);
+  paintSmallFoldersTb(strip, x + 4, 3, pal::yellow);
   paintTrayTb(strip, x + 1, 11, 18, pal::blue);
   partFromTray(strip, spec, x + 1, 11, 18);
+  // the white row runs on under the back folder to the wall, where the
+  // front one leaves a pocket of background
+  hline(strip, x + 14, 12, 2, pal::white);
 }
 
 // 18: window, arrow to its top left corner
@@ -535,14 +540,16 @@ void paintClockCell(Image& strip, const StripSpec& spec, int x) {
   lightHalo(strip, x + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, clockLines, 1, kRim);
 }
 
-// 33: cyan wrench over folders and a tray: the folders sit low in the tray,
-// so that the wrench's head stands above their tabs in the top right corner
-// where nothing runs into it, and its handle lies across them, set off by a
-// gap.
+// 33: cyan wrench over folders and a tray: the small folders stand in the
+// tray between its walls as in 17, and the wrench lies across them, its
+// head in the top right corner, set off by a gap.  What the wrench leaves of
+// the folders at its lower right is background: specks of yellow there,
+// apart from the folders, read at real size as a third object.
 void paintFolderSetupCell(Image& strip, const StripSpec& spec, int x) {
-  paintFoldersTb(strip, x + 1, 4, pal::yellow);
+  paintSmallFoldersTb(strip, x + 4, 3, pal::yellow);
   paintTrayTb(strip, x + 1, 11, 18, pal::blue);
   partFromTray(strip, spec, x + 1, 11, 18);
+  fillRect(strip, x + 10, 8, 6, 5, pal::toolbarFace);
   paintSmallWrenchApart(strip, x + 6, 1, pal::cyan);
 }
 
