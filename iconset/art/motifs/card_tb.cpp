@@ -5,16 +5,19 @@
 
 namespace {
 
+// The portrait stands a column in from the card's edge, its head a row of
+// white apart from its shoulders, so that greyed it is a head over a bust
+// and not a dark mark run into the card's outline.
 const Grid kAddressCard = {
     "KKKKKKKKKKKKKKK",
     "KwwwwwwwwwwwwsK",
-    "KwHHHwwRRRRRwsK",
-    "KwHffwwwwwwwwsK",
-    "KwwfwwwggggwwsK",
-    "KwBBBwwwwwwwwsK",
-    "KBbbbBwggggggsK",
-    "KBbbbBwwwwwwwsK",
-    "KBbbbBwgggwwwsK",
+    "KwwHHHwwRRRRRsK",
+    "KwwHffwwwwwwwsK",
+    "KwwwwwwwggggwsK",
+    "KwwBBBwwwwwwwsK",
+    "KwBbbbBwgggggsK",
+    "KwBbbbBwwwwwwsK",
+    "KwBbbbBwgggwwsK",
     "KsssssssssssssK",
     "KKKKKKKKKKKKKKK",
 };
@@ -23,15 +26,16 @@ const Grid kAddressCard = {
 // girl's head and shoulders, her hair framing the face and falling to the
 // shoulders, a red ribbon in it.  White card shows on both sides of the head,
 // above it, beside the neck and under the shoulders, so that a greyed button,
-// which keeps only the white, still shows a head on shoulders.
+// which keeps only the white, still shows a head on shoulders; the white of
+// her eyes and a shine on her hair show a face in it.
 const Grid kPortraitCard = {
     "KKKKKKKKKKKKKK",
     "KwwwwwwwwwwwsK",
     "KwwwwGGGGwwwsK",
-    "KwwwGYYYYRwwsK",
+    "KwwwGwwYYRwwsK",
     "KwwGYYYYYYGwsK",
     "KwwGYffffYGwsK",
-    "KwwGYkffkYGwsK",
+    "KwwGwkffwkGwsK",
     "KwwGYffffYGwsK",
     "KwwGYfmmfYGwsK",
     "KwwGYYffYYGwsK",

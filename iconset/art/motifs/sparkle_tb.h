@@ -10,6 +10,13 @@ constexpr int kSparkleTbHeight = 7;
 // paintSparkleTb: paints the star; clipped by the image, never fails.
 void paintSparkleTb(Image& img, int x, int y);
 
+// partSparkleTb: after paintSparkleTb at the same (x, y), turns white every
+// pixel of the picture under the star that touches it (background pixels
+// stay), so that the star stands apart from the object it is laid over: a
+// greyed button keeps the white open, and the star no longer runs into the
+// object's outline as one speckled lump.
+void partSparkleTb(Image& img, int x, int y, Rgb background);
+
 // The same star cut to 5 x 3 for the 16-pixel list pictures, where it marks
 // the changed twin of a picture (top left corner at (x, y)).
 constexpr int kSparkle16Width = 5;

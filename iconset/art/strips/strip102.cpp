@@ -42,6 +42,7 @@ void drawStrip102(Image& strip) {
   paintWritingCardTb(strip, at(0) + 1, 7);
   paintGrid(strip, at(0) + 8, 1, kPen, kPenInks, "strip102 pen");
   paintSparkleTb(strip, at(0) + 1, 1);
+  partSparkleTb(strip, at(0) + 1, 1, spec.background);
 
   paintScissorsTb(strip, at(1) + 2, 1);
   paintTwoPagesTb(strip, at(2) + 2, 1);
@@ -50,12 +51,15 @@ void drawStrip102(Image& strip) {
 
   paintAddressCardsTb(strip, at(5) + 3, 2);
   paintSparkleTb(strip, at(5) + 1, 1);
+  partSparkleTb(strip, at(5) + 1, 1, spec.background);
 
   paintPortraitCardTb(strip, at(6) + 4, 4);
   paintSparkleTb(strip, at(6) + 1, 1);
+  partSparkleTb(strip, at(6) + 1, 1, spec.background);
 
   paintAddressCardTb(strip, at(7) + 3, 7);
   paintSparkleTb(strip, at(7) + 1, 1);
+  partSparkleTb(strip, at(7) + 1, 1, spec.background);
 
   paintKeyboardHandTb(strip, at(8) + 1, 1);
 }
