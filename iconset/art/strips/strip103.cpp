@@ -102,19 +102,21 @@ const Legend kTextBoxInks = {
     {'k', pal::ink},        {'U', pal::blue.base},
 };
 
-// The arrows of the page sent on: two bold chevrons, light blue bodies
-// two pixels thick, under the pen and beside the page with a column of
-// background between them, so that they read at once as arrows onward.
+// The arrows of the page sent on: two bold chevrons side by side, a
+// column of background between them and between them and the page, so
+// that greyed they stay two arrows and do not run together into one
+// shape.  Each keeps a pure white lit edge along its upper arm.  The
+// point of the first closes the notch of the second round a gap ('o') that
+// stays see-through.
 const Grid kSendOnArrows = {
-    "KK.KK....",
-    "KhKKhK...",
-    "KbhKbhK..",
-    ".KbhKbhK.",
-    "..KbbKbbK",
-    ".KbsKbsK.",
-    "KbsKbsK..",
-    "KsKKsK...",
-    "KK.KK....",
+    "KK...KK..",
+    "KhK..KhK.",
+    "KbhK.KbhK",
+    ".KbhKoKbK",
+    ".KbsKoKbK",
+    "KbsK.KbsK",
+    "KsK..KsK.",
+    "KK...KK..",
 };
 
 // Undo: an arc over the top ending in a head that points down on the left.
@@ -359,7 +361,9 @@ void drawStrip103(Image& strip) {
   paintPointingHandUpTb(strip, at(16) + 5, 1);
   paintGrid(strip, at(17), 0, kSpelling, kSpellingInks, "strip103 spelling");
   paintPagePen(strip, at(18), 1);
-  paintGrid(strip, at(18) + 10, 9, kSendOnArrows, litMaterialLegend(pal::blueLight), "strip103 send-on arrows");
+  Legend arrowsInks = litMaterialLegend(pal::blueLight);
+  arrowsInks.push_back({'o', pal::hole});
+  paintGrid(strip, at(18) + 10, 10, kSendOnArrows, arrowsInks, "strip103 send-on arrows");
   paintGrid(strip, at(19), 0, kPageDisk, kPageDiskInks, "strip103 page with disk");
   paintGrid(strip, at(20), 0, kHtml, {{'k', pal::orange.shade}}, "strip103 html");
   paintGrid(strip, at(21) + 1, 10, kFace, faceInks(pal::brown), "strip103 face left");
@@ -382,5 +386,5 @@ void drawStrip103(Image& strip) {
   // Beside the page only over the arrows' tops: a rim in the gap between
   // arrows and page would close it, and one in the notch of a chevron would
   // fill it back into a triangle.
-  lightRim(strip, at(18) + 10, 8, 9, 1, spec.background, blueLine, 1, pal::white);
+  lightRim(strip, at(18) + 10, 9, 9, 1, spec.background, blueLine, 1, pal::white);
 }
