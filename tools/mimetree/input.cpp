@@ -19,6 +19,7 @@ void Input::release() {
   length = 0;
   mapped = 0;
   released = 0;
+  aheadTo = 0;
 }
 
 void Input::releaseBefore(const char* upTo, std::size_t ahead) {
@@ -29,7 +30,11 @@ void Input::releaseBefore(const char* upTo, std::size_t ahead) {
     released = done;
   }
   std::size_t end = done + ahead < length ? done + ahead : length;
-  mapAhead(bytes + done, end - done);
+  std::size_t from = aheadTo > done ? roundDownToPage(aheadTo) : done;
+  if (end > from) {
+    mapAhead(bytes + from, end - from);
+    aheadTo = end;
+  }
 }
 
 void Input::dropBetween(const char* from, const char* to) {
@@ -37,7 +42,9 @@ void Input::dropBetween(const char* from, const char* to) {
   std::size_t first = roundDownToPage(static_cast<std::size_t>(from - bytes) + pageBytes() - 1);
   std::size_t last = roundDownToPage(static_cast<std::size_t>(to - bytes));
   if (first < released) first = roundDownToPage(released + pageBytes() - 1);
-  if (last > first) dropPages(bytes + first, last - first);
+  if (last <= first) return;
+  dropPages(bytes + first, last - first);
+  if (aheadTo > first) aheadTo = first;
 }
 
 bool inputShrank() { return mappedFileShrank(); }

@@ -14,13 +14,16 @@ struct Input {
   std::size_t length = 0;
   std::size_t mapped = 0;    // bytes of address space mapped at bytes; 0 when read
   std::size_t released = 0;  // of those, the leading ones already given back
+  std::size_t aheadTo = 0;   // how far they have been asked to be mapped ahead
   Input() = default;
   ~Input();
   // release: gives the bytes back early, once nothing points into them.
   void release();
   // releaseBefore: gives back the whole pages of a mapped file before upTo,
   // which nothing will read again, and has the next ahead bytes behind it
-  // mapped in one go; does nothing for text that was read.
+  // mapped in one go (those not asked for before: a mailbox's small
+  // messages each begin a parse, and would otherwise ask for the same
+  // stretch again and again); does nothing for text that was read.
   void releaseBefore(const char* upTo, std::size_t ahead);
   // dropBetween: lets the whole pages of a mapped file between from and to
   // leave memory while they stay mapped: they are read from the file again

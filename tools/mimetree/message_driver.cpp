@@ -170,6 +170,8 @@ int runOnMailbox(Input& input, const Question& question) {
   if (!answered && !question.missing.empty()) {
     if (number == 0) {
       complain("%s: the mailbox holds no message", question.missing.c_str());
+    } else if (question.only != kEveryMessage) {
+      complain("%s in message %ld", question.missing.c_str(), question.only);
     } else if (number == 1) {
       complain("%s in its one message", question.missing.c_str());
     } else {
