@@ -9,33 +9,39 @@
 namespace {
 
 // The stack in 16 colours: the same drawing as the 256-colour images with
-// each colour swapped by hand.  The standard colours hold no skin tone; a
-// light grey face on the white card reads as blank, so the face goes to the
-// yellow, which a small figure shows as a face, and its shade to the olive;
-// the hair goes to the dark red.
-const std::vector<ColourSwap> kSwaps = {
-    {pal::paper.line, pal::standard16[7]},  {pal::white, pal::standard16[15]},
-    {pal::paper.base, pal::standard16[15]}, {pal::paper.shade, pal::standard16[8]},
-    {pal::brown.line, pal::standard16[1]},  {pal::skin.base, pal::standard16[11]},
-    {pal::skin.shade, pal::standard16[3]},  {pal::ink, pal::standard16[0]},
-    {pal::blue.line, pal::standard16[4]},   {pal::blue.base, pal::standard16[12]},
-    {pal::blue.shade, pal::standard16[4]},  {pal::red.base, pal::standard16[9]},
-    {pal::metal.shade, pal::standard16[7]},
-};
+// each colour swapped by hand.  The standard colours hold no skin tone, so
+// the face is pale under hair gone from dark brown to black, the pale face
+// under dark hair of the 256-colour images (a yellow face under dark red
+// hair read as another figure than theirs).  On the large card the face is
+// white, drawn out by the hair and by its shade in the dark grey round the
+// cheeks and chin; the small face has no shade beside its eyes, and white
+// there ran into the card, so it is the light grey, as light as the skin.
+std::vector<ColourSwap> swapsWithFace(Rgb face) {
+  return {
+      {pal::paper.line, pal::standard16[7]},  {pal::white, pal::standard16[15]},
+      {pal::paper.base, pal::standard16[15]}, {pal::paper.shade, pal::standard16[8]},
+      {pal::brown.line, pal::standard16[0]},  {pal::skin.base, face},
+      {pal::skin.shade, pal::standard16[7]},  {pal::ink, pal::standard16[0]},
+      {pal::blue.line, pal::standard16[4]},   {pal::blue.base, pal::standard16[12]},
+      {pal::blue.shade, pal::standard16[4]},  {pal::red.base, pal::standard16[9]},
+      {pal::metal.shade, pal::standard16[7]},
+  };
+}
 
 // The small stack: the toolbar's three cards with their small figure crowd
 // a 16-pixel image, so here one card stands behind a wider front card whose
 // portrait is bigger: a head five pixels across with eyes, under dark hair,
-// and a shirt edged all round in its dark blue, so that in 16 colours the
-// face still reads as a face and the shirt keeps its shape.
+// its cheeks and chin shaded as the large portrait's are, and a shirt edged
+// all round in its dark blue, so that in 16 colours the face still has its
+// edge on the white card and the shirt keeps its shape.
 const Grid kFrontCard16 = {
     "KKKKKKKKKKKKK",
     "KwwwwwwwwwwsK",
     "KwHHHHHwwwwsK",
     "KwHfffHwRRRsK",
     "KwfkfkfwwwwsK",
-    "KwfffffwgggsK",
-    "KwwfffwwwwwsK",
+    "KwofffowgggsK",
+    "KwwooowwwwwsK",
     "KwBBBBBwgggsK",
     "KBbbbbbBwwwsK",
     "KBbbbbbBssssK",
@@ -47,9 +53,9 @@ void paintCardStack16(Image& img) {
   vline(img, 13, 2, 8, pal::paper.shade);
   frameRect(img, 3, 1, 12, 10, pal::paper.line);
   const Legend legend = {
-      {'K', pal::paper.line}, {'w', pal::white},     {'s', pal::paper.shade}, {'H', pal::brown.line},
-      {'f', pal::skin.base},  {'k', pal::ink},       {'B', pal::blue.line},   {'b', pal::blue.base},
-      {'R', pal::red.base},   {'g', pal::metal.shade},
+      {'K', pal::paper.line}, {'w', pal::white},      {'s', pal::paper.shade}, {'H', pal::brown.line},
+      {'f', pal::skin.base},  {'o', pal::skin.shade}, {'k', pal::ink},         {'B', pal::blue.line},
+      {'b', pal::blue.base},  {'R', pal::red.base},   {'g', pal::metal.shade},
   };
   paintGrid(img, 1, 4, kFrontCard16, legend, "icon116 16x16 cards");
 }
@@ -58,9 +64,9 @@ void paintCardStack16(Image& img) {
 
 void drawIcon116(IconGroup& group) {
   paintCardStack16(group.images[0].pixels);
-  mapToStandard16(group.images[0].pixels, kSwaps, "icon116 16x16 4-bit");
+  mapToStandard16(group.images[0].pixels, swapsWithFace(pal::standard16[8]), "icon116 16x16 4-bit");
   paintCardStack16(group.images[1].pixels);
   paintCardStack32(group.images[2].pixels, 0, 0);
-  mapToStandard16(group.images[2].pixels, kSwaps, "icon116 32x32 4-bit");
+  mapToStandard16(group.images[2].pixels, swapsWithFace(pal::standard16[15]), "icon116 32x32 4-bit");
   paintCardStack32(group.images[3].pixels, 0, 0);
 }
