@@ -124,44 +124,49 @@ const Legend kPaletteInks = {
     {'Y', pal::yellow.base}, {'G', pal::green.base}, {'u', pal::blue.base},   {'o', pal::hole},
 };
 
+// Digits and bullets are drawn heavy, strokes two pixels wide, in the hand
+// of the bar's B, I and U: a greyed button etches them in its shadow only,
+// and on a beige or light face, where its white highlight hardly shows,
+// one-pixel digits and ringed bullets faded to a trace.
 const Grid kNumbered = {
     "................",
     "................",
-    "..n.............",
-    ".nn...iiiiiiiii.",
-    "..n.............",
-    "..n.............",
-    ".nnn..iiiiiii...",
+    "..nn............",
+    ".nnn..iiiiiiiii.",
+    "..nn............",
+    "..nn............",
+    ".nnnn.iiiiiii...",
     "................",
+    ".nnn............",
+    "...nn.iiiiiiiii.",
+    "..nn............",
     ".nn.............",
-    "...n..iiiiiiiii.",
-    "..n.............",
-    ".n..............",
-    ".nnn..iiiiii....",
+    ".nnnn.iiiiii....",
     "................",
     "................",
 };
 // The digits in the orange's shade, a mid tone that shows on a light and a
-// dark toolbar without a rim, which would run one-pixel digits together.
+// dark toolbar without a rim, which would run the digits together.
 const Legend kNumberedInks = {{'n', pal::orange.shade}, {'i', pal::ink}};
 
-// Round bullets in the blue's mid tone round a pale core, with no dark
-// outline: the mid tone holds on a light toolbar and the core on a dark one.
+// Square bullets in the blue's mid tone, lit white at the top left, with
+// no dark outline: the mid tone holds on a light toolbar and the white and
+// the rim on a dark one.
 const Grid kBulleted = {
     "................",
     "................",
-    "...b............",
-    "..bcb.iiiiiiiii.",
-    "...b............",
     "................",
-    "...b............",
-    "..bcb.iiiiiii...",
-    "...b............",
+    "..cbb...........",
+    "..bbb.iiiiiiiii.",
+    "..bbb...........",
     "................",
-    "...b............",
-    "..bcb.iiiiiiii..",
-    "...b............",
+    "..cbb...........",
+    "..bbb.iiiiiii...",
+    "..bbb...........",
     "................",
+    "..cbb...........",
+    "..bbb.iiiiiiii..",
+    "..bbb...........",
     "................",
 };
 const Legend kBulletInks = {{'c', pal::white}, {'b', pal::blue.base}, {'i', pal::ink}};
