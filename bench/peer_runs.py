@@ -120,6 +120,15 @@ class Job:
         self.notices[tool] = set(notices)
 
 
+def versions():
+    """The Debian packages of the other tools, with their versions."""
+    found = {"Python": sys.version.split()[0]}
+    for package in ("mblaze", "maildrop", "ripmime", "mpack"):
+        text = listing(["dpkg-query", "-W", "-f", "${Version}", package])
+        found[package] = text or "not installed"
+    return found
+
+
 def build_jobs(mimetree, attachment, message):
     email_peer = [sys.executable, os.path.join(HERE, "peer_email.py")]
     jobs = []
@@ -363,7 +372,7 @@ def main():
                       os.path.abspath(args.message))
     rows = measure(jobs, args.repetitions, args.timeout, scratch_root)
     with open(os.path.join(args.out, "peers.json"), "w") as f:
-        json.dump({"repetitions": args.repetitions, "rows": rows}, f, indent=1)
+        json.dump({"repetitions": args.repetitions, "versions": versions(), "rows": rows}, f, indent=1)
 
 
 if __name__ == "__main__":

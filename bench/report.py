@@ -229,7 +229,8 @@ def peers_main(results):
     rows = measured["rows"]
     print("\n### Decoding: whole processes beside the tools people use\n")
     print(f"Wall time is the median of {measured['repetitions']} runs (the tools in turn), MB/s of input; "
-          "peak is the process's maximum resident set; output is what it wrote.\n")
+          "peak is the process's maximum resident set; output is what it wrote.  Versions: "
+          + ", ".join(f"{k} {v}" for k, v in measured.get("versions", {}).items()) + ".\n")
     print("| job | input | tool | wall s | MB/s | peak MB | output MB | peak / (input + output) "
           "| mimetree's time / tool's | notes |")
     print("|---|---|---|---:|---:|---:|---:|---:|---:|---|")

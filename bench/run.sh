@@ -79,7 +79,7 @@ install_peers() {
 run_peers() {
   install_peers
   echo "== decoding beside the other tools" >&2
-  python3 bench/peer_runs.py --mimetree "$mimetree" --out "$results" \
+  /usr/bin/python3 bench/peer_runs.py --mimetree "$mimetree" --out "$results" \
     --message "$cache/stress/${decode_inputs[0]}.eml" --attachment "$cache/stress/${decode_inputs[1]}.eml" \
     --repetitions "$(( repetitions < 5 ? 5 : repetitions ))" || echo "   peer_runs.py failed" >&2
 }
