@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "body_stream.h"
+#include "complaint.h"
+#include "part_path.h"
+#include "part_summary.h"
 #include "tree_walk.h"
+#include "utf8_text.h"
 
 namespace {
 
@@ -30,6 +35,53 @@ void putString(Output& out, const char* bytes, std::size_t n) {
 
 void putString(Output& out, const char* text) { putString(out, text, std::strlen(text)); }
 
+// putUnicode: decoded UTF-8 text as a JSON string of its characters, each
+// one outside printable ASCII as \u escapes (a pair beyond U+FFFF), so the
+// output stays ASCII; a byte that is no UTF-8 (none should come) as U+FFFD.
+void putUnicode(Output& out, const std::string& text) {
+  static const char hex[] = "0123456789abcdef";
+  std::string quoted = "\"";
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
+  std::size_t n = text.size();
+  auto escape = [&](unsigned long u) {
+    quoted += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) quoted += hex[(u >> shift) & 15];
+  };
+  for (std::size_t at = 0; at < n;) {
+    unsigned char b = p[at];
+    if (b < 0x80) {
+      if (b == '"' || b == '\\') {
+        quoted += '\\';
+        quoted += static_cast<char>(b);
+      } else if (b >= 0x20 && b < 0x7F) {
+        quoted += static_cast<char>(b);
+      } else {
+        escape(b);
+      }
+      ++at;
+      continue;
+    }
+    std::size_t step = utf8SequenceLength(p + at, n - at);
+    if (step == 0) {
+      escape(0xFFFD);
+      ++at;
+      continue;
+    }
+    unsigned long u = b & (0xFF >> (step + 1));
+    for (std::size_t i = 1; i < step; ++i) u = u << 6 | (p[at + i] & 0x3F);
+    if (u > 0xFFFF) {
+      u -= 0x10000;
+      escape(0xD800 | (u >> 10));
+      escape(0xDC00 | (u & 0x3FF));
+    } else {
+      escape(u);
+    }
+    at += step;
+  }
+  quoted += '"';
+  out.put(quoted);
+}
+
 void putLines(Output& out, const char* name, const StringList& list) {
   out.put(",\"");
   out.put(name);
@@ -47,12 +99,22 @@ Answer printJson(Message& message, Output& out) {
   const std::string& rest = message.rest;
   // For each open object, whether its "children" list has been begun.
   std::vector<bool> childrenBegun;
+  std::string fallback = charsetOf(message.root);
+  BodyEnds ends;
+  bool noMemory = false;
   bool tooDeep = false;
   WalkEnd end = walkParts(message.root, [&](const PartStep& step) {
     if (!step.part) {
       out.put(childrenBegun.back() ? "]}" : ",\"children\":[]}");
       childrenBegun.pop_back();
+      ends.leave();
       return true;
+    }
+    bool cut = ends.enter(step);
+    PartSummary summary;
+    if (!summarizePart(*step.part, cut, fallback.empty() ? nullptr : fallback.c_str(), &summary)) {
+      noMemory = true;
+      return false;
     }
     if (step.message) {
       out.put(",\"message\":{\"type\":");
@@ -79,6 +141,25 @@ Answer printJson(Message& message, Output& out) {
     putString(out, part.openingPadding ? part.openingPadding : "");
     out.put(part.closed ? ",\"closed\":true,\"closingPadding\":" : ",\"closed\":false,\"closingPadding\":");
     putString(out, part.closingPadding ? part.closingPadding : "");
+    // What a reader of the part wants to know, decoded.
+    out.put(",\"path\":");
+    putString(out, shownPath(step).c_str());
+    out.put(",\"fileName\":");
+    if (summary.facts.hasFileName) {
+      putUnicode(out, summary.facts.fileName);
+    } else {
+      out.put("null");
+    }
+    out.put(",\"transferEncoding\":");
+    putString(out, summary.facts.encodingName.data(), summary.facts.encodingName.size());
+    out.put(",\"charset\":");
+    if (summary.facts.charset.empty()) {
+      out.put("null");
+    } else {
+      putString(out, summary.facts.charset.data(), summary.facts.charset.size());
+    }
+    out.put(",\"decodedSize\":");
+    out.put(summary.hasBody ? std::to_string(summary.decodedSize) : std::string("null"));
     putLines(out, "headers", part.headers);
     putLines(out, "body", part.body);
     putLines(out, "trailer", part.trailer);
@@ -95,6 +176,10 @@ Answer printJson(Message& message, Output& out) {
     childrenBegun.push_back(false);
     return true;
   }, &tooDeep);
+  if (noMemory) {
+    complain("not enough memory");
+    return Answer::failed;
+  }
   out.put("\n");
   return walkStatus(end, tooDeep) ? Answer::failed : Answer::given;
 }

@@ -2,12 +2,18 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "command_line.h"
+#include "decoded_header.h"
+#include "extract.h"
+#include "extract_all.h"
 #include "json.h"
 #include "message_driver.h"
 #include "output.h"
+#include "part_path.h"
 #include "part_queries.h"
+#include "readable_text.h"
 #include "text_queries.h"
 #include "tree_print.h"
 #include "version.h"
@@ -18,7 +24,16 @@ const char kUsage[] =
     "usage: mimetree FILE                  the part tree, one line per part\n"
     "       mimetree --json FILE           the part tree as JSON, each byte b as U+00bb\n"
     "       mimetree --serialize FILE      the parsed tree written back to text\n"
-    "       mimetree --header NAME FILE    the value of the outermost part's header NAME\n"
+    "       mimetree --header NAME [--decode] [--all] FILE\n"
+    "                                      the value of the outermost part's header NAME;\n"
+    "                                      --decode: in UTF-8 on one line, --all: every one\n"
+    "       mimetree --extract PATH [--output OUT] FILE\n"
+    "                                      the decoded body of the part at PATH (as --find\n"
+    "                                      prints it), into OUT (replaced) when given\n"
+    "       mimetree --extract-all DIR FILE\n"
+    "                                      every attachment decoded into DIR (made when\n"
+    "                                      missing), never overwriting; each path printed\n"
+    "       mimetree --text FILE           the message's readable text in UTF-8\n"
     "       mimetree --find TYPE/SUBTYPE FILE\n"
     "                                      the number (\"0\" the outermost part, \"1.2\" its\n"
     "                                      first child's second child, \"2.1\" the first\n"
@@ -36,7 +51,9 @@ const char kUsage[] =
     "anywhere; \"--\" ends them.  The tool prints, converts and queries; it never\n"
     "changes FILE.  Exit status 0; 1 when a file cannot be read or holds a NUL\n"
     "byte, when memory runs out, when no part matches (--find) or no header has\n"
-    "that name (--header), in any message; 2 for a wrong command line.  Notes on\n"
+    "that name (--header) or no part has PATH (--extract), in any message, when a\n"
+    "decoded body is known to be incomplete (a base64 text cut short, an unknown\n"
+    "transfer encoding); 2 for a wrong command line.  Notes on\n"
     "what the message claims but the tree could not take go to standard error.\n";
 
 // wrongUse: one line naming what is wrong with the command line, and where
@@ -56,6 +73,12 @@ const OptionSpec kOptions[] = {
     {"--serialize", nullptr, OptionSpec::fileMode, nullptr},
     {"--header", "NAME", OptionSpec::fileMode, nullptr},
     {"--find", "TYPE/SUBTYPE", OptionSpec::fileMode, nullptr},
+    {"--extract", "PATH", OptionSpec::fileMode, nullptr},
+    {"--extract-all", "DIR", OptionSpec::fileMode, nullptr},
+    {"--text", nullptr, OptionSpec::fileMode, nullptr},
+    {"--output", "OUT", OptionSpec::modifier, "--extract"},
+    {"--decode", nullptr, OptionSpec::modifier, "--header"},
+    {"--all", nullptr, OptionSpec::modifier, "--header"},
     {"--addresses", "LIST", OptionSpec::textMode, nullptr},
     {"--filename", "TEXT", OptionSpec::textMode, nullptr},
     {"--mbox", nullptr, OptionSpec::modifier, nullptr},
@@ -82,7 +105,15 @@ bool serializeQuestion(const Command&, Question* question, std::string*) {
 
 bool headerQuestion(const Command& command, Question* question, std::string*) {
   const char* name = command.modeArgument;
-  question->answer = [name](Message& message, Output& out) { return writeHeader(message, name, out); };
+  bool decode = command.given("--decode");
+  bool all = command.given("--all");
+  if (decode || all) {
+    question->answer = [name, all, decode](Message& message, Output& out) {
+      return writeHeaderValues(message, name, all, decode, out);
+    };
+  } else {
+    question->answer = [name](Message& message, Output& out) { return writeHeader(message, name, out); };
+  }
   question->missing = "no header named " + readable(name);
   return true;
 }
@@ -91,6 +122,31 @@ bool findQuestion(const Command& command, Question* question, std::string*) {
   const char* type = command.modeArgument;
   question->answer = [type](Message& message, Output& out) { return writeFound(message, type, out); };
   question->missing = std::string("no part of type ") + type;
+  return true;
+}
+
+bool extractQuestion(const Command& command, Question* question, std::string* wrong) {
+  const char* path = command.modeArgument;
+  std::string section;
+  std::vector<long> numbers;
+  if (!splitMessagePath(path, &question->only, &section) || !parsePath(section.c_str(), &numbers)) {
+    *wrong = "\"" + readable(path) + "\" is no part path such as 0, 1.2 or 3:1.2";
+    return false;
+  }
+  const char* output = command.valueOf("--output");
+  question->answer = [numbers, output](Message& message, Output& out) { return writeExtracted(message, numbers, output, out); };
+  question->missing = "no part " + readable(path);
+  return true;
+}
+
+bool extractAllQuestion(const Command& command, Question* question, std::string*) {
+  const char* folder = command.modeArgument;
+  question->answer = [folder](Message& message, Output& out) { return writeAllExtracted(message, folder, out); };
+  return true;
+}
+
+bool textQuestion(const Command&, Question* question, std::string*) {
+  question->answer = writeReadableText;
   return true;
 }
 
@@ -104,6 +160,9 @@ const FileMode kFileModes[] = {
     {"--serialize", serializeQuestion},
     {"--header", headerQuestion},
     {"--find", findQuestion},
+    {"--extract", extractQuestion},
+    {"--extract-all", extractAllQuestion},
+    {"--text", textQuestion},
 };
 
 int runOnText(int (*question)(const char*, Output&), const char* text) {

@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include "body_stream.h"
+#include "complaint.h"
+#include "decoded_bytes.h"
+#include "part_path.h"
+#include "part_summary.h"
 #include "tree_walk.h"
 
 namespace {
@@ -20,20 +25,41 @@ std::string countOf(const char* name, const StringList& list) {
 }  // namespace
 
 Answer printTree(Message& message, Output& out) {
-  constexpr long kMaxIndent = 32;
   const std::string prefix = linePrefix(message);
+  std::string fallback = charsetOf(message.root);
+  BodyEnds ends;
+  bool noMemory = false;
   bool tooDeep = false;
   WalkEnd end = walkParts(message.root, [&](const PartStep& step) {
-    if (!step.part) return true;
+    if (!step.part) {
+      ends.leave();
+      return true;
+    }
+    bool cut = ends.enter(step);
     const MimePart& part = *step.part;
-    std::string line = prefix;
-    line.append(2 * (step.depth < kMaxIndent ? step.depth : kMaxIndent), ' ');
-    line += std::to_string(step.depth) + " ";
+    PartSummary summary;
+    if (!summarizePart(part, cut, fallback.empty() ? nullptr : fallback.c_str(), &summary)) {
+      noMemory = true;
+      return false;
+    }
+    const PartFacts& facts = summary.facts;
+    std::string line = prefix + shownPath(step) + " ";
     line += part.type[0] || part.subType[0] ? readable(part.type) + "/" + readable(part.subType) : std::string("(no type)");
     if (part.boundary) line += " boundary \"" + readable(part.boundary) + "\"";
+    if (facts.hasFileName) line += " file \"" + shownText(facts.fileName) + "\"";
+    line += " " + readable(facts.encodingName.c_str());
+    if (!facts.charset.empty()) line += " charset " + readable(facts.charset.c_str());
+    if (summary.hasBody) {
+      line += " decoded " + std::to_string(summary.decodedSize) + (summary.decodedSize == 1 ? " byte" : " bytes");
+      if (summary.problems & kDecodeBrokenTail) line += " (base64 cut short)";
+    }
     line += ": " + countOf("headers", part.headers) + ", " + countOf("body", part.body) + ", " + countOf("trailer", part.trailer) + "\n";
     out.put(line);
     return true;
   }, &tooDeep);
+  if (noMemory) {
+    complain("not enough memory");
+    return Answer::failed;
+  }
   return walkStatus(end, tooDeep) ? Answer::failed : Answer::given;
 }

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "mime_part.h"
+
+// Names for the files attachments are saved in.  Every name made here is
+// one file name in the folder it is made for: never empty, never "." or
+// "..", no "/" or "\" and no control byte in it, no device name, at most
+// kLongestFileName bytes, and valid UTF-8 when what it was made from was.
+
+constexpr std::size_t kLongestFileName = 255;
+
+// safeFileName: the file name made of decoded (a decoded file name in
+// UTF-8) through makeFileName, shortened to kLongestFileName bytes at a
+// character's end, keeping its extension.  Empty when nothing usable is
+// left (the caller then makes one up).
+std::string safeFileName(const std::string& decoded);
+
+// madeUpFileName: a name for a part that has none: "part-" and its path
+// (":" as "-"), then the extension its type usually has (".bin" when none
+// is known), e.g. "part-1.2.pdf".
+std::string madeUpFileName(const MimePart& part, const std::string& path);
+
+// numberedFileName: name with "-" and number put before its extension
+// ("report-2.pdf"), shortened as safeFileName shortens.
+std::string numberedFileName(const std::string& name, unsigned long number);
