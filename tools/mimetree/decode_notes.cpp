@@ -13,7 +13,7 @@ bool noteDecodeProblems(const std::string& path, const PartFacts& facts, unsigne
     note("the transfer encoding \"" + readable(facts.encodingName.c_str()) + "\" is unknown; the body is given as stored");
   if (problems & kDecodeUnknownCharset)
     note("the charset \"" + readable(facts.charset.c_str()) + "\" is unknown; the text is read as UTF-8, each invalid byte as U+FFFD");
-  if (problems & kDecodeInvalidBytes)
+  if ((problems & kDecodeInvalidBytes) && !(problems & kDecodeUnknownCharset))
     note("bytes that are no text in the charset \"" + readable(facts.charset.c_str()) + "\" are given as U+FFFD");
   if (problems & kDecodeMalformed) note("an encoded word or parameter that could not be decoded was kept as written");
   return (problems & (kDecodeBrokenTail | kDecodeUnknownEncoding)) != 0;

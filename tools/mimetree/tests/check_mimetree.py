@@ -69,7 +69,8 @@ def fixtures():
             yield name, path
 
 
-FIELDS = ["type", "subType", "boundary", "padding", "closed", "closingPadding", "headers", "body", "trailer", "children"]
+FIELDS = ["type", "subType", "boundary", "padding", "closed", "closingPadding", "path", "fileName", "transferEncoding", "charset",
+          "decodedSize", "headers", "body", "trailer", "children"]
 
 # Every fixture: JSON of the documented shape whose lines map back to bytes
 # ending in CR LF, and the serializer writing the text the JSON stands for,
@@ -178,14 +179,15 @@ with tempfile.TemporaryDirectory() as folder:
     expect((result.returncode, result.stdout), (1, b""), "--serialize of 11 MB with a NUL byte near its end: status and output")
     check(f"NUL byte at offset {at}".encode() in result.stderr, f"a NUL byte near the end of 11 MB: {result.stderr!r}")
 
-# The readable tree.
+# The readable tree: each line begins with the part's path, as --find
+# prints it.
 expect(
     run([os.path.join(FIXTURES, "nested_multipart.eml")]).stdout.decode(),
-    '0 multipart/mixed boundary "outer": headers 2 lines 49 bytes, body 0 lines 0 bytes, trailer 0 lines 0 bytes\n'
-    '  1 multipart/alternative boundary "inner": headers 2 lines 55 bytes, body 0 lines 0 bytes, trailer 1 line 16 bytes\n'
-    "    2 text/plain: headers 2 lines 28 bytes, body 1 line 7 bytes, trailer 0 lines 0 bytes\n"
-    "    2 text/html: headers 2 lines 27 bytes, body 1 line 6 bytes, trailer 0 lines 0 bytes\n"
-    "  1 application/octet-stream: headers 2 lines 42 bytes, body 1 line 6 bytes, trailer 0 lines 0 bytes\n",
+    '0 multipart/mixed boundary "outer" 7bit: headers 2 lines 49 bytes, body 0 lines 0 bytes, trailer 0 lines 0 bytes\n'
+    '1 multipart/alternative boundary "inner" 7bit: headers 2 lines 55 bytes, body 0 lines 0 bytes, trailer 1 line 16 bytes\n'
+    "1.1 text/plain 7bit decoded 5 bytes: headers 2 lines 28 bytes, body 1 line 7 bytes, trailer 0 lines 0 bytes\n"
+    "1.2 text/html 7bit decoded 4 bytes: headers 2 lines 27 bytes, body 1 line 6 bytes, trailer 0 lines 0 bytes\n"
+    "2 application/octet-stream 7bit decoded 4 bytes: headers 2 lines 42 bytes, body 1 line 6 bytes, trailer 0 lines 0 bytes\n",
     "readable tree of nested_multipart.eml",
 )
 result = run([epilogue])
@@ -193,7 +195,7 @@ expect(len(result.stdout.splitlines()), 3, "readable tree of multipart_preamble_
 check(b"16 bytes behind the outermost closing line (from byte 159)" in result.stderr, f"readable tree: the note on stderr: {result.stderr!r}")
 expect(
     run(["-"], stdin=b"Subject: x\r\n\r\n").stdout,
-    b"0 text/plain: headers 2 lines 14 bytes, body 0 lines 0 bytes, trailer 0 lines 0 bytes\n",
+    b"0 text/plain 7bit decoded 0 bytes: headers 2 lines 14 bytes, body 0 lines 0 bytes, trailer 0 lines 0 bytes\n",
     "readable tree of a part without type: plain text",
 )
 digest = os.path.join(FIXTURES, "digest.eml")
@@ -259,12 +261,12 @@ forwarded = os.path.join(FIXTURES, "forwarded_message.eml")
 bounce = os.path.join(FIXTURES, "bounce.eml")
 expect(
     run([forwarded]).stdout.decode(),
-    '0 multipart/mixed boundary "outer": headers 5 lines 135 bytes, body 0 lines 0 bytes, trailer 0 lines 0 bytes\n'
-    "  1 text/plain: headers 2 lines 46 bytes, body 1 line 24 bytes, trailer 0 lines 0 bytes\n"
-    "  1 message/rfc822: headers 3 lines 61 bytes, body 16 lines 315 bytes, trailer 0 lines 0 bytes\n"
-    '    2 multipart/mixed boundary "inner": headers 4 lines 100 bytes, body 1 line 16 bytes, trailer 1 line 16 bytes\n'
-    "      3 text/plain: headers 2 lines 28 bytes, body 1 line 25 bytes, trailer 0 lines 0 bytes\n"
-    "      3 application/pdf: headers 3 lines 87 bytes, body 1 line 14 bytes, trailer 0 lines 0 bytes\n",
+    '0 multipart/mixed boundary "outer" 7bit: headers 5 lines 135 bytes, body 0 lines 0 bytes, trailer 0 lines 0 bytes\n'
+    "1 text/plain 7bit charset us-ascii decoded 22 bytes: headers 2 lines 46 bytes, body 1 line 24 bytes, trailer 0 lines 0 bytes\n"
+    "2 message/rfc822 7bit decoded 313 bytes: headers 3 lines 61 bytes, body 16 lines 315 bytes, trailer 0 lines 0 bytes\n"
+    '2 multipart/mixed boundary "inner" 7bit: headers 4 lines 100 bytes, body 1 line 16 bytes, trailer 1 line 16 bytes\n'
+    "2.1 text/plain 7bit decoded 23 bytes: headers 2 lines 28 bytes, body 1 line 25 bytes, trailer 0 lines 0 bytes\n"
+    '2.2 application/pdf file "report.pdf" base64 decoded 9 bytes: headers 3 lines 87 bytes, body 1 line 14 bytes, trailer 0 lines 0 bytes\n',
     "readable tree of forwarded_message.eml",
 )
 for path in (forwarded, bounce):
@@ -353,7 +355,11 @@ expect((result.returncode, len(lines)), (0, levels + 1), "readable tree of 100,0
 expect(result.stderr.splitlines()[-1], b"mimetree: standard input: 99991 more parts like that: the closing line of its boundary never came",
        "notes on 100,000 open levels")
 check(len(result.stderr.splitlines()) <= 11, f"notes on 100,000 open levels: {len(result.stderr.splitlines())} lines")
-check(max(map(len, lines)) < 200, "readable tree of 100,000 levels: indentation grows without bound")
+# A path 100,000 numbers long is shown shortened, so no line grows with
+# the depth.
+check(max(map(len, lines)) < 200, "readable tree of 100,000 levels: a line grows without bound")
+check(lines[-1].startswith(b"1.1.1.1.1.1.1.1.1.1.1.1...(99976 more)...1.1.1.1.1.1.1.1.1.1.1.1 multipart/mixed"),
+      f"readable tree of 100,000 levels: the deepest path {lines[-1][:80]!r}")
 wide = mixed + b"\r\n" + b"--b\r\n\r\nx\r\n" * levels + b"--b--\r\n"
 expect(run(["--serialize", "-"], stdin=wide).stdout, wide, "--serialize of 100,000 siblings")
 noise = random.Random(5)
