@@ -76,7 +76,9 @@ extract_errors = [
     (["--extract", "3", fixture("damaged.eml")], 1, b"begin 644 odd.bin", b'"x-uuencode" is unknown; the body is given as stored'),
     (["--extract", "1.x", fixture("attachments.eml")], 2, b"", b"no part path"),
     (["--extract", "", fixture("attachments.eml")], 2, b"", b"no part path"),
-    (["--extract", "1"], 2, b"", b"needs FILE"),
+    (["--extract", "1"], 2, b"", b"needs PATH and FILE"),
+    (["--output", "x", fixture("attachments.eml")], 2, b"", b"--output"),  # only beside --extract
+    (["--decode", fixture("attachments.eml")], 2, b"", b"--decode"),  # only beside --header
 ]
 for args, status, stdout, note in extract_errors:
     result = run(args)
@@ -251,6 +253,28 @@ expect(list(facts(tree)), [
 ], "--json nested_message.eml: the facts of each part")
 expect(json.loads(run(["--json", fixture("attachments.eml")]).stdout)["children"][1]["fileName"], "\u20ac rates.pdf",
        "--json: a file name as Unicode text")
+
+# In a mailbox every mode goes by message: a path names its message, made-up
+# file names and header values carry its number.
+mailbox = (b"From a@example.test Mon Jan  1 00:00:00 2024\r\nSubject: =?utf-8?q?one_=E2=82=AC?=\r\n"
+           b"Content-Type: application/pdf\r\nContent-Transfer-Encoding: base64\r\n\r\nJVBERg==\r\n\r\n"
+           b"From b@example.test Mon Jan  1 00:00:00 2024\r\nSubject: two\r\nContent-Type: text/plain; charset=iso-8859-1\r\n"
+           b"Content-Transfer-Encoding: quoted-printable\r\n\r\nna=EFve\r\n")
+with tempfile.TemporaryDirectory() as folder:
+    box = os.path.join(folder, "box.mbox")
+    with open(box, "wb") as f:
+        f.write(mailbox)
+    for args, expected in (
+        (["--extract", "1:0", box], (0, b"%PDF")),
+        (["--extract", "2:0", box], (0, b"na\xefve\r\n")),
+        (["--header", "Subject", "--decode", "--all", box], (0, "1\tone \u20ac\n2\ttwo\n".encode())),
+        (["--text", box], (0, "na\u00efve\n".encode())),
+        (["--extract-all", os.path.join(folder, "out"), box], (0, os.path.join(folder, "out", "part-1-0.pdf").encode() + b"\n")),
+    ):
+        result = run(args)
+        expect((result.returncode, result.stdout), expected, f"{args[:-1]} of a mailbox")
+    result = run(["--extract", "0", box])
+    check(result.returncode == 2 and b"name the message too" in result.stderr, f"--extract 0 of a mailbox: {result!r}")
 
 print(f"{len(failures)} failure(s)")
 sys.exit(1 if failures else 0)
