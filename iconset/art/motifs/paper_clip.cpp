@@ -1,8 +1,5 @@
 #include "paper_clip.h"
 
-#include <string>
-#include <vector>
-
 #include "../grid.h"
 #include "../palette.h"
 #include "../primitives.h"
@@ -14,9 +11,8 @@ namespace {
 // far side (b).  The light core is what shows on a dark toolbar, where the
 // outline melts into the ground, so it carries the clip's shape by itself.
 // The inner leg is three across, a lit core in its outline, so that a pixel
-// of background stands on both sides of it within the 13 columns the clip
-// may take on its side in a 15-row cell.  With an outline and that gap on
-// each side, three pixels of dark part the inner leg's core from each outer
+// of background stands on both sides of it within the clip's 13 columns.
+// With an outline and that gap on each side, three pixels of dark part the inner leg's core from each outer
 // one, and the inner loop still shows on a dark toolbar; pressed against the
 // outer wire with no gap it merged with it there, leaving a hook.
 const Grid kClip = {
@@ -41,20 +37,9 @@ const Grid kClip = {
 
 }  // namespace
 
-void paintPaperClip(Image& img, int x, int y, bool onItsSide, Rgb background) {
+void paintPaperClip(Image& img, int x, int y, Rgb background) {
   const Legend legend = {{'K', pal::metal.line}, {'h', pal::white}, {'b', pal::metal.base}};
   const Rgb outline[] = {pal::metal.line};
-  if (!onItsSide) {
-    paintGrid(img, x, y, kClip, legend, "paper clip");
-    lightHalo(img, x - 1, y, kPaperClipShort + 2, kPaperClipLong, background, outline, 1, pal::white);
-    return;
-  }
-  // Turned about the diagonal, so that the lit sides stay top and left.
-  std::vector<std::string> rows(size_t(gridWidth(kClip)), std::string(size_t(gridHeight(kClip)), '.'));
-  for (int j = 0; j < gridHeight(kClip); ++j)
-    for (int i = 0; i < gridWidth(kClip); ++i) rows[size_t(i)][size_t(j)] = kClip[size_t(j)][i];
-  Grid turned;
-  for (const std::string& r : rows) turned.push_back(r.c_str());
-  paintGrid(img, x, y, turned, legend, "paper clip on its side");
-  lightHalo(img, x - 1, y, kPaperClipLong + 2, kPaperClipShort, background, outline, 1, pal::white);
+  paintGrid(img, x, y, kClip, legend, "paper clip");
+  lightHalo(img, x - 1, y, kPaperClipShort + 2, kPaperClipLong, background, outline, 1, pal::white);
 }

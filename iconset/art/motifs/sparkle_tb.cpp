@@ -22,14 +22,6 @@ const Grid kSparkle = {
     "...G...",
 };
 
-// A round-bodied star, three rows tall, so that it still shows at real size
-// in the few rows a small picture leaves free.
-const Grid kSparkle16 = {
-    ".GYG.",
-    "GYWYG",
-    ".GYG.",
-};
-
 const Legend kSparkleInks = {{'G', pal::gold.shade}, {'Y', pal::sparkle}, {'W', pal::white}};
 
 }  // namespace
@@ -60,4 +52,3 @@ void partSparkleTb(Image& img, int x, int y, Rgb background) {
   for (auto [px, py] : parting) img.set(px, py, pal::white);
 }
 
-void paintSparkle16(Image& img, int x, int y) { paintGrid(img, x, y, kSparkle16, kSparkleInks, "sparkle16"); }

@@ -17,10 +17,3 @@ void paintSparkleTb(Image& img, int x, int y);
 // object's outline as one speckled lump.
 void partSparkleTb(Image& img, int x, int y, Rgb background);
 
-// The same star cut to 5 x 3 for the 16-pixel list pictures, where it marks
-// the changed twin of a picture (top left corner at (x, y)).
-constexpr int kSparkle16Width = 5;
-constexpr int kSparkle16Height = 3;
-
-// paintSparkle16: paints the small star; clipped by the image, never fails.
-void paintSparkle16(Image& img, int x, int y);

@@ -347,7 +347,7 @@ void drawStrip103(Image& strip) {
 
   paintGrid(strip, at(3), 0, kGridPen, kGridPenInks, "strip103 grid with pen");
   paintGrid(strip, at(4), 0, kTextBoxes, kTextBoxInks, "strip103 text boxes");
-  paintPaperClip(strip, at(5) + 3, 1, false, spec.background);
+  paintPaperClip(strip, at(5) + 3, 1, spec.background);
   paintGrid(strip, at(6) + 2, 0, kUndo, arrowInks(pal::blue), "strip103 undo");
   paintGrid(strip, at(7) + 1, 0, kRedo, arrowInks(kDarkRed), "strip103 redo");
   paintScissorsTb(strip, at(8) + 2, 1);
