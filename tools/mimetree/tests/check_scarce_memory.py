@@ -32,7 +32,9 @@ message = os.path.join(FIXTURES, "nested_multipart.eml")
 # what was printed is the answers of the messages before, whole.
 mailbox = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures", "crlf.mbox")
 for mode, path in [(mode, path) for path in (message, mailbox)
-                   for mode in ([], ["--json"], ["--serialize"], ["--find", "text/html"], ["--header", "content-type"])]:
+                   for mode in ([], ["--json"], ["--serialize"], ["--find", "text/html"], ["--header", "content-type"],
+                                ["--header", "content-type", "--decode"], ["--text"],
+                                ["--extract", "1.1" if path == message else "2:1"])]:
     args = mode + [path]
     full = run(MIMETREE, args)
     check(f"{args} with memory to spare: status", full.returncode, 0)
