@@ -27,19 +27,23 @@ const Grid kMailbox = {
     ".KKKKKKKK.",
 };
 
+// The small one is not the big one cut down: a box as tall as the big one's
+// dome and body would be as tall as it is wide, and with the flag raised
+// over its middle and a post with a foot under it, greyed it reads as a
+// little figure.  So the box is long and low, and the flag stands on a tall
+// arm at the box's far end with a plain post under the box.
 const Grid kSmallMailbox = {
-    "....FFFF",
-    "....FrrF",
-    "....AFFF",
-    "..KKAK..",
-    ".KhhAhK.",
-    "KhdhPhsK",
+    "...FFFA.",
+    "...FrrA.",
+    "...FFFA.",
+    "......A.",
+    ".KKKKKPK",
+    "KhhhhhhK",
     "KhdhhhsK",
     "KhdbbbsK",
-    "KssssssK",
     "KKKKKKKK",
-    "..KhsK..",
-    ".KKKKKK.",
+    "...KsK..",
+    "...KsK..",
 };
 
 Legend mailboxLegend(const pal::Ramp& ramp) {

@@ -14,8 +14,9 @@ constexpr int kMailboxTbWidth = 10;
 constexpr int kMailboxTbHeight = 13;
 void paintMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// paintSmallMailboxTb: the mailbox at 8x12, for pictures with two of them
-// side by side.
+// paintSmallMailboxTb: the mailbox at 8x11, for pictures with two of them
+// side by side or with a large second object: the box long and low, the
+// flag on a tall arm at its far end.
 constexpr int kSmallMailboxTbWidth = 8;
-constexpr int kSmallMailboxTbHeight = 12;
+constexpr int kSmallMailboxTbHeight = 11;
 void paintSmallMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);
