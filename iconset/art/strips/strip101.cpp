@@ -494,17 +494,23 @@ void paintFindPreviousCell(Image& strip, const StripSpec& spec, int x) {
   lightRim(strip, x + 1, 1, spec.cellWidth - 2, 6, spec.background, kBlueLine, 1, kRim);
 }
 
-// 26: folders with binoculars and a letter: one folder behind at the left,
-// the letter standing in it above its top edge, and the binoculars across
-// its lower right, set off from it by a gap; the space between the
-// eyepieces is background, where only a speck of the folder would show.
-// With the front folder of the pair gone the folder keeps its tab and its
-// lit top and left edge, which are all a greyed button shows of it.
+// 26: folders with binoculars and a letter: the folder at the top left,
+// its tab and lit top edge clear of everything, the binoculars across its
+// lower right and the letter under it at the lower left, each set off by a
+// gap.  Behind the letter, with the binoculars across it, a folder showed
+// only its left edge and read as a card.  The space between the eyepieces
+// is background, where only a speck of the folder would show.
+Image smallLetter() {
+  Image letter = makeImage(kSmallLetterTbWidth, kSmallLetterTbHeight, pal::toolbarFace);
+  paintSmallLetterTb(letter, 0, 0);
+  return letter;
+}
+
 void paintFindInFoldersCell(Image& strip, const StripSpec&, int x) {
-  paintSmallLetterTb(strip, x + 8, 1);
-  paintFolderTb(strip, x + 1, 5, pal::yellow);
-  pasteApart(strip, x + 7, 8, smallPair());
-  fillRect(strip, x + 11, 7, 4, 3, pal::toolbarFace);
+  paintFolderTb(strip, x + 1, 1, pal::yellow);
+  pasteApart(strip, x + 7, 7, smallPair());
+  fillRect(strip, x + 12, 7, 2, 2, pal::toolbarFace);
+  pasteApart(strip, x + 1, 13, smallLetter());
 }
 
 // 27: yellow keypad
