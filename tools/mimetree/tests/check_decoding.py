@@ -276,5 +276,21 @@ with tempfile.TemporaryDirectory() as folder:
     result = run(["--extract", "0", box])
     check(result.returncode == 2 and b"name the message too" in result.stderr, f"--extract 0 of a mailbox: {result!r}")
 
+# Noise: every decoding mode ends normally on text of any shape, and
+# writes nothing but into its folder.
+noise = random.Random(11)
+pieces = [b"\r\n", b"\n", b"--b", b"--b--", b" ", b"=", b"=\r\n", b"=3D", b"=?utf-8?q?=C3=A9?=", b"=?x?b?AA?=", b"\x81", b"\xff",
+          b"Content-Type: multipart/mixed; boundary=b\r\n", b"Content-Type: message/rfc822\r\n",
+          b"Content-Transfer-Encoding: base64\r\n", b"Content-Transfer-Encoding: quoted-printable\r\n",
+          b"Content-Disposition: attachment; filename*0*=utf-8''%2F..; filename*1=%2F\r\n", b"Subject: ", b"QUJD", b"x"]
+with tempfile.TemporaryDirectory() as top:
+    for round_ in range(40):
+        text = b"".join(noise.choice(pieces) for _ in range(noise.randrange(1, 300)))
+        folder = os.path.join(top, str(round_))
+        for mode in (["--text"], ["--extract", "1"], ["--extract-all", folder], ["--header", "Subject", "--decode", "--all"], []):
+            result = run(mode + ["-"], stdin=text)
+            check(result.returncode in (0, 1), f"{mode} on noise round {round_}: status {result.returncode} {result.stderr[-200:]!r}")
+    check(all(os.path.isdir(os.path.join(top, name)) for name in os.listdir(top)), "--extract-all on noise: a file beside the folders")
+
 print(f"{len(failures)} failure(s)")
 sys.exit(1 if failures else 0)
