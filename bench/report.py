@@ -243,6 +243,8 @@ def peers_main(results):
         if r["status"] != "ok" or not r.get("wall_seconds"):
             status = r["status"] if r["status"] != "ok" else "not timed"
             print(f"| {job} | {r['input']} | {r['tool']} | {status} | | | | | | {notes} |")
+            if r["tool"] != "mimetree" and r["status"] != "not offered":
+                goals.append((f"{r['job']}, {r['tool']}: {status}, so no time to hold mimetree's against", None, None))
             continue
         wall, peak, out = r["wall_seconds"], r.get("peak_bytes"), r.get("output_bytes") or 0
         share = peak / (r["input_bytes"] + out) if peak else None
@@ -261,7 +263,9 @@ def peers_main(results):
         if r["status"] != "ok":
             print(f"- {job}: mimetree {r['status']}: {r.get('reason', '')} - MISSED")
     for label, value, goal in goals:
-        if value is None:
+        if goal is None:
+            print(f"- {label}")
+        elif value is None:
             print(f"- {label}: not measured")
         else:
             print(f"- {label}: {value:.2f}x (goal below {goal:.2f}x) - {'met' if value < goal else 'MISSED'}"
