@@ -12,11 +12,20 @@ namespace {
 constexpr uint32_t loadSpare = 10;
 
 
-// The byte a single-byte character is written as: the file system refuses
-// control characters and these punctuation marks in a name.
-char replacement(char c) {
+// Control characters (DEL among them) and the space: dropped at the start
+// of a name, and at its end once they have become spaces.
+bool isBlankOrControl(char c) {
   const unsigned char b = static_cast<unsigned char>(c);
-  if (b >= 0x01 && b <= 0x1F) return ' ';
+  return (b >= 0x01 && b <= 0x20) || b == 0x7F;
+}
+
+// The byte a single-byte character is written as: the file system refuses
+// control characters and these punctuation marks in a name.  Every byte
+// written in place of another is below 0x40, where no code page puts the
+// second byte of a character, so that a replaced byte never joins the byte
+// before it into one character.
+char replacement(char c) {
+  if (c != ' ' && isBlankOrControl(c)) return ' ';
   switch (c) {
     case '"': return '\'';
     case ':': return ';';
@@ -68,6 +77,31 @@ int lastCharacterStart(const char* name, int length) {
   return last;
 }
 
+// fitsLimit: true when a name of `length` bytes whose last character starts
+// at `last` keeps to `limit` bytes, or to `limit + extra` when that last
+// character began before the limit (then it has several bytes).
+bool fitsLimit(int length, int last, int limit, int extra) {
+  return length <= limit || (length <= limit + extra && last < limit);
+}
+
+// Puts a "_" in front of a device name of name[0, length), dropping its last
+// character when the "_" would push it past the limit (see fitsLimit);
+// returns the new length.  Any other name stays as it is.
+// The bytes behind the shorter name become NUL; name[length + 1] must lie
+// inside the caller's buffer.
+int guardDeviceName(char* name, int length, int limit, int extra) {
+  if (!isDeviceName(name)) return length;
+  const int before = length;
+  const int last = lastCharacterStart(name, length);
+  if (!fitsLimit(length + 1, last + 1, limit, extra)) length = last;
+  std::memmove(name + 1, name, static_cast<size_t>(length));
+  name[0] = '_';
+  // Terminated before it is walked again, so that its last character is
+  // never read together with what the move left behind it.
+  std::memset(name + length + 1, 0, static_cast<size_t>(before - length + 1));
+  return withoutTrailingDotsAndSpaces(name, length + 1);
+}
+
 }  // namespace
 
 int fileExists(const char* path) {
@@ -82,36 +116,65 @@ void makeFileName(const char* text, char* fileName, int fileNameSize) {
   const int limit = fileNameSize - 3;
 
   const char* p = text;
-  while (static_cast<unsigned char>(*p) >= 0x01 && static_cast<unsigned char>(*p) <= 0x20) ++p;
+  while (isBlankOrControl(*p)) ++p;
 
   int length = 0;
   while (*p != '\0' && length < limit) {
-    // A double-byte character goes unchanged; a lead byte that ends the
-    // text is a single byte from 0x80 up, which no replacement touches.
-    if (characterLength(p) == 2) {
-      fileName[length++] = *p++;
-      fileName[length++] = *p++;
-    } else {
+    const int step = characterLength(p);
+    if (step == 1) {
       fileName[length++] = replacement(*p++);
+      continue;
     }
+    // A character of several bytes goes whole and unchanged, or not at all.
+    if (!fitsLimit(length + step, length, limit, 1)) break;
+    std::memcpy(fileName + length, p, static_cast<size_t>(step));
+    length += step;
+    p += step;
   }
   length = withoutTrailingDotsAndSpaces(fileName, length);
   std::memset(fileName + length, 0, static_cast<size_t>(fileNameSize - length));
-
   if (length == 0) {
     std::memcpy(fileName, "(noname)", 9);
     return;
   }
-  if (!isDeviceName(fileName)) return;
-
-  // The "_" must not push the name past its limit: a last character that
-  // would then start at the limit goes, as the copy above would have dropped it.
-  const int last = lastCharacterStart(fileName, length);
-  if (last >= limit - 1) length = last;
-  std::memmove(fileName + 1, fileName, static_cast<size_t>(length));
-  fileName[0] = '_';
-  length = withoutTrailingDotsAndSpaces(fileName, length + 1);
+  length = guardDeviceName(fileName, length, limit, 1);
   std::memset(fileName + length, 0, static_cast<size_t>(fileNameSize - length));
+}
+
+void fitFileName(char* name, int maxLength) {
+  const int length = static_cast<int>(std::strlen(name));
+  if (length <= maxLength) return;
+
+  // The extension runs from the last dot on; a dot that begins the name
+  // starts no extension.
+  int dot = 0;
+  for (int at = 0; at < length; at += characterLength(name + at))
+    if (at > 0 && name[at] == '.') dot = at;
+  const int extension = (dot > 0 && length - dot <= maxLength / 4) ? length - dot : 0;
+  const int stemEnd = extension > 0 ? dot : length;
+
+  int stem = 0;
+  while (stem < stemEnd) {
+    const int step = characterLength(name + stem);
+    if (stem + step > maxLength - extension) break;
+    stem += step;
+  }
+  // A stem that now ends on dots or spaces loses them; one of nothing else
+  // is "(noname)", as in makeFileName.
+  stem = withoutTrailingDotsAndSpaces(name, stem);
+  if (stem == 0) {
+    std::memcpy(name, "(noname)", 8);
+    stem = 8;
+  }
+  std::memmove(name + stem, name + length - extension, static_cast<size_t>(extension));
+  // Terminated before it is walked again, so that its last character is
+  // never read together with the bytes the move left behind it.
+  std::memset(name + stem + extension, 0, static_cast<size_t>(length - stem - extension));
+  int fitted = withoutTrailingDotsAndSpaces(name, stem + extension);
+  std::memset(name + fitted, 0, static_cast<size_t>(length - fitted));
+  // A cut can leave a device word with nothing but spaces behind it.
+  fitted = guardDeviceName(name, fitted, maxLength, 0);
+  std::memset(name + fitted, 0, static_cast<size_t>(length - fitted));
 }
 
 size_t loadBlockSize(uint32_t low, uint32_t high) {

@@ -6,11 +6,13 @@
 # program against the support library and registers it for the tree at
 # hand: as a plain test natively and under the sanitizers, and for Windows
 # as a static program run under Wine with a double-byte ANSI code page (932)
-# active.  support_test_register(NAME) does the second half for a program
-# built otherwise.  Each support/*.cmake file makes its own programs with
+# active; natively the library's stand-in for that code page is chosen.
+# support_test_register(NAME) does the second half for a program built
+# otherwise.  Each support/*.cmake file makes its own programs with
 # them; they are defined here, and this file is included first.
 
 function(support_test_register name)
+  target_sources(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/double_byte_code_page.cpp)
   target_link_libraries(${name} PRIVATE GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE SUPPORT_FIXTURE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures")
   pellamor_warnings(${name})

@@ -1,5 +1,5 @@
-// What the fuzz targets share: a caller's buffer fenced by guard bytes, the
-// report of a broken promise, and the code page's character steps.
+// What the fuzz targets share: a caller's buffer fenced by guard bytes and
+// the report of a broken promise.
 #pragma once
 #include <cstddef>
 #include <cstdio>
@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "codepage.h"
 #include "printable.h"
 
 namespace fuzzcheck {
@@ -48,20 +47,6 @@ class GuardedBuffer {
   size_t size_;
   std::vector<unsigned char> block_;
 };
-
-// characterLength: 2 for a lead byte with a byte behind it, else 1, as the
-// library steps through text.
-inline size_t characterLength(const char* p) {
-  return (isLeadByte(static_cast<unsigned char>(*p)) && p[1] != '\0') ? 2 : 1;
-}
-
-// lastCharacter: where the last character of text[0, length) starts
-// (length > 0).
-inline size_t lastCharacter(const char* text, size_t length) {
-  size_t last = 0;
-  for (size_t at = 0; at < length; at += characterLength(text + at)) last = at;
-  return last;
-}
 
 // terminatedAndPadded: "" when buffer[0, size) holds a text that ends
 // before size and only NUL bytes behind it, otherwise what is wrong.

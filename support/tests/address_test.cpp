@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "code_page_scope.h"
 #include "printable.h"
 
 namespace {
@@ -52,30 +53,59 @@ TEST(NextAddress, CutsListsIntoAddresses) {
       {"\"Doe, Jo\" <jo@x>, b", {"\"Doe, Jo\" <jo@x>", "b"}},
       {"a \"x;y\" b; c", {"a \"x;y\" b", "c"}},
       {"\"a, b", {"\"a, b"}},
-      // Parentheses keep separators and quotes in, also inside quotes.
+      // A quoted pair never ends the quoted string; a backslash that ends
+      // the text escapes nothing.
+      {"\"a \\\", b\" <x>, c", {"\"a \\\", b\" <x>", "c"}},
+      {"\"a\\\\\", b", {"\"a\\\\\"", "b"}},
+      {"\"a\\", {"\"a\\"}},
+      // Parentheses keep separators and quotes in; inside quotes they are
+      // plain characters.  Comments nest, and a quoted pair never closes one.
       {"a (x, y), b", {"a (x, y)", "b"}},
       {"a (\"x), b", {"a (\"x)", "b"}},
-      {"\"a (x\" y, b", {"\"a (x\" y, b"}},
+      {"\"a (x\" y, b", {"\"a (x\" y", "b"}},
       {"a (open, b", {"a (open, b"}},
+      {"x (a (b, c) d), e", {"x (a (b, c) d)", "e"}},
+      {"x (a \\), b) y, e", {"x (a \\), b) y", "e"}},
       // One leading comment is dropped, a second one stays.
       {"(group) a, b", {"a", "b"}},
       {"(group);, a", {"a"}},
       {"(c1) (c2) a", {"(c2) a"}},
+      {"(a (b) c) d, e", {"d", "e"}},
       {"(group", {}},
       {"(only a comment)", {}},
       {"(only a comment) ,; ", {}},
+      // Groups: the display name and its colon go, an empty group gives
+      // nothing, the ";" that ends a group separates.
+      {"undisclosed-recipients:;", {}},
+      {"Friends: a@x, \"B, b\" <b@x>;, c@x", {"a@x", "\"B, b\" <b@x>", "c@x"}},
+      {"G1: a; G2: b;", {"a", "b"}},
+      {"a@x, G: ;, b@x", {"a@x", "b@x"}},
+      {"A Group(Some people)\r\n     :Chris Jones <c@(Chris's host.)public.example>,\r\n         joe@example.org,\r\n"
+       "  John <jdoe@one.test> (my dear friend); (the end of the group)",
+       {"Chris Jones <c@(Chris's host.)public.example>", "joe@example.org", "John <jdoe@one.test> (my dear friend)"}},
+      {"(Empty list)(start)Hidden recipients  :(nobody(that I know))  ;", {}},
+      {"G: (group", {}},
+      // A colon in quotes, in a comment, in brackets or behind an "@"
+      // starts no group.
+      {"\"a:b\" <c@x>, x (y:z) d, <@r:a@x>, e@x:f", {"\"a:b\" <c@x>", "x (y:z) d", "<@r:a@x>", "e@x:f"}},
       // Bytes from 0x80 up are never blanks.
       {"a\xA0, b", {"a\xA0", "b"}},
       // The second byte of a double-byte character is never a separator,
-      // quote, parenthesis or blank.
-      {"\x81,a, b", {"\x81,a", "b"}},
-      {"\x81;a; b", {"\x81;a", "b"}},
-      {"\x81\"a, b", {"\x81\"a", "b"}},
-      {"\x81(a, b", {"\x81(a", "b"}},
-      {"a (x\x81), y), b", {"a (x\x81), y)", "b"}},
-      {"(x\x81) y) a, b", {"a", "b"}},
+      // quote, parenthesis, backslash or blank; a lead byte followed by a
+      // byte that is no trail byte is a byte of its own.
       {"\xE0\x40 \xE0\x40, b", {"\xE0\x40 \xE0\x40", "b"}},
-      {"a\x81 , b", {"a\x81 ", "b"}},
+      {"\"\x81\\\", b", {"\"\x81\\\"", "b"}},
+      {"a (\x81\\), b", {"a (\x81\\)", "b"}},
+      {"\"\\\x81\\\", b", {"\"\\\x81\\\"", "b"}},
+      {"\x81,a, b", {"\x81", "a", "b"}},
+      {"\x81;a; b", {"\x81", "a", "b"}},
+      {"\x81\"a, b", {"\x81\"a, b"}},
+      {"\x81(a, b", {"\x81(a, b"}},
+      {"a (x\x81), y), b", {"a (x\x81)", "y)", "b"}},
+      {"(x\x81) y) a, b", {"y) a", "b"}},
+      {"a\x81 , b", {"a\x81", "b"}},
+      {"\xE5\xBC\xA0\xE4\xBC\x9F <z@x>, b", {"\xE5\xBC\xA0\xE4\xBC\x9F <z@x>", "b"}},
+      {"G\x81: a", {"a"}},
       // A lead byte right before the terminator never hides it.
       {std::string("a\x81\0, b", 6), {"a\x81"}},
       {std::string("a\x81\0", 3), {"a\x81"}},
@@ -93,6 +123,45 @@ TEST(NextAddress, CutsListsIntoAddresses) {
     EXPECT_TRUE(stayedEnded) << "list " << printable(c.list) << ": a call after the end did not give null";
   }
 }
+
+#ifndef _WIN32
+struct LocaleListCase {
+  const char* locale;
+  std::string list;
+  std::vector<std::string> addresses;
+};
+
+// Natively the library reads text as the process's locale says: in UTF-8
+// and in single-byte locales a backslash is a backslash whatever stands
+// before it, and no blank is ever taken into the character before it.
+TEST(NextAddress, ReadsTextInTheProcessLocale) {
+  const std::string zhangWei = "\xE5\xBC\xA0\xE4\xBC\x9F";  // two characters of UTF-8
+  const LocaleListCase cases[] = {
+      {"C", "\"\x81\\\", b\" <x>, c", {"\"\x81\\\", b\" <x>", "c"}},
+      {"C", zhangWei + " , b", {zhangWei, "b"}},
+      {"C.UTF-8", "\"\x81\\\", b\" <x>, c", {"\"\x81\\\", b\" <x>", "c"}},
+      {"C.UTF-8", zhangWei + " , b", {zhangWei, "b"}},
+      {"C.UTF-8", "\"" + zhangWei + "\\\"\" <z@x>, b", {"\"" + zhangWei + "\\\"\" <z@x>", "b"}},
+  };
+  for (const LocaleListCase& c : cases) {
+    CodePageScope scope(CodePage::system, c.locale);
+    ASSERT_TRUE(scope.ok()) << "locale " << c.locale << " is not installed";
+    std::vector<char> buffer(c.list.begin(), c.list.end());
+    buffer.push_back('\0');
+    bool stayedEnded = false;
+    const std::vector<std::string> got = walk(buffer, &stayedEnded);
+    EXPECT_EQ(got, c.addresses) << "in " << c.locale << " list " << printable(c.list) << " gave " << joined(got)
+                                << ", expected " << joined(c.addresses);
+  }
+  CodePageScope scope(CodePage::system, "C.UTF-8");
+  ASSERT_TRUE(scope.ok());
+  char name[64];
+  char address[64];
+  splitAddress(name, sizeof name, address, sizeof address, (zhangWei + " <z@x>").c_str());
+  EXPECT_EQ(std::string(name), zhangWei) << "gave " << printable(name);
+  EXPECT_STREQ(address, "z@x");
+}
+#endif
 
 TEST(NextAddress, WritesTerminatorsOverSeparatorAndBlanksOnly) {
   char list[] = "a \t, b;c";
@@ -151,7 +220,6 @@ TEST(SplitAddress, SplitsNameAndAddress) {
       {"\"Help Desk\" <desk>", 256, 256, "Help Desk", "desk"},
       {"<desk>", 256, 256, "", "desk"},
       {"desk (Help Desk)", 256, 256, "Help Desk", "desk"},
-      {"desk(Help) more", 256, 256, "Help", "desk"},
       {"desk", 256, 256, "", "desk"},
       {"", 256, 256, "", ""},
       {" \t ", 256, 256, "", ""},
@@ -170,20 +238,43 @@ TEST(SplitAddress, SplitsNameAndAddress) {
       {"Help Desk <desk>", 1, 1, "", ""},
       {"a\x81\x40 <d>", 3, 256, "a\x81", "d"},
       {"Hel  Desk <d>", 5, 256, "Hel", "d"},
-      // The second byte of a double-byte character is never a delimiter.
-      {"\x81<a <desk>", 256, 256, "\x81<a", "desk"},
-      {"\x81\"a <desk>", 256, 256, "\x81\"a", "desk"},
-      {"\"\x81\" x\" <desk>", 256, 256, "\x81\" x", "desk"},
-      {"<de\x81>sk> x", 256, 256, "", "de\x81>sk"},
-      {"desk (\x81)x) y", 256, 256, "\x81)x", "desk"},
-      {"de\x81(sk (n)", 256, 256, "n", "de\x81(sk"},
-      {"\x81(desk", 256, 256, "", "\x81(desk"},
-      {"a\x81 ", 256, 256, "", "a\x81 "},
+      // Quoted pairs, comments and groups' words.
+      {"\"quoted \\\" quote\" <q@x>", 256, 256, "quoted \" quote", "q@x"},
+      {"\"a\\\\\" <x>", 256, 256, "a\\", "x"},
+      {"pete(his account)@silly.test(his host)", 256, 256, "his account", "pete@silly.test"},
+      {"Pete(A nice \\) chap) <pete(his account)@silly.test(his host)>", 256, 256, "Pete", "pete@silly.test"},
+      {"Chris Jones <c@(Chris's host.)public.example>", 256, 256, "Chris Jones", "c@public.example"},
+      {"John <jdoe@one.test> (my dear friend)", 256, 256, "John", "jdoe@one.test"},
+      {"Joe \"the man\" Bloggs <j@x>", 256, 256, "Joe the man Bloggs", "j@x"},
+      {"\"a\" b <x>", 256, 256, "a b", "x"},
+      {"A (x) B <y@z>", 256, 256, "A B", "y@z"},
+      {"A(x)B <y@z>", 256, 256, "AB", "y@z"},
+      {"(x) <y@z>", 256, 256, "", "y@z"},
+      {"(a<b) c@d", 256, 256, "a<b", "c@d"},
+      {"<\"a>b\"@x>", 256, 256, "", "\"a>b\"@x"},
+      {"<a(x>y)@b>", 256, 256, "", "a@b"},
+      {"desk (nobody(that I know))", 256, 256, "nobody(that I know)", "desk"},
+      {"(A \\(nice\\) one) desk", 256, 256, "A (nice) one", "desk"},
+      {"desk(Help) more", 256, 256, "Help", "desk more"},
+      // The second byte of a double-byte character is never a delimiter;
+      // a lead byte followed by a byte that is no trail byte is a byte of
+      // its own.
+      {"\"\x81\\\" <d>", 256, 256, "\x81\\", "d"},
+      {"\"\\\x81\\\" <d>", 256, 256, "\x81\\", "d"},
+      {"(\x81\\) d", 256, 256, "\x81\\", "d"},
+      {"\"a\x81\" <d>", 256, 256, "a\x81", "d"},
+      {"\xE5\xBC\xA0\xE4\xBC\x9F <z@x>", 256, 256, "\xE5\xBC\xA0\xE4\xBC\x9F", "z@x"},
+      {"\x81<a <desk>", 256, 256, "\x81", "a <desk"},
+      {"\x81\"a <desk>", 256, 256, "", "\x81\"a <desk>"},
+      {"<de\x81>sk> x", 256, 256, "", "de\x81"},
+      {"desk (\x81)x) y", 256, 256, "\x81", "desk x) y"},
+      {"\x81(desk", 256, 256, "desk", "\x81"},
+      {"a\x81 ", 256, 256, "", "a\x81"},
       {"\xE0\x40\xE0\x5C <\xE0\x7C>", 256, 256, "\xE0\x40\xE0\x5C", "\xE0\x7C"},
       // A lead byte right before the terminator never hides it.
       {"x\x81", 256, 256, "", "x\x81"},
       {"<x\x81", 256, 256, "", "x\x81"},
-      {"n\x81 <d>", 256, 256, "n\x81 ", "d"},
+      {"n\x81 <d>", 256, 256, "n\x81", "d"},
       {"desk (\x81", 256, 256, "\x81", "desk"},
       {"\"\x81", 256, 256, "", "\"\x81"},
   };

@@ -8,11 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "code_page_scope.h"
 #include "heap_block_size.h"
 #include "printable.h"
 #include "temp_folder.h"
 
 namespace {
+
+// Checks one name made into a buffer of `size` bytes fenced by "#": the
+// expected text, NUL up to size, nothing written behind it.
+void expectName(const std::vector<char>& buffer, int size, const std::string& expected, const std::string& asked) {
+  const std::string got(buffer.data());
+  EXPECT_EQ(got, expected) << asked << " gave " << printable(got) << ", expected " << printable(expected);
+  for (int i = static_cast<int>(got.size()); i < size; ++i) EXPECT_EQ(buffer[i], '\0') << asked << ": byte " << i << " is not NUL";
+  for (size_t i = static_cast<size_t>(size); i < buffer.size(); ++i)
+    EXPECT_EQ(buffer[i], '#') << asked << ": written past the buffer at " << i;
+}
 
 struct NameCase {
   std::string text;
@@ -28,12 +39,16 @@ TEST(MakeFileName, MakesNamesTheFileSystemAccepts) {
       {" \t\x01\x1F ", 260, "(noname)"},
       {". . .", 260, "(noname)"},
       {"...", 9, "(noname)"},
+      {". . . . . . . .", 20, "(noname)"},
       // Replacements.
       {"a:b/c?d", 260, "a;b=c=d"},
       {"say \"hi\"", 260, "say 'hi'"},
       {"x*<>|\\y", 260, "x=====y"},
       {"a\tb\x01" "c\x1F" "d", 260, "a b c d"},
-      {"\x7F\xA0\xFF", 260, "\x7F\xA0\xFF"},
+      {"\xA0\xFF", 260, "\xA0\xFF"},
+      // DEL is a control character like the others.
+      {"a\x7F" "b", 260, "a b"},
+      {"\x7F" "a\x7F", 260, "a"},
       // Trimming: leading blanks and controls go, leading dots stay,
       // trailing dots, spaces and controls (made spaces) go.
       {" \x01\x1F name", 260, "name"},
@@ -49,9 +64,19 @@ TEST(MakeFileName, MakesNamesTheFileSystemAccepts) {
       // Double-byte characters go unchanged, their second byte included,
       // and may end at size - 2 when they begin at size - 4.
       {"\x81\x5C.txt", 260, "\x81\x5C.txt"},
-      {"\x95\x5C\x83\x7C:\x81\x2F", 260, "\x95\x5C\x83\x7C;\x81\x2F"},
-      {"a\x81\x20", 260, "a\x81\x20"},
-      {"a\x81.", 260, "a\x81."},
+      {"\x95\x5C\x83\x7C:\x81\x40", 260, "\x95\x5C\x83\x7C;\x81\x40"},
+      {"\x81\\..\\x", 260, "\x81\\..=x"},
+      // A lead byte pairs only with a trail byte: before a separator, a
+      // control character, a blank or a dot it is a byte of its own, and
+      // what follows it is cleaned as anywhere else.
+      {"\x95\x5C\x83\x7C:\x81\x2F", 260, "\x95\x5C\x83\x7C;\x81="},
+      {"caf\xE9/../x", 260, "caf\xE9=..=x"},
+      {"\xE5\xBC\xA0\xE4\xBC\x9F/x.txt", 260, "\xE5\xBC\xA0\xE4\xBC\x9F=x.txt"},
+      {"\x81\x01x\x81\x1F\x81\x7F", 260, "\x81 x\x81 \x81"},
+      {"\x81:\x81*\x81?\x81\"\x81<\x81>", 260, "\x81;\x81=\x81=\x81'\x81=\x81="},
+      {"a\x81\x20", 260, "a\x81"},
+      {"a\x81.", 260, "a\x81"},
+      {"a\x81 . ", 260, "a\x81"},
       {"abcdef\x81\x40" "xyz", 10, "abcdef\x81\x40"},
       {"abcdefg\x81\x40", 10, "abcdefg"},
       // A lead byte right before the terminator ends the name.
@@ -91,13 +116,99 @@ TEST(MakeFileName, MakesNamesTheFileSystemAccepts) {
     std::vector<char> buffer(static_cast<size_t>(c.size) + 8, '#');
     std::fill(buffer.begin(), buffer.begin() + c.size, 'x');
     makeFileName(c.text.c_str(), buffer.data(), c.size);
-    const std::string got(buffer.data());
-    EXPECT_EQ(got, c.name) << "text " << printable(c.text) << " with size " << c.size << " gave " << printable(got)
-                           << ", expected " << printable(c.name);
-    for (int i = static_cast<int>(got.size()); i < c.size; ++i)
-      EXPECT_EQ(buffer[i], '\0') << "text " << printable(c.text) << ": byte " << i << " is not NUL";
-    for (size_t i = static_cast<size_t>(c.size); i < buffer.size(); ++i)
-      EXPECT_EQ(buffer[i], '#') << "text " << printable(c.text) << ": written past the buffer at " << i;
+    expectName(buffer, c.size, c.name, "text " + printable(c.text) + " with size " + std::to_string(c.size));
+  }
+}
+
+#ifndef _WIN32
+struct LocaleNameCase {
+  const char* locale;
+  std::string text;
+  int size;
+  std::string name;
+};
+
+// Natively the library reads text as the process's locale says: in UTF-8
+// and in single-byte locales no byte below 0x80 is ever part of a longer
+// character, so every separator is cleaned, whatever stands before it; in
+// UTF-8 a character is never cut in two.
+TEST(MakeFileName, ReadsTextInTheProcessLocale) {
+  const std::string zhang = "\xE5\xBC\xA0";  // one character, three bytes of UTF-8
+  const std::string grin = "\xF0\x9F\x98\x80";  // four bytes
+  const LocaleNameCase cases[] = {
+      {"C", "\x81\\..\\x", 260, "\x81=..=x"},
+      {"C", "caf\xE9/../x", 260, "caf\xE9=..=x"},
+      {"C", zhang + "\xE4\xBC\x9F/x.txt", 260, zhang + "\xE4\xBC\x9F=x.txt"},
+      {"C", "\x81\x40\x81\x7C", 260, "\x81\x40\x81="},
+      {"C", "abcdef" + zhang, 10, "abcdef\xE5"},
+      {"C.UTF-8", "\x81\\..\\x", 260, "\x81=..=x"},
+      {"C.UTF-8", "caf\xE9/../x", 260, "caf\xE9=..=x"},
+      {"C.UTF-8", zhang + "\xE4\xBC\x9F/x.txt", 260, zhang + "\xE4\xBC\x9F=x.txt"},
+      {"C.UTF-8", "\xE5/x\xE5", 260, "\xE5=x\xE5"},
+      {"C.UTF-8", "abcdef" + zhang, 10, "abcdef"},
+      {"C.UTF-8", "abcde" + zhang, 10, "abcde" + zhang},
+      {"C.UTF-8", "abcd" + zhang + "z", 10, "abcd" + zhang},
+      {"C.UTF-8", "abc" + grin + "z", 9, "abc" + grin},
+      {"C.UTF-8", "abcd" + grin, 9, "abcd"},
+      {"C.UTF-8", "CON." + grin + grin, 12, "_CON." + grin},
+  };
+  for (const LocaleNameCase& c : cases) {
+    CodePageScope scope(CodePage::system, c.locale);
+    ASSERT_TRUE(scope.ok()) << "locale " << c.locale << " is not installed";
+    std::vector<char> buffer(static_cast<size_t>(c.size) + 8, '#');
+    std::fill(buffer.begin(), buffer.begin() + c.size, 'x');
+    makeFileName(c.text.c_str(), buffer.data(), c.size);
+    expectName(buffer, c.size, c.name,
+               std::string("in ") + c.locale + " text " + printable(c.text) + " with size " + std::to_string(c.size));
+  }
+}
+#endif
+
+struct FitCase {
+  std::string name;
+  int maxLength;
+  std::string fitted;
+};
+
+TEST(FitFileName, CutsLongNamesKeepingTheExtension) {
+  const std::string x300(300, 'x');
+  std::string doubleBytes;
+  for (int i = 0; i < 200; ++i) doubleBytes += "\x81\x40";
+  const FitCase cases[] = {
+      {"report.pdf", 255, "report.pdf"},
+      {std::string(255, 'x'), 255, std::string(255, 'x')},
+      {x300 + ".pdf", 255, std::string(251, 'x') + ".pdf"},
+      {x300, 255, std::string(255, 'x')},
+      {x300 + ".tar.gz", 255, std::string(252, 'x') + ".gz"},
+      // An extension too long to keep, or a dot that begins the name, is
+      // cut like the rest.
+      {"a." + x300, 255, "a." + std::string(253, 'x')},
+      {"." + x300, 255, "." + std::string(254, 'x')},
+      {x300 + "." + std::string(64, 'e'), 255, std::string(255, 'x')},
+      {x300 + "." + std::string(62, 'e'), 255, std::string(192, 'x') + "." + std::string(62, 'e')},
+      // Dots and spaces the cut leaves at the end of the stem go.
+      {std::string(250, 'x') + "  ..  " + x300 + ".pdf", 255, std::string(250, 'x') + ".pdf"},
+      {std::string(253, 'x') + " ." + x300, 255, std::string(253, 'x')},
+      {std::string(300, '.') + ".pdf", 255, "(noname).pdf"},
+      {std::string(260, '.') + "x", 255, "(noname).x"},
+      {"." + std::string(300, ' ') + "x", 255, "(noname)"},
+      // A device word the cut leaves alone gets its "_".
+      {"CON" + std::string(300, ' ') + "y.pdf", 255, "_CON.pdf"},
+      {"com1" + std::string(300, ' ') + "y", 255, "_com1"},
+      // Characters of two bytes are never cut in two, in the stem or in
+      // the extension.
+      {doubleBytes + ".pdf", 255, doubleBytes.substr(0, 250) + ".pdf"},
+      {doubleBytes, 255, doubleBytes.substr(0, 254)},
+      {x300 + ".\x81\x40", 255, std::string(252, 'x') + ".\x81\x40"},
+      {"x" + doubleBytes, 20, "x" + doubleBytes.substr(0, 18)},
+  };
+  for (const FitCase& c : cases) {
+    std::vector<char> buffer(c.name.begin(), c.name.end());
+    buffer.push_back('\0');
+    buffer.insert(buffer.end(), 8, '#');
+    fitFileName(buffer.data(), c.maxLength);
+    expectName(buffer, static_cast<int>(c.name.size()) + 1, c.fitted,
+               "name " + printable(c.name) + " within " + std::to_string(c.maxLength));
   }
 }
 

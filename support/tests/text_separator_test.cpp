@@ -47,7 +47,8 @@ const SeparatorCase kSeparatorCases[] = {
     {"a\\b", "\\", 2},
     {"\x81\\", "\\", 0},
     {"x\x81", "/", 0},
-    {"a/\x81/b", "/", 2},
+    // "/" is no trail byte: the lead byte before it stands alone.
+    {"a/\x81/b", "/", 4},
 };
 
 TEST(AfterLastSeparator, Table) {
