@@ -1,4 +1,5 @@
 // mimetree: shows how the support library reads a message.
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -40,9 +41,10 @@ const char kUsage[] =
     "                                      part of the message inside part 2) of the\n"
     "                                      first part of that type; \"*\" or nothing\n"
     "                                      matches any\n"
-    "       mimetree --addresses LIST      each address of LIST, its display name and\n"
-    "                                      the address proper, TAB-separated\n"
-    "       mimetree --filename TEXT       TEXT made into a file name\n"
+    "       mimetree --addresses LIST      each address of LIST (- reads standard input),\n"
+    "                                      its display name and the address proper,\n"
+    "                                      TAB-separated\n"
+    "       mimetree --filename TEXT       TEXT made into a file name of at most 255 bytes\n"
     "       mimetree --version             the version\n"
     "FILE - reads standard input.  A FILE whose first line begins with \"From \" is\n"
     "a mailbox (--mbox reads any FILE as one): each question is asked of every\n"
@@ -178,6 +180,10 @@ int runOnText(int (*question)(const char*, Output&), const char* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Names and addresses are text in the user's encoding: the library reads
+  // it as the LC_CTYPE locale says (UTF-8 and single-byte code pages hide no
+  // delimiter inside a character; a double-byte one does).
+  std::setlocale(LC_CTYPE, "");
   Command command;
   std::string wrong;
   if (!parseCommandLine(argc, argv, kOptions, sizeof kOptions / sizeof kOptions[0], &command, &wrong)) {

@@ -311,11 +311,54 @@ expect(
     b'Help Desk <desk@x.org>\tHelp Desk\tdesk@x.org\n"Doe, J" <j@x.org>\tDoe, J\tj@x.org\nplain@x.org (Plain)\tPlain\tplain@x.org\n',
     "--addresses",
 )
-expect(run(["--addresses", b"a\x81,b, c"]).stdout, b"a\x81,b\t\ta\x81,b\nc\t\tc\n", "--addresses with a double-byte character")
 expect(run(["--addresses", " ,; "]).stdout, b"", "--addresses of separators only")
 expect(run(["--filename", 'a:b?c "d".txt. ']).stdout, b"a;b=c 'd'.txt\n", "--filename")
-expect(run(["--filename", b"\x81\\x"]).stdout, b"\x81\\x\n", "--filename with a double-byte character")
 expect(run(["--filename", "   "]).stdout, b"(noname)\n", "--filename of blanks")
+expect(run(["--filename", b"a\x7fb\x7f"]).stdout, b"a b\n", "--filename with DEL")
+
+
+def run_in(locale, args, stdin=None):
+    """mimetree run with LC_ALL set to locale, the encoding it reads text in."""
+    env = dict(os.environ, LC_ALL=locale)
+    return subprocess.run([MIMETREE] + args, input=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          env=env, timeout=120)
+
+
+# Groups, quoted pairs and comments; names and addresses whole however long.
+for args, stdin, expected, what in (
+    (["Friends: a@x, \"B, b\" <b@x>;, c@x"], None,
+     b'a@x\t\ta@x\n"B, b" <b@x>\tB, b\tb@x\nc@x\t\tc@x\n', "a group"),
+    (["undisclosed-recipients:;"], None, b"", "an empty group"),
+    (['"quoted \\" quote" <q@x>, pete(his account)@silly.test(his host)'], None,
+     b'"quoted \\" quote" <q@x>\tquoted " quote\tq@x\n'
+     b"pete(his account)@silly.test(his host)\this account\tpete@silly.test\n", "quoted pairs and comments"),
+    (['"' + "N" * 300 + '" <' + "a" * 300 + "@x>"], None,
+     b'"' + b"N" * 300 + b'" <' + b"a" * 300 + b"@x>\t" + b"N" * 300 + b"\t" + b"a" * 300 + b"@x\n", "long ones"),
+    (["-"], b"a@x,\r\n B <b@x>\r\n", b"a@x\t\ta@x\nB <b@x>\tB\tb@x\n", "from standard input"),
+):
+    result = run(["--addresses"] + args, stdin=stdin)
+    expect((result.returncode, result.stdout), (0, expected), f"--addresses: {what}")
+nul = run(["--addresses", "-"], stdin=b"a@x, b\0@x")
+expect((nul.returncode, nul.stdout), (1, b""), "--addresses - with a NUL byte")
+check(b"NUL" in nul.stderr, f"--addresses - with a NUL byte: {nul.stderr!r}")
+
+# Text is read in the locale's encoding: in UTF-8 and in single-byte
+# locales a byte that a double-byte code page would take for a lead byte
+# hides no separator, and a UTF-8 character is never cut in two.
+zhang = "\u5f20".encode()
+for locale in ("C", "C.UTF-8"):
+    expect(run_in(locale, ["--addresses", b"a\x81,b, c"]).stdout, b"a\x81\t\ta\x81\nb\t\tb\nc\t\tc\n",
+           f"--addresses with a would-be lead byte in {locale}")
+    expect(run_in(locale, ["--filename", b"\x81\\..\\x"]).stdout, b"\x81=..=x\n",
+           f"--filename with a would-be lead byte in {locale}")
+    expect(run_in(locale, ["--addresses", zhang + b" <z@x>"]).stdout, zhang + b" <z@x>\t" + zhang + b"\tz@x\n",
+           f"--addresses with a UTF-8 name in {locale}")
+    expect(run_in(locale, ["--filename", "x" * 300 + ".pdf"]).stdout, b"x" * 251 + b".pdf\n",
+           f"--filename of 304 bytes in {locale}")
+expect(run_in("C.UTF-8", ["--filename", zhang * 100 + b".pdf"]).stdout, zhang * 83 + b".pdf\n",
+       "--filename of UTF-8 characters cut between them")
+expect(run_in("C", ["--filename", zhang * 100 + b".pdf"]).stdout, (zhang * 100)[:251] + b".pdf\n",
+       "--filename of single bytes in C")
 
 # Wrong use: one line on stderr naming what is wrong and pointing to --help;
 # unreadable input: a message and a non-zero status, never a crash.
