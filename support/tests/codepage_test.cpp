@@ -65,8 +65,9 @@ TEST(CodePage, SystemReadsCodePage932) {
       const char text[3] = {static_cast<char>(lead), static_cast<char>(trail), '\0'};
       const bool isTrail = (trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC);
       const bool isLeadOf932 = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
-      if (!isTrail || !isLeadOf932)
+      if (!isTrail || !isLeadOf932) {
         EXPECT_EQ(characterLength(text), 1) << "bytes " << printable(text) << " taken for one character";
+      }
     }
   }
 }
