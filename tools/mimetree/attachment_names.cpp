@@ -4,42 +4,20 @@
 #include <vector>
 
 #include "file_utils.h"
-#include "text.h"
 
 namespace {
 
-// An extension is the text from the last dot on, when the dot does not
-// start the name and the extension is short enough to be one.
-constexpr std::size_t kLongestExtension = 32;
-
-std::size_t extensionStart(const std::string& name) {
-  std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos || dot == 0 || name.size() - dot > kLongestExtension) return name.size();
-  return dot;
-}
-
-// The first n bytes of text, or fewer so that no UTF-8 character is cut.
-std::string cutAtCharacter(const std::string& text, std::size_t n) {
-  if (text.size() <= n) return text;
-  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-  return text.substr(0, n);
-}
-
-// name, then suffix before its extension, within kLongestFileName bytes.
-std::string withinLimit(const std::string& name, const std::string& suffix) {
-  std::size_t dot = extensionStart(name);
-  std::string extension = name.substr(dot);
-  std::string stem = name.substr(0, dot);
-  if (stem.size() + suffix.size() + extension.size() > kLongestFileName) {
-    std::size_t room = kLongestFileName - suffix.size() - extension.size();
-    stem = cutAtCharacter(stem, room);
-  }
-  return stem + suffix + extension;
+// A name the library made and shortened, from text with no NUL in it.
+std::string fitted(const std::string& text, int maxLength) {
+  std::vector<char> made(text.size() + 16);
+  makeFileName(text.c_str(), made.data(), static_cast<int>(made.size()));
+  fitFileName(made.data(), maxLength);
+  return made.data();
 }
 
 // The absolute rule, checked on the result whatever made it.
 bool isOneFileName(const std::string& name) {
-  if (name.empty() || name == "." || name == ".." || name.size() > kLongestFileName) return false;
+  if (name.empty() || name == "." || name == ".." || name.size() > std::size_t(longestFileName)) return false;
   for (char c : name) {
     unsigned char b = static_cast<unsigned char>(c);
     if (b < 0x20 || b == 0x7F || c == '/' || c == '\\') return false;
@@ -68,19 +46,7 @@ const Extension kExtensions[] = {
 }  // namespace
 
 std::string safeFileName(const std::string& decoded) {
-  // Separators and control bytes go before makeFileName sees the text: its
-  // double-byte rule would pair a byte of a UTF-8 character with the byte
-  // behind it and let that through unchanged.
-  std::string text;
-  for (char c : decoded) {
-    unsigned char b = static_cast<unsigned char>(c);
-    if (c == '\0') break;
-    text += c == '/' || c == '\\' ? '=' : (b < 0x20 || b == 0x7F) ? ' ' : c;
-  }
-  text = withinLimit(text, "");
-  std::vector<char> made(kLongestFileName + 16);
-  makeFileName(text.c_str(), made.data(), static_cast<int>(made.size()));
-  std::string name = withinLimit(made.data(), "");
+  std::string name = fitted(decoded.substr(0, decoded.find('\0')), longestFileName);
   // "(noname)" is makeFileName's word for nothing usable.
   if (name == "(noname)" || !isOneFileName(name)) return std::string();
   return name;
@@ -96,9 +62,15 @@ std::string madeUpFileName(const MimePart& part, const std::string& path) {
   for (char& c : name) {
     if (c == ':') c = '-';
   }
-  return withinLimit(name, "");
+  return fitted(name, longestFileName);
 }
 
 std::string numberedFileName(const std::string& name, unsigned long number) {
-  return withinLimit(name, "-" + std::to_string(number));
+  std::string suffix = "-" + std::to_string(number);
+  std::string shorter = fitted(name, longestFileName - static_cast<int>(suffix.size()));
+  // The extension fitFileName keeps runs from the last dot that does not
+  // start the name.
+  std::size_t dot = shorter.rfind('.');
+  if (dot == std::string::npos || dot == 0) dot = shorter.size();
+  return shorter.substr(0, dot) + suffix + shorter.substr(dot);
 }

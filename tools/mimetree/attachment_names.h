@@ -6,14 +6,14 @@
 // Names for the files attachments are saved in.  Every name made here is
 // one file name in the folder it is made for: never empty, never "." or
 // "..", no "/" or "\" and no control byte in it, no device name, at most
-// kLongestFileName bytes, and valid UTF-8 when what it was made from was.
+// longestFileName bytes, and valid UTF-8 when what it was made from was.
+// The library's own rules make and shorten them (makeFileName,
+// fitFileName), so that every name mimetree hands out follows one rule.
 
-constexpr std::size_t kLongestFileName = 255;
-
-// safeFileName: the file name made of decoded (a decoded file name in
-// UTF-8) through makeFileName, shortened to kLongestFileName bytes at a
-// character's end, keeping its extension.  Empty when nothing usable is
-// left (the caller then makes one up).
+// safeFileName: the file name made of decoded (a decoded file name in the
+// locale's encoding) by makeFileName, shortened by fitFileName to
+// longestFileName bytes.  Empty when nothing usable is left (the caller
+// then makes one up).
 std::string safeFileName(const std::string& decoded);
 
 // madeUpFileName: a name for a part that has none: "part-" and its path
@@ -21,6 +21,7 @@ std::string safeFileName(const std::string& decoded);
 // is known), e.g. "part-1.2.pdf".
 std::string madeUpFileName(const MimePart& part, const std::string& path);
 
-// numberedFileName: name with "-" and number put before its extension
-// ("report-2.pdf"), shortened as safeFileName shortens.
+// numberedFileName: name (one that safeFileName or madeUpFileName made)
+// with "-" and number put before its extension ("report-2.pdf"), its stem
+// shortened first so that the whole stays within longestFileName bytes.
 std::string numberedFileName(const std::string& name, unsigned long number);
