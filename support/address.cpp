@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "alloc.h"
 #include "codepage.h"
 
 char* addressCursor = nullptr;
@@ -266,7 +267,7 @@ void splitAddress(char* name, int nameSize, char* address, int addressSize, cons
   // ever longer than the text.
   const size_t length = std::strlen(text);
   if (length > (SIZE_MAX - 3) / 3) return;
-  char* copy = static_cast<char*>(std::malloc(3 * (length + 1)));
+  char* copy = static_cast<char*>(supportAllocate(3 * (length + 1)));
   if (copy == nullptr) return;
   std::memcpy(copy, text, length + 1);
   char* nameText = copy + length + 1;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "alloc.h"
 #include "codepage.h"
 #include "file_services.h"
 
@@ -190,7 +191,7 @@ char* loadFile(const char* path) {
   uint32_t low = 0;
   uint32_t high = 0;
   const size_t blockSize = fileSizeOf(file, &low, &high) ? loadBlockSize(low, high) : 0;
-  char* block = blockSize != 0 ? static_cast<char*>(std::malloc(blockSize)) : nullptr;
+  char* block = blockSize != 0 ? static_cast<char*>(supportAllocate(blockSize)) : nullptr;
   uint32_t done = 0;
   if (block == nullptr || !readFromFile(file, block, low, &done)) {
     closeFile(file);

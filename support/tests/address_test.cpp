@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "code_page_scope.h"
+#include "heap_failure.h"
 #include "printable.h"
 
 namespace {
@@ -212,6 +213,24 @@ void expectBuffer(const std::vector<char>& buffer, int size, const std::string& 
     EXPECT_EQ(buffer[i], '\0') << "text " << printable(c.text) << ": " << which << " byte " << i << " is not NUL";
   for (size_t i = static_cast<size_t>(size); i < buffer.size(); ++i)
     EXPECT_EQ(buffer[i], '#') << "text " << printable(c.text) << ": " << which << " written past its size at " << i;
+}
+
+// The working copy comes through the library's heap seam: with none to be
+// had, both parts are the empty text, written over whatever the buffers
+// held.
+TEST(SplitAddress, NoMemoryGivesBothEmpty) {
+  char name[16], address[16];
+  std::memset(name, 'x', sizeof name);
+  std::memset(address, 'x', sizeof address);
+  long refused;
+  {
+    HeapFailure noMemory(0);
+    splitAddress(name, sizeof name, address, sizeof address, "Help Desk <desk@example.org>");
+    refused = noMemory.refused();
+  }
+  EXPECT_EQ(refused, 1) << "requests refused";
+  EXPECT_EQ(std::string(name, sizeof name), std::string(sizeof name, '\0')) << "name: " << printable(name);
+  EXPECT_EQ(std::string(address, sizeof address), std::string(sizeof address, '\0')) << "address: " << printable(address);
 }
 
 TEST(SplitAddress, SplitsNameAndAddress) {

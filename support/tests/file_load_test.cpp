@@ -8,6 +8,7 @@
 #include "file_services_script.h"
 #include "file_utils.h"
 #include "heap_block_size.h"
+#include "heap_failure.h"
 #include "printable.h"
 
 namespace {
@@ -89,6 +90,26 @@ TEST(LoadFile, ClosesOnEveryExitAndNeverReadsPastTheBlock) {
       EXPECT_GE(heapBlockSize(block), expectedSize) << c.what;
     std::free(block);
   }
+}
+
+// The block comes through the library's heap seam: when it cannot be had,
+// nothing is read, the file is closed and the answer is null.
+TEST(LoadFile, NoBlockClosesTheFileAndGivesNull) {
+  fileServicesScript = FileServicesScript();
+  fileServicesScript.sizeLow = 5;
+  fileServicesScript.content = "hello";
+  char* block;
+  long refused;
+  {
+    HeapFailure noMemory(0);
+    block = loadFile("scripted");
+    refused = noMemory.refused();
+  }
+  EXPECT_EQ(block, nullptr) << "gave a block with no memory to be had";
+  std::free(block);
+  EXPECT_EQ(refused, 1) << "requests refused";
+  EXPECT_EQ(fileServicesScript.reads, 0) << "reads";
+  EXPECT_EQ(fileServicesScript.closes, 1) << "closes";
 }
 
 TEST(FileExists, AnswersForTheFirstEntryFound) {
