@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Runs mimetree on command lines as people write them and on mailboxes.
 
 usage: check_command_lines.py MIMETREE

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Runs mimetree's decoding modes (--extract, --extract-all, --text,
 --header --decode/--all, the facts in the tree and the JSON) as a user
 would, against small fixtures whose decoded form is known.

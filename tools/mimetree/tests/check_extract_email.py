@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Checks that mimetree --extract decodes every part of real mail as
 Python's email package does.
 

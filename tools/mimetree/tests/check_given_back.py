@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Checks that mimetree --serialize gives every message of a folder back.
 
 usage: check_given_back.py MIMETREE FOLDER [PATTERN]

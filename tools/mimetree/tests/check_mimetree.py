@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Runs mimetree as a user would and checks what it prints.
 
 usage: check_mimetree.py MIMETREE FIXTURE_DIR

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Runs mimetree on an allocator that runs out and checks what it says.
 
 usage: check_scarce_memory.py MIMETREE SCARCE_MIMETREE FIXTURE_DIR
