@@ -6,9 +6,9 @@
 
 // Where a benchmark run finds its programs and inputs.
 struct BenchConfig {
-  std::string cacheDir;   // written by mime-corpus
-  std::string setName;    // "corpus" or a stress file's name
-  std::string mimetree;   // the command-line tool, or empty to skip it
+  std::string cacheDir;  // written by mime-corpus
+  std::string setName;   // "corpus" or a stress file's name
+  std::string mimetree;  // the command-line tool, or empty to skip it
 };
 
 // Each registers its benchmarks for one input set, which must outlive the

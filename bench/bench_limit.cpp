@@ -18,6 +18,5 @@ void memchrBench(benchmark::State& state, const InputSet* set) {
 }  // namespace
 
 void registerLimitBenchmarks(const InputSet& set) {
-  benchmark::RegisterBenchmark(("memchr/count/" + set.name).c_str(), memchrBench, &set)
-      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("memchr/count/" + set.name).c_str(), memchrBench, &set)->Unit(benchmark::kMillisecond);
 }

@@ -36,10 +36,14 @@ int main(int argc, char** argv) {
   config.mimetree = BENCH_MIMETREE_PATH;
   for (int i = 1; i < argc; ++i) {
     if (i + 1 >= argc) return usage();
-    if (strcmp(argv[i], "--cache") == 0) config.cacheDir = argv[++i];
-    else if (strcmp(argv[i], "--set") == 0) config.setName = argv[++i];
-    else if (strcmp(argv[i], "--mimetree") == 0) config.mimetree = argv[++i];
-    else return usage();
+    if (strcmp(argv[i], "--cache") == 0)
+      config.cacheDir = argv[++i];
+    else if (strcmp(argv[i], "--set") == 0)
+      config.setName = argv[++i];
+    else if (strcmp(argv[i], "--mimetree") == 0)
+      config.mimetree = argv[++i];
+    else
+      return usage();
   }
   if (config.cacheDir.empty() || config.setName.empty()) return usage();
   if (!config.mimetree.empty() && access(config.mimetree.c_str(), X_OK) != 0) {
@@ -51,8 +55,8 @@ int main(int argc, char** argv) {
   startSpawner();
   static InputSet set;  // outlives every registered benchmark
   if (!loadSet(config.setName, setPaths(config.cacheDir, config.setName), set)) {
-    fprintf(stderr, "mime-bench: no inputs named %s under %s (run mime-corpus first)\n",
-            config.setName.c_str(), config.cacheDir.c_str());
+    fprintf(stderr, "mime-bench: no inputs named %s under %s (run mime-corpus first)\n", config.setName.c_str(),
+            config.cacheDir.c_str());
     return 1;
   }
   registerOursBenchmarks(set);

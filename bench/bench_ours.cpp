@@ -65,8 +65,7 @@ void oursRoundTripBench(benchmark::State& state, const InputSet* set) {
 }  // namespace
 
 void registerOursBenchmarks(const InputSet& set) {
-  benchmark::RegisterBenchmark(("ours/parse/" + set.name).c_str(), oursParseBench, &set)
-      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("ours/parse/" + set.name).c_str(), oursParseBench, &set)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(("ours/serialize/" + set.name).c_str(), oursSerializeBench, &set)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(("ours/roundtrip/" + set.name).c_str(), oursRoundTripBench, &set)

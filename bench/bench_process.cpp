@@ -12,8 +12,8 @@ namespace {
 // (our drivers) or one process per file (the command-line tool, which takes
 // one file).
 struct ProcessCase {
-  std::vector<std::string> prefix;   // program and leading arguments
-  std::vector<std::string> idleArgs; // a run that does no work, for the baseline
+  std::vector<std::string> prefix;    // program and leading arguments
+  std::vector<std::string> idleArgs;  // a run that does no work, for the baseline
   bool perFile = false;
 };
 
@@ -69,7 +69,8 @@ void processBench(benchmark::State& state, ProcessCase c, const InputSet* set) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(set->totalBytes));
   double growth = double(peakKb - (base > 0 ? base : 0)) * 1024.0;
   state.counters["input_MB"] = double(set->totalBytes) / 1e6;
-  state.counters["wall_MBps"] = wallTotal > 0 ? double(state.iterations()) * double(set->totalBytes) / wallTotal / 1e6 : 0;
+  state.counters["wall_MBps"] =
+      wallTotal > 0 ? double(state.iterations()) * double(set->totalBytes) / wallTotal / 1e6 : 0;
   state.counters["peak_MB"] = growth / 1e6;
   state.counters["page_faults"] = state.iterations() ? faults / double(state.iterations()) : 0;
   state.counters["files"] = double(set->texts.size());
@@ -126,9 +127,7 @@ void versusBench(benchmark::State& state, Versus v, const InputSet* set) {
 }
 
 void add(const std::string& name, const ProcessCase& c, const InputSet& set) {
-  benchmark::RegisterBenchmark(name.c_str(), processBench, c, &set)
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(name.c_str(), processBench, c, &set)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace

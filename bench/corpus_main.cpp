@@ -59,19 +59,27 @@ bool parseArgs(int argc, char** argv, Options& o) {
     std::string a = argv[i];
     const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
     if (!v) return false;
-    if (a == "--out") o.out = v;
-    else if (a == "--corpus-mb") o.corpusMegabytes = atof(v);
-    else if (a == "--attachment-mb") o.attachmentMegabytes = atof(v);
-    else if (a == "--siblings") o.siblings = uint32_t(strtoul(v, nullptr, 10));
-    else if (a == "--line-mb") o.lineMegabytes = atof(v);
+    if (a == "--out")
+      o.out = v;
+    else if (a == "--corpus-mb")
+      o.corpusMegabytes = atof(v);
+    else if (a == "--attachment-mb")
+      o.attachmentMegabytes = atof(v);
+    else if (a == "--siblings")
+      o.siblings = uint32_t(strtoul(v, nullptr, 10));
+    else if (a == "--line-mb")
+      o.lineMegabytes = atof(v);
     else if (a == "--depths") {
       o.depths.clear();
       for (char* p = argv[i + 1]; *p;) {
         o.depths.push_back(uint32_t(strtoul(p, &p, 10)));
-        if (*p == ',') ++p;
-        else if (*p) return false;
+        if (*p == ',')
+          ++p;
+        else if (*p)
+          return false;
       }
-    } else return false;
+    } else
+      return false;
     ++i;
   }
   return !o.out.empty();
@@ -90,8 +98,8 @@ int main(int argc, char** argv) {
   char stamp[256];
   std::string depthList;
   for (uint32_t d : o.depths) depthList += std::to_string(d) + ",";
-  snprintf(stamp, sizeof stamp, "v4 corpus=%g attachment=%g siblings=%u depths=%s line=%g\n",
-           o.corpusMegabytes, o.attachmentMegabytes, o.siblings, depthList.c_str(), o.lineMegabytes);
+  snprintf(stamp, sizeof stamp, "v4 corpus=%g attachment=%g siblings=%u depths=%s line=%g\n", o.corpusMegabytes,
+           o.attachmentMegabytes, o.siblings, depthList.c_str(), o.lineMegabytes);
   std::string stampPath = o.out + "/stamp";
   if (readSmallFile(stampPath) == stamp) return 0;
 

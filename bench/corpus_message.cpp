@@ -7,14 +7,13 @@
 
 namespace {
 
-const char* const kDomains[] = {"example.org", "example.net", "example.com", "mail.example.org",
-                                "lists.example.net", "corp.example.com"};
-const char* const kNames[] = {"Alice Archer", "Bob Baker", "Carol Carter", "Dan Dyer",
-                              "Erin Evans", "Frank Fisher", "Grace Gray", "Heidi Hunt",
-                              "Ivan Irving", "Judy Jones", "Mallory Moss", "Oscar Ortiz"};
+const char* const kDomains[] = {"example.org",      "example.net",       "example.com",
+                                "mail.example.org", "lists.example.net", "corp.example.com"};
+const char* const kNames[] = {"Alice Archer", "Bob Baker",    "Carol Carter", "Dan Dyer",
+                              "Erin Evans",   "Frank Fisher", "Grace Gray",   "Heidi Hunt",
+                              "Ivan Irving",  "Judy Jones",   "Mallory Moss", "Oscar Ortiz"};
 const char* const kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 template <size_t N>
 const char* pick(CorpusRng& rng, const char* const (&items)[N]) {
@@ -50,9 +49,9 @@ void Builder::printf(const char* format, ...) {
 }
 
 void Builder::date() {
-  printf("%s, %u %s %u %02u:%02u:%02u %c%02u00", pick(rng, kDays), rng.between(1, 28),
-         pick(rng, kMonths), rng.between(2015, 2025), rng.below(24), rng.below(60), rng.below(60),
-         rng.chance(50) ? '+' : '-', rng.below(12));
+  printf("%s, %u %s %u %02u:%02u:%02u %c%02u00", pick(rng, kDays), rng.between(1, 28), pick(rng, kMonths),
+         rng.between(2015, 2025), rng.below(24), rng.below(60), rng.below(60), rng.chance(50) ? '+' : '-',
+         rng.below(12));
 }
 
 void Builder::address(bool withName) {
@@ -69,8 +68,8 @@ void Builder::address(bool withName) {
 // content headers, folded the ways mail servers fold them.
 void Builder::envelopeHeaders(bool multipart) {
   for (uint32_t hops = rng.between(2, 5); hops > 0; --hops) {
-    printf("Received: from mx%u.%s (mx%u.%s [10.%u.%u.%u])\r\n", rng.below(9), pick(rng, kDomains),
-           rng.below(9), pick(rng, kDomains), rng.below(256), rng.below(256), rng.below(256));
+    printf("Received: from mx%u.%s (mx%u.%s [10.%u.%u.%u])\r\n", rng.below(9), pick(rng, kDomains), rng.below(9),
+           pick(rng, kDomains), rng.below(256), rng.below(256), rng.below(256));
     out += "\tby smtp.example.org (mail relay) with ESMTPS id ";
     appendHex(rng, out, 12);
     out += "\r\n\tfor <";

@@ -22,8 +22,9 @@ std::string bigAttachment(size_t encodedBytes) {
   out += "Content-Type: multipart/mixed; boundary=\"=_big\"\r\n\r\n--=_big\r\n";
   out += "Content-Type: text/plain; charset=\"utf-8\"\r\n\r\n";
   appendProse(rng, out, 2000);
-  out += "--=_big\r\nContent-Type: application/octet-stream;\r\n\tname=\"big.bin\"\r\n"
-         "Content-Transfer-Encoding: base64\r\n\r\n";
+  out +=
+      "--=_big\r\nContent-Type: application/octet-stream;\r\n\tname=\"big.bin\"\r\n"
+      "Content-Transfer-Encoding: base64\r\n\r\n";
   appendBase64(rng, out, encodedBytes / 78 * 57);
   out += "--=_big--\r\n";
   return out;
@@ -35,8 +36,7 @@ std::string manySiblings(uint32_t count) {
   out += "Content-Type: multipart/mixed; boundary=\"=_siblings\"\r\n\r\n";
   char child[128];
   for (uint32_t i = 0; i < count; ++i) {
-    int n = snprintf(child, sizeof child,
-                     "--=_siblings\r\nContent-Type: text/plain\r\n\r\nPart %u\r\n", i);
+    int n = snprintf(child, sizeof child, "--=_siblings\r\nContent-Type: text/plain\r\n\r\nPart %u\r\n", i);
     out.append(child, size_t(n));
   }
   out += "--=_siblings--\r\n";

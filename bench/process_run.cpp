@@ -154,9 +154,13 @@ ProcessCost runProcess(const std::vector<std::string>& argv) {
   cost.cpuSeconds = answer.cpuSeconds;
   cost.peakRssKb = answer.peakRssKb;
   cost.pageFaults = answer.pageFaults;
-  if (answer.how == 2) cost.failure = std::string("cannot start: ") + strerror(answer.code);
-  else if (answer.how == 1) cost.failure = std::string("killed by signal ") + strsignal(answer.code);
-  else if (answer.code != 0) cost.failure = "exit status " + std::to_string(answer.code);
-  else cost.ok = true;
+  if (answer.how == 2)
+    cost.failure = std::string("cannot start: ") + strerror(answer.code);
+  else if (answer.how == 1)
+    cost.failure = std::string("killed by signal ") + strsignal(answer.code);
+  else if (answer.code != 0)
+    cost.failure = "exit status " + std::to_string(answer.code);
+  else
+    cost.ok = true;
   return cost;
 }

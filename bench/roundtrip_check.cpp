@@ -58,9 +58,8 @@ void report(const char* who, const std::string& setName, const Tally& tally, siz
   if (size_t(tally.exact) == files)
     printf("%-6s %-22s exact (%zu files)\n", who, setName.c_str(), files);
   else
-    printf("%-6s %-22s %zu of %zu differ; first %s at byte %ld (line ends normalised)\n", who,
-           setName.c_str(), files - size_t(tally.exact), files, tally.firstPath.c_str(),
-           tally.firstOffset);
+    printf("%-6s %-22s %zu of %zu differ; first %s at byte %ld (line ends normalised)\n", who, setName.c_str(),
+           files - size_t(tally.exact), files, tally.firstPath.c_str(), tally.firstOffset);
 }
 
 std::vector<std::string> stressNames(const std::string& cacheDir) {
@@ -97,8 +96,7 @@ int runRoundTripCheck(const std::string& cacheDir) {
       std::string expected = lineEndsToLf(text.bytes, text.size);
       MimePart* tree = oursParse(text.bytes);
       char* written = tree ? tree->serialize() : nullptr;
-      record(ours, text.path,
-             written ? firstDifference(lineEndsToLf(written, strlen(written)), expected) : 0);
+      record(ours, text.path, written ? firstDifference(lineEndsToLf(written, strlen(written)), expected) : 0);
       free(written);
       oursRelease(tree);
 #if BENCH_HAVE_GMIME

@@ -7,8 +7,7 @@ namespace {
 void* mainModule() { return GetModuleHandleA(nullptr); }
 
 HostFunction findExport(void* module, const char* name) {
-  return reinterpret_cast<HostFunction>(
-      GetProcAddress(static_cast<HMODULE>(module), name));
+  return reinterpret_cast<HostFunction>(GetProcAddress(static_cast<HMODULE>(module), name));
 }
 
 // The gate only needs to know whether the version text is longer than the
@@ -21,8 +20,8 @@ bool readableByte(const char* p) {
   MEMORY_BASIC_INFORMATION page;
   if (VirtualQuery(p, &page, sizeof page) == 0 || page.State != MEM_COMMIT) return false;
   if (page.Protect & (PAGE_GUARD | PAGE_NOACCESS)) return false;
-  return (page.Protect & (PAGE_READONLY | PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READ |
-                          PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY)) != 0;
+  return (page.Protect & (PAGE_READONLY | PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE |
+                          PAGE_EXECUTE_WRITECOPY)) != 0;
 }
 
 // The host's version text is the host's memory: a broken host may hand back

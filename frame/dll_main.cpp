@@ -13,8 +13,7 @@ HINSTANCE moduleInstance;
 // never watched), then binds the host, and a host that cannot be served
 // makes the load fail without a word.  Detaching releases nothing because
 // binding took nothing.
-extern "C" __attribute__((no_stack_protector)) BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason,
-                                                                  LPVOID reserved) {
+extern "C" __attribute__((no_stack_protector)) BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason != DLL_PROCESS_ATTACH) return TRUE;
   seedStackGuard();
   moduleInstance = instance;

@@ -38,8 +38,8 @@ int HostApi::bind(const BindingPlatform& platform) {
   hostModule = platform.mainModule();
   if (hostModule == nullptr) return 0;
 
-  GetVersion = reinterpret_cast<HostVersionFunction>(
-      platform.findExport(hostModule, PELLAMOR_HOST_EXPORT_NAME(GetVersion)));
+  GetVersion =
+      reinterpret_cast<HostVersionFunction>(platform.findExport(hostModule, PELLAMOR_HOST_EXPORT_NAME(GetVersion)));
   if (GetVersion == nullptr) return refuse(*this);
   for (const RequiredLookup& lookup : kRequiredAfterVersion) {
     HostFunction found = platform.findExport(hostModule, lookup.exportName);

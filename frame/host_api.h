@@ -13,10 +13,10 @@ using HostVersionFunction = const char* (*)();
 // lookup order can be tested without a loader.  The module's own is
 // win32Platform (binding_win32.h).
 struct BindingPlatform {
-  void* (*mainModule)();                                   // GetModuleHandleA(NULL)
+  void* (*mainModule)();                                       // GetModuleHandleA(NULL)
   HostFunction (*findExport)(void* module, const char* name);  // GetProcAddress
-  int (*textLength)(const char* text);                     // bounded, over readable pages
-  int (*compareText)(const char* left, const char* right); // lstrcmpA
+  int (*textLength)(const char* text);                         // bounded, over readable pages
+  int (*compareText)(const char* left, const char* right);     // lstrcmpA
 };
 
 // No constructor: the one static record is zero-initialised before any code

@@ -12,6 +12,4 @@ int32_t resolveResource(int32_t requestCode, int32_t imageCount);
 // The host's entry for resource requests.  The third argument exists only
 // because the host passes it; it is never read, so any value, null
 // included, gives the same answer.
-extern "C" int32_t PELLAMOR_CALLBACK BKC_OnRequestResource(int32_t requestCode,
-                                                           int32_t imageCount,
-                                                           void* unused);
+extern "C" int32_t PELLAMOR_CALLBACK BKC_OnRequestResource(int32_t requestCode, int32_t imageCount, void* unused);

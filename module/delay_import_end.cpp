@@ -5,5 +5,4 @@
 // post-link step then points data directory 13 at the pair.  Four-byte
 // alignment, as the descriptor has: the compiler would align a 32-byte array
 // to 32, and the gap that could open would split the pair.
-extern "C" __attribute__((used, section(".text$3"), aligned(4)))
-const unsigned char pellamorDelayImportEnd[32] = {};
+extern "C" __attribute__((used, section(".text$3"), aligned(4))) const unsigned char pellamorDelayImportEnd[32] = {};

@@ -26,7 +26,8 @@ void Base64Decoder::put(const char* text, size_t n) {
     // Whole groups of four letters, the bulk of any body, go at once.
     if (count == 0 && !ended) {
       while (end - p >= 4) {
-        unsigned a = kAlphabet.value[p[0]], b = kAlphabet.value[p[1]], c = kAlphabet.value[p[2]], d = kAlphabet.value[p[3]];
+        unsigned a = kAlphabet.value[p[0]], b = kAlphabet.value[p[1]], c = kAlphabet.value[p[2]],
+                 d = kAlphabet.value[p[3]];
         if ((a | b | c | d) >= kNone) break;
         uint32_t group = a << 18 | b << 12 | c << 6 | d;
         out[length] = static_cast<char>(group >> 16);

@@ -98,11 +98,11 @@ Chunk* chunks[kChunkSlots];
 // initialised, so it is ready before any other constructor runs).
 struct Pool {
   uint32_t firstSlot;
-  uint32_t slotsUsed;          // of its slots, those handed out at least once
+  uint32_t slotsUsed;            // of its slots, those handed out at least once
   Chunk* withFree[kClassCount];  // first chunk with a free block of the class
-  Chunk* current;              // the chunk new blocks are cut from
-  std::size_t held;            // bytes of its chunks
-  std::size_t used;            // bytes of the blocks handed out
+  Chunk* current;                // the chunk new blocks are cut from
+  std::size_t held;              // bytes of its chunks
+  std::size_t used;              // bytes of the blocks handed out
 };
 
 // The first thread that takes a block owns the first pool and uses it
@@ -202,8 +202,10 @@ void linkWithFree(Pool& pool, Chunk* chunk, uint32_t sizeClass) {
 
 void unlinkWithFree(Pool& pool, Chunk* chunk, uint32_t sizeClass) {
   ChunkLinks links = chunk->withFree[sizeClass];
-  if (links.prev) links.prev->withFree[sizeClass].next = links.next;
-  else pool.withFree[sizeClass] = links.next;
+  if (links.prev)
+    links.prev->withFree[sizeClass].next = links.next;
+  else
+    pool.withFree[sizeClass] = links.next;
   if (links.next) links.next->withFree[sizeClass].prev = links.prev;
 }
 

@@ -79,12 +79,18 @@ TransferEncoding transferEncodingOf(const char* value) {
   name[n] = '\0';
   if (sameNoCase(name, "base64")) return TransferEncoding::base64;
   if (sameNoCase(name, "quoted-printable")) return TransferEncoding::quotedPrintable;
-  if (sameNoCase(name, "7bit") || sameNoCase(name, "8bit") || sameNoCase(name, "binary")) return TransferEncoding::asStored;
+  if (sameNoCase(name, "7bit") || sameNoCase(name, "8bit") || sameNoCase(name, "binary"))
+    return TransferEncoding::asStored;
   return TransferEncoding::unknown;
 }
 
 bool decodeBody(const char* bytes, size_t n, const char* encoding, DecodedBytes* out) {
-  return decodePieces(transferEncodingOf(encoding), n, [&](auto put) { put(Piece{bytes, n}); }, out);
+  return decodePieces(
+      transferEncodingOf(encoding), n,
+      [&](auto put) {
+        put(Piece{bytes, n});
+      },
+      out);
 }
 
 bool decodeBodyLines(const StringList& body, const char* encoding, bool lastLineEndIsDelimiters, DecodedBytes* out) {
@@ -108,12 +114,13 @@ bool decodeBodyLines(const StringList& body, const char* encoding, bool lastLine
       last->text[last->length - 1] == '\n') {
     cut = 2;
   }
-  return decodePieces(transferEncodingOf(encoding), total - cut,
-                      [&](auto put) {
-                        for (const StringListNode* node = body.head; node; node = node->next) {
-                          if (!node->text) continue;
-                          put(Piece{node->text, node == last ? node->length - cut : node->length});
-                        }
-                      },
-                      out);
+  return decodePieces(
+      transferEncodingOf(encoding), total - cut,
+      [&](auto put) {
+        for (const StringListNode* node = body.head; node; node = node->next) {
+          if (!node->text) continue;
+          put(Piece{node->text, node == last ? node->length - cut : node->length});
+        }
+      },
+      out);
 }

@@ -35,7 +35,8 @@ unsigned appendAsUtf8(ByteBuilder& out, const char* charsetName, const char* byt
   if (charset && charset->byteOrderMark) charset = orderOfUtf16(&bytes, &n);
   if (charset && charset->codePage != kCodePageUtf8 && charset->codePage != kCodePageAscii) {
     bool invalid = false;
-    if (systemToUtf8(*charset, bytes, n, out, &invalid)) return invalid ? static_cast<unsigned>(kDecodeInvalidBytes) : 0u;
+    if (systemToUtf8(*charset, bytes, n, out, &invalid))
+      return invalid ? static_cast<unsigned>(kDecodeInvalidBytes) : 0u;
     problems |= kDecodeUnknownCharset;  // in the table, but this system has no converter for it
   } else if (!charset && named(charsetName)) {
     problems |= kDecodeUnknownCharset;

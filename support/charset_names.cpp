@@ -19,7 +19,8 @@ const Charset kCharsets[] = {
     {"iso88593 latin3 l3 iso885931988 isoir109 csisolatin3", 28593, "ISO-8859-3", false},
     {"iso88594 latin4 l4 iso885941988 isoir110 csisolatin4", 28594, "ISO-8859-4", false},
     {"iso88595 cyrillic iso885951988 isoir144 csisolatincyrillic", 28595, "ISO-8859-5", false},
-    {"iso88596 arabic iso885961987 isoir127 ecma114 asmo708 csisolatinarabic iso88596i iso88596e", 28596, "ISO-8859-6", false},
+    {"iso88596 arabic iso885961987 isoir127 ecma114 asmo708 csisolatinarabic iso88596i iso88596e", 28596, "ISO-8859-6",
+     false},
     {"iso88597 greek greek8 iso885971987 isoir126 ecma118 elot928 csisolatingreek", 28597, "ISO-8859-7", false},
     {"iso88598 hebrew iso885981988 isoir138 csisolatinhebrew iso88598i iso88598e", 28598, "ISO-8859-8", false},
     {"iso88599 latin5 l5 iso885991989 isoir148 csisolatin5", 28599, "ISO-8859-9", false},
@@ -98,4 +99,3 @@ const Charset* findCharset(const char* name) {
   }
   return nullptr;
 }
-

@@ -29,4 +29,3 @@ constexpr unsigned kLongestCharsetName = 64;
 // "ISO_8859-1", "iso8859-1" and "ISO-8859-1" name the same entry; the table
 // keeps its names in that form.
 const Charset* findCharset(const char* name);
-

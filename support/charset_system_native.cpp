@@ -28,7 +28,8 @@ bool systemToUtf8(const Charset& charset, const char* bytes, size_t n, ByteBuild
     size_t toLeft = out.capacity - out.length - 1;
     // The last call, with no input, ends a shift sequence (ISO-2022-JP).
     bool flush = inLeft == 0;
-    size_t result = flush ? iconv(converter, nullptr, nullptr, &to, &toLeft) : iconv(converter, &in, &inLeft, &to, &toLeft);
+    size_t result =
+        flush ? iconv(converter, nullptr, nullptr, &to, &toLeft) : iconv(converter, &in, &inLeft, &to, &toLeft);
     int error = errno;
     out.length = static_cast<size_t>(to - out.bytes);
     if (result != static_cast<size_t>(-1)) {

@@ -99,7 +99,8 @@ bool systemToUtf8(const Charset& charset, const char* bytes, size_t n, ByteBuild
   int wide = static_cast<int>(count);
   int needed = count == 0 ? 0 : WideCharToMultiByte(CP_UTF8, 0, units, wide, nullptr, 0, nullptr, nullptr);
   if (needed > 0 && out.reserve(static_cast<size_t>(needed))) {
-    out.length += static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, units, wide, out.bytes + out.length, needed, nullptr, nullptr));
+    out.length += static_cast<size_t>(
+        WideCharToMultiByte(CP_UTF8, 0, units, wide, out.bytes + out.length, needed, nullptr, nullptr));
   }
   std::free(units);
   return true;

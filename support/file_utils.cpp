@@ -12,7 +12,6 @@ namespace {
 // The spare bytes behind the file's bytes in a loaded block.
 constexpr uint32_t loadSpare = 10;
 
-
 // Control characters (DEL among them) and the space: dropped at the start
 // of a name, and at its end once they have become spaces.
 bool isBlankOrControl(char c) {
@@ -28,10 +27,20 @@ bool isBlankOrControl(char c) {
 char replacement(char c) {
   if (c != ' ' && isBlankOrControl(c)) return ' ';
   switch (c) {
-    case '"': return '\'';
-    case ':': return ';';
-    case '*': case '/': case '<': case '>': case '?': case '\\': case '|': return '=';
-    default: return c;
+    case '"':
+      return '\'';
+    case ':':
+      return ';';
+    case '*':
+    case '/':
+    case '<':
+    case '>':
+    case '?':
+    case '\\':
+    case '|':
+      return '=';
+    default:
+      return c;
   }
 }
 

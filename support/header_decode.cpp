@@ -177,7 +177,8 @@ bool HeaderDecoder::run(const char* text, size_t n, DecodedBytes* out) {
       continue;
     }
     ByteBuilder bytes;
-    bool decoded = found.encoding == 'B' ? decodeB(found.text, found.textLength, bytes) : decodeQ(found.text, found.textLength, bytes);
+    bool decoded = found.encoding == 'B' ? decodeB(found.text, found.textLength, bytes)
+                                         : decodeQ(found.text, found.textLength, bytes);
     if (bytes.failed) out_.failed = true;
     if (!decoded) {
       // Kept as written, as part of the text around it.

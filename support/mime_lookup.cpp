@@ -42,9 +42,9 @@ MimePart* MimePart::findByType(const char* wantedType, const char* wantedSubType
     if (part->next != nullptr) {
       if (count == capacity) {
         size_t grown = capacity * 2;
-        MimePart** bigger = static_cast<MimePart**>(
-            pending == inlinePending ? supportAllocate(grown * sizeof *bigger)
-                                     : supportResize(pending, grown * sizeof *bigger));
+        MimePart** bigger =
+            static_cast<MimePart**>(pending == inlinePending ? supportAllocate(grown * sizeof *bigger)
+                                                             : supportResize(pending, grown * sizeof *bigger));
         if (bigger == nullptr) break;
         if (pending == inlinePending) {
           for (size_t i = 0; i < count; ++i) bigger[i] = inlinePending[i];

@@ -196,7 +196,9 @@ bool join(const Found* const* segments, std::size_t count, MimeParameter* out) {
     if (isExtended(*segments[i])) {
       if (i == 0) {
         const char* first = static_cast<const char*>(std::memchr(piece, '\'', n));
-        const char* second = first ? static_cast<const char*>(std::memchr(first + 1, '\'', n - static_cast<std::size_t>(first + 1 - piece))) : nullptr;
+        const char* second = first ? static_cast<const char*>(
+                                         std::memchr(first + 1, '\'', n - static_cast<std::size_t>(first + 1 - piece)))
+                                   : nullptr;
         if (second) {
           // The charset and language move two bytes forward, to the front
           // of the block; the value starts behind the second quote.

@@ -38,7 +38,7 @@ struct Frame {
   MimePart* lastChild;      // so that linking a child never walks the chain
   uint32_t boundaryLength;  // of part->boundary, fixed once the body starts
   Mode mode;
-  bool boundaryOpen;        // part->boundary is in the parser's open boundaries
+  bool boundaryOpen;  // part->boundary is in the parser's open boundaries
 };
 
 // Turns the LF that readLine stores into CR LF, or adds CR LF behind a line
@@ -210,7 +210,8 @@ Parser::Read Parser::readWhole(std::size_t at, std::size_t* length) {
     used += static_cast<std::size_t>(n);
     bool full = n == size - 1 && line_[used - 1] != '\n';
     if (!full || static_cast<std::size_t>(*cursor_ - before) > static_cast<std::size_t>(n) || **cursor_ == '\0') break;
-    if (at == 0 && frames_[depth_ - 1].mode != Mode::headers && !(line_[0] == '-' && line_[1] == '-')) return storeLong();
+    if (at == 0 && frames_[depth_ - 1].mode != Mode::headers && !(line_[0] == '-' && line_[1] == '-'))
+      return storeLong();
   }
   if (used > kLongestLine) return Read::noMemory;
   *length = endWithCrLf(line_ + at, used - at);
@@ -279,9 +280,11 @@ Delimiter Parser::ownDelimiter(const Frame& frame) const {
   const char* boundary = frame.part->boundary;
   std::size_t content = lineLength_ - 2;
   std::size_t behind = 2 + std::size_t{frame.boundaryLength};
-  if (!boundary || content < behind || std::memcmp(line_ + 2, boundary, frame.boundaryLength) != 0) return {Delimiter::none, 0};
+  if (!boundary || content < behind || std::memcmp(line_ + 2, boundary, frame.boundaryLength) != 0)
+    return {Delimiter::none, 0};
   if (blanksOnly(line_ + behind, content - behind)) return {Delimiter::opening, behind};
-  if (content - behind >= 2 && line_[behind] == '-' && line_[behind + 1] == '-' && blanksOnly(line_ + behind + 2, content - behind - 2)) {
+  if (content - behind >= 2 && line_[behind] == '-' && line_[behind + 1] == '-' &&
+      blanksOnly(line_ + behind + 2, content - behind - 2)) {
     return {Delimiter::closing, behind + 2};
   }
   return {Delimiter::none, 0};
@@ -475,7 +478,8 @@ MimePart::Ending parseWith(MimePart* part, const char** cursor, const char* pare
   // A private copy of the parent boundary, since the caller's text might be
   // this part's own boundary, which a "Content-Type:" line replaces.
   char* outerBoundary = nullptr;
-  if (parentBoundary && !(outerBoundary = copyBytes(parentBoundary, std::strlen(parentBoundary)))) return MimePart::Ending::noMemory;
+  if (parentBoundary && !(outerBoundary = copyBytes(parentBoundary, std::strlen(parentBoundary))))
+    return MimePart::Ending::noMemory;
   bool complete = false;
   char* line = static_cast<char*>(supportAllocate(kFirstLineBufferSize));
   if (line) {
@@ -492,12 +496,15 @@ MimePart::Ending parseWith(MimePart* part, const char** cursor, const char* pare
 
 }  // namespace
 
-void MimePart::parse(const char** cursor, const char* parentBoundary) { parseWith(this, cursor, parentBoundary, nullptr); }
+void MimePart::parse(const char** cursor, const char* parentBoundary) {
+  parseWith(this, cursor, parentBoundary, nullptr);
+}
 
 MimePart::Ending MimePart::parseChecked(const char** cursor, const char* parentBoundary) {
   return parseWith(this, cursor, parentBoundary, nullptr);
 }
 
-MimePart::Ending parseWatched(MimePart* part, const char** cursor, const char* parentBoundary, const ParseWatch& watch) {
+MimePart::Ending parseWatched(MimePart* part, const char** cursor, const char* parentBoundary,
+                              const ParseWatch& watch) {
   return parseWith(part, cursor, parentBoundary, &watch);
 }

@@ -19,8 +19,10 @@ struct Counter {
   size_t used = 0;
   bool overflow = false;
   void put(const char*, size_t n) {
-    if (n > SIZE_MAX - 2 - used) overflow = true;
-    else used += n;
+    if (n > SIZE_MAX - 2 - used)
+      overflow = true;
+    else
+      used += n;
   }
 };
 
@@ -121,8 +123,7 @@ bool push(Ancestors& stack, const MimePart* part) {
   if (stack.count == stack.capacity) {
     size_t grown = grownCount(stack.capacity, sizeof *stack.parts);
     if (grown == 0) return false;
-    const MimePart** bigger =
-        static_cast<const MimePart**>(supportResize(stack.parts, grown * sizeof *stack.parts));
+    const MimePart** bigger = static_cast<const MimePart**>(supportResize(stack.parts, grown * sizeof *stack.parts));
     if (bigger == nullptr) return false;
     stack.parts = bigger;
     stack.capacity = grown;
@@ -130,7 +131,6 @@ bool push(Ancestors& stack, const MimePart* part) {
   stack.parts[stack.count++] = part;
   return true;
 }
-
 
 // writeTree: the text of root and everything below it, into out.  The
 // walk is iterative, so that neither nesting depth nor sibling count is

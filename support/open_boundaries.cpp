@@ -51,8 +51,11 @@ bool reserve(OpenBoundaries& set) {
   if (set.used < set.capacity) return true;
   std::size_t capacity = grownCount(set.capacity, sizeof(OpenBoundaries::Entry));
   // Indices stay below kNone, and the sizes fit a size_t.
-  if (capacity == 0 || capacity > 0x80000000u || capacity > static_cast<std::size_t>(-1) / (2 * sizeof(OpenBoundaries::Entry))) return false;
-  auto* entries = static_cast<OpenBoundaries::Entry*>(supportResize(set.entries, capacity * sizeof(OpenBoundaries::Entry)));
+  if (capacity == 0 || capacity > 0x80000000u ||
+      capacity > static_cast<std::size_t>(-1) / (2 * sizeof(OpenBoundaries::Entry)))
+    return false;
+  auto* entries =
+      static_cast<OpenBoundaries::Entry*>(supportResize(set.entries, capacity * sizeof(OpenBoundaries::Entry)));
   if (!entries) return false;
   // The entries stay as they were, in a larger block; the capacity grows
   // only with the buckets.

@@ -23,7 +23,8 @@ void giveNothing(DecodedBytes* out) {
 
 // appendExtended: the bytes of an extended value as UTF-8 (see
 // decodeExtendedBytes); returns the problems met.
-unsigned appendExtended(ByteBuilder& text, const char* bytes, size_t n, const char* charset, const char* fallbackCharset) {
+unsigned appendExtended(ByteBuilder& text, const char* bytes, size_t n, const char* charset,
+                        const char* fallbackCharset) {
   bool named = charset && charset[0] != '\0';
   if (!named && isValidUtf8(bytes, n)) {
     text.append(bytes, n);
@@ -34,7 +35,8 @@ unsigned appendExtended(ByteBuilder& text, const char* bytes, size_t n, const ch
 
 }  // namespace
 
-bool decodeExtendedBytes(const char* bytes, size_t n, const char* charset, const char* fallbackCharset, DecodedBytes* out) {
+bool decodeExtendedBytes(const char* bytes, size_t n, const char* charset, const char* fallbackCharset,
+                         DecodedBytes* out) {
   ByteBuilder text;
   unsigned problems = appendExtended(text, bytes, n, charset, fallbackCharset);
   return text.finish(out, problems);

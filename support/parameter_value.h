@@ -32,4 +32,5 @@ bool decodeExtendedValue(const char* value, const char* fallbackCharset, Decoded
 // one sets kDecodeUnknownCharset (see appendAsUtf8).  For values the
 // parameter reader has already taken apart.  False, with out->bytes null,
 // only when memory runs out.
-bool decodeExtendedBytes(const char* bytes, size_t n, const char* charset, const char* fallbackCharset, DecodedBytes* out);
+bool decodeExtendedBytes(const char* bytes, size_t n, const char* charset, const char* fallbackCharset,
+                         DecodedBytes* out);

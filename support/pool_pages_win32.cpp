@@ -10,9 +10,7 @@ void poolChunkSizes(std::size_t* first, std::size_t* most) {
   *most = std::size_t(1) << 20;
 }
 
-void* poolPagesMap(std::size_t size) {
-  return VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-}
+void* poolPagesMap(std::size_t size) { return VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE); }
 
 void pagesPreferHuge(void*, std::size_t) {}
 

@@ -19,10 +19,10 @@ struct QuotedPrintableDecoder {
   enum class State : unsigned char { text, escape, escapeBlanks, escapeDigit };
   static constexpr size_t kNoBlanks = static_cast<size_t>(-1);
   State state = State::text;
-  size_t escapeAt = 0;           // where the "=" of an escape begun was written
-  size_t blanksAt = kNoBlanks;   // where the blanks ending the line so far begin
-  bool afterCr = false;          // the last byte was a CR that ended a line
-  bool softCr = false;           // ...and it was a soft break, so its LF goes too
+  size_t escapeAt = 0;          // where the "=" of an escape begun was written
+  size_t blanksAt = kNoBlanks;  // where the blanks ending the line so far begin
+  bool afterCr = false;         // the last byte was a CR that ended a line
+  bool softCr = false;          // ...and it was a soft break, so its LF goes too
 
   // put: decodes the n bytes at text (text may be null when n is 0).
   void put(const char* text, size_t n);

@@ -81,7 +81,9 @@ StringListNode* StringList::appendLine(const char* bytes, uint32_t n) {
   return node;
 }
 
-StringListNode* StringList::append(const char* text) { return appendBytes(text, static_cast<uint32_t>(std::strlen(text))); }
+StringListNode* StringList::append(const char* text) {
+  return appendBytes(text, static_cast<uint32_t>(std::strlen(text)));
+}
 
 StringListNode* StringList::insertBefore(StringListNode* node, const char* text) {
   if (!node) return append(text);

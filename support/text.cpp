@@ -15,7 +15,9 @@
 
 namespace {
 
-unsigned char lowerAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c; }
+unsigned char lowerAscii(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
+}
 
 // Stops at the first difference, so a text shorter than the prefix fails on
 // its terminator and is never read past it.
@@ -70,7 +72,8 @@ std::size_t runLength(const char* at, std::size_t limit) {
   const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), nul = _mm_setzero_si128();
   while (i < limit) {
     __m128i block = _mm_load_si128(reinterpret_cast<const __m128i*>(p + i));
-    __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)), _mm_cmpeq_epi8(block, nul));
+    __m128i stops =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)), _mm_cmpeq_epi8(block, nul));
     unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
     if (mask != 0) {
       std::size_t found = i + static_cast<std::size_t>(__builtin_ctz(mask));

@@ -9,7 +9,7 @@ size_t utf8SequenceLength(const unsigned char* p, size_t n) {
     length = 2;
   } else if (b >= 0xE0 && b <= 0xEF) {
     length = 3;
-    if (b == 0xE0) low = 0xA0;  // no overlong form
+    if (b == 0xE0) low = 0xA0;   // no overlong form
     if (b == 0xED) high = 0x9F;  // no surrogate
   } else if (b >= 0xF0 && b <= 0xF4) {
     length = 4;

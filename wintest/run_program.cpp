@@ -16,8 +16,8 @@ ProgramRun runProgram(const std::string& commandLine) {
   startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
   PROCESS_INFORMATION process = {};
   std::string command = commandLine;
-  run.started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                               &startup, &process) != 0;
+  run.started =
+      CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process) != 0;
   CloseHandle(writeEnd);
   if (run.started) {
     char buffer[512];

@@ -12,9 +12,7 @@ int argumentCount;
 char** arguments;
 }  // namespace
 
-const char* testArgument(int index) {
-  return index + 1 < argumentCount ? arguments[index + 1] : nullptr;
-}
+const char* testArgument(int index) { return index + 1 < argumentCount ? arguments[index + 1] : nullptr; }
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

@@ -20,8 +20,7 @@ struct HostFunctionName {
 };
 #define RECORD_NAME(name) {#name, false},
 #define OPTIONAL_NAME(name) {#name, true},
-const HostFunctionName kRecordOrder[] = {
-    PELLAMOR_HOST_FUNCTIONS(RECORD_NAME, RECORD_NAME, OPTIONAL_NAME)};
+const HostFunctionName kRecordOrder[] = {PELLAMOR_HOST_FUNCTIONS(RECORD_NAME, RECORD_NAME, OPTIONAL_NAME)};
 #undef RECORD_NAME
 #undef OPTIONAL_NAME
 static_assert(sizeof kRecordOrder / sizeof kRecordOrder[0] == 56, "the host's 56 functions");
@@ -75,8 +74,7 @@ int fakeCompareText(const char* left, const char* right) {
   return std::strcmp(left, right);
 }
 
-const BindingPlatform kFakePlatform = {fakeMainModule, fakeFindExport, fakeTextLength,
-                                       fakeCompareText};
+const BindingPlatform kFakePlatform = {fakeMainModule, fakeFindExport, fakeTextLength, fakeCompareText};
 
 // What a correct binding asks, stopping after `lastRequired` (a name from
 // kRecordOrder) when that one is missing, else continuing to the optional
@@ -118,33 +116,52 @@ std::vector<std::string> plus(std::vector<std::string> log, std::vector<std::str
 std::vector<BindCase> cases() {
   auto compare = [](const char* version) { return std::string("compare ") + version + " 2.00.06"; };
   return {
-      {"all 56, a newer host", true, {}, "2.10.00", 1,
-       plus(lookupsUpTo(nullptr), {"length", compare("2.10.00")})},
-      {"all 56, a long version text", true, {}, "12.345.6789", 1,
-       plus(lookupsUpTo(nullptr), {"length"})},
-      {"all 56, an old host", true, {}, "1.00", 1,
-       plus(lookupsUpTo(nullptr), {"length", compare("1.00")})},
-      {"no SetStatus, 2.00.05", true, {"BKA_SetStatus"}, "2.00.05", 1,
+      {"all 56, a newer host", true, {}, "2.10.00", 1, plus(lookupsUpTo(nullptr), {"length", compare("2.10.00")})},
+      {"all 56, a long version text", true, {}, "12.345.6789", 1, plus(lookupsUpTo(nullptr), {"length"})},
+      {"all 56, an old host", true, {}, "1.00", 1, plus(lookupsUpTo(nullptr), {"length", compare("1.00")})},
+      {"no SetStatus, 2.00.05",
+       true,
+       {"BKA_SetStatus"},
+       "2.00.05",
+       1,
        plus(lookupsUpTo(nullptr), {"length", compare("2.00.05")})},
-      {"no SetStatus, 2.00.06", true, {"BKA_SetStatus"}, "2.00.06", 0,
+      {"no SetStatus, 2.00.06",
+       true,
+       {"BKA_SetStatus"},
+       "2.00.06",
+       0,
        plus(lookupsUpTo(nullptr), {"length", compare("2.00.06")})},
-      {"no SetStatus, 3.0", true, {"BKA_SetStatus"}, "3.0", 0,
-       plus(lookupsUpTo(nullptr), {"length", compare("3.0")})},
-      {"no SetStatus, 8 bytes below the gate", true, {"BKA_SetStatus"}, "2.00.001", 0,
+      {"no SetStatus, 3.0", true, {"BKA_SetStatus"}, "3.0", 0, plus(lookupsUpTo(nullptr), {"length", compare("3.0")})},
+      {"no SetStatus, 8 bytes below the gate",
+       true,
+       {"BKA_SetStatus"},
+       "2.00.001",
+       0,
        plus(lookupsUpTo(nullptr), {"length"})},
-      {"no SetStatus, empty version", true, {"BKA_SetStatus"}, "", 1,
+      {"no SetStatus, empty version",
+       true,
+       {"BKA_SetStatus"},
+       "",
+       1,
        plus(lookupsUpTo(nullptr), {"length", compare("")})},
-      {"no NextUnread", true, {"BKA_NextUnread"}, "2.10.00", 1,
+      {"no NextUnread",
+       true,
+       {"BKA_NextUnread"},
+       "2.10.00",
+       1,
        plus(lookupsUpTo(nullptr), {"length", compare("2.10.00")})},
-      {"no SetStatus, no NextUnread, 2.00.05", true, {"BKA_SetStatus", "BKA_NextUnread"},
-       "2.00.05", 1, plus(lookupsUpTo(nullptr), {"length", compare("2.00.05")})},
+      {"no SetStatus, no NextUnread, 2.00.05",
+       true,
+       {"BKA_SetStatus", "BKA_NextUnread"},
+       "2.00.05",
+       1,
+       plus(lookupsUpTo(nullptr), {"length", compare("2.00.05")})},
       {"no GetVersion", true, {"BKA_GetVersion"}, "2.10.00", 0, lookupsUpTo("GetVersion")},
       {"no Command", true, {"BKA_Command"}, "2.10.00", 0, lookupsUpTo("Command")},
       {"no GetStatus", true, {"BKA_GetStatus"}, "2.10.00", 0, lookupsUpTo("GetStatus")},
       {"no ComposeMail", true, {"BKA_ComposeMail"}, "2.10.00", 0, lookupsUpTo("ComposeMail")},
       {"no Connect", true, {"BKA_Connect"}, "2.10.00", 0, lookupsUpTo("Connect")},
-      {"no Connect, no SetStatus", true, {"BKA_Connect", "BKA_SetStatus"}, "2.10.00", 0,
-       lookupsUpTo("Connect")},
+      {"no Connect, no SetStatus", true, {"BKA_Connect", "BKA_SetStatus"}, "2.10.00", 0, lookupsUpTo("Connect")},
       {"no main module", false, {}, "2.10.00", 0, {"main module"}},
   };
 }
@@ -194,8 +211,7 @@ TEST(Binding, StoresEachLookupInItsOwnEntry) {
     }
     for (size_t i = 0; i < 56; ++i) {
       std::string name = std::string("BKA_") + kRecordOrder[i].name;
-      HostFunction expected =
-          asked.count(name) && !c.missing.count(name) ? addressOf(name) : nullptr;
+      HostFunction expected = asked.count(name) && !c.missing.count(name) ? addressOf(name) : nullptr;
       EXPECT_EQ(expected, entryAt(api, i)) << c.what << ": entry " << i << " " << name;
     }
   }
@@ -220,8 +236,7 @@ TEST(Binding, FailedRecordStartsAgainFromTheMainModule) {
   fake.log.clear();
   fake.missing.clear();
   EXPECT_EQ(1, api.bind(kFakePlatform));
-  EXPECT_EQ(joined(plus(lookupsUpTo(nullptr), {"length", "compare 2.10.00 2.00.06"})),
-            joined(fake.log));
+  EXPECT_EQ(joined(plus(lookupsUpTo(nullptr), {"length", "compare 2.10.00 2.00.06"})), joined(fake.log));
 }
 
 }  // namespace

@@ -59,14 +59,12 @@ TEST(HostVariants, LoadOrRefuseAsTheBindingDecides) {
     // A refused load is the entry function's FALSE, nothing else: the
     // loader reports it as a failed initialisation, and the host says so.
     std::string expectedLoad =
-        c.loads ? "loaded\n"
-                : "refused: the plug-in declined this host (its binding refused, error 1114)\n";
-    std::string expectedCalls = "calls into the host: BKA_GetVersion " +
-                                std::to_string(c.versionCalls) + ", others 0\n";
+        c.loads ? "loaded\n" : "refused: the plug-in declined this host (its binding refused, error 1114)\n";
+    std::string expectedCalls =
+        "calls into the host: BKA_GetVersion " + std::to_string(c.versionCalls) + ", others 0\n";
     std::string::size_type afterVersion = run.output.find('\n');
     std::string rest = afterVersion == std::string::npos ? run.output : run.output.substr(afterVersion + 1);
-    EXPECT_EQ(expectedLoad + expectedCalls, rest)
-        << "host " << c.what << "\n  full output:\n" << run.output;
+    EXPECT_EQ(expectedLoad + expectedCalls, rest) << "host " << c.what << "\n  full output:\n" << run.output;
     EXPECT_EQ(c.loads ? 0u : 1u, run.exitCode) << "host " << c.what;
   }
 }

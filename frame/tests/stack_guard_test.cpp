@@ -16,9 +16,7 @@
 
 namespace {
 
-ProgramRun runChild(const std::string& arguments) {
-  return runProgram(quotedPath(testArgument(0)) + " " + arguments);
-}
+ProgramRun runChild(const std::string& arguments) { return runProgram(quotedPath(testArgument(0)) + " " + arguments); }
 
 TEST(StackGuard, SeededPerProcessWithANulLowByte) {
   ProgramRun first = runChild("guard");
@@ -40,15 +38,15 @@ TEST(StackGuard, AnOverwrittenGuardEndsTheProcess) {
     const char* output;
   };
   const Case cases[] = {
-      {16, 0, "returned\n"},                 // the whole buffer, not a byte more
-      {17, 0xC0000409, ""},                  // one byte over: the guard's NUL byte
-      {64, 0xC0000409, ""},                  // over the guard and the return address
+      {16, 0, "returned\n"},  // the whole buffer, not a byte more
+      {17, 0xC0000409, ""},   // one byte over: the guard's NUL byte
+      {64, 0xC0000409, ""},   // over the guard and the return address
   };
   for (const Case& c : cases) {
     ProgramRun run = runChild("fill " + std::to_string(c.bytes));
     ASSERT_TRUE(run.started);
-    EXPECT_EQ(c.exitCode, run.exitCode) << "asked to write " << c.bytes << " bytes into 16, output \""
-                                        << run.output << "\"";
+    EXPECT_EQ(c.exitCode, run.exitCode) << "asked to write " << c.bytes << " bytes into 16, output \"" << run.output
+                                        << "\"";
     EXPECT_EQ(c.output, run.output) << "asked to write " << c.bytes << " bytes into 16";
   }
 }

@@ -19,8 +19,8 @@ bool buildColourTable(const Image& img, int capacity, const char* name, ColourTa
     if (out.indexOf(c) >= 0) continue;
     if (int(out.colours.size()) >= capacity) {
       artProblem(std::string(name) + ": more colours than a table of " + std::to_string(capacity) +
-                 " holds (first extra: " + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
-                 std::to_string(c.b) + ")");
+                 " holds (first extra: " + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) +
+                 ")");
       return false;
     }
     out.colours.push_back(c);

@@ -51,7 +51,8 @@ Image facesSheet(const Image& strip, int cells, int cellWidth, int cellHeight, R
     for (int greyed = 0; greyed < 2; ++greyed) {
       paintLabel(sheet, kMargin, y + (slotH - kLabelHeight) / 2, greyed ? "GREYED" : "ENABLED", 1, kText);
       for (int i = 0; i < cells; ++i)
-        blit(sheet, kMargin + kTagWidth + i * slotW, y, slot(cellOf(strip, i, cellWidth, cellHeight), mask, face, greyed), 1);
+        blit(sheet, kMargin + kTagWidth + i * slotW, y,
+             slot(cellOf(strip, i, cellWidth, cellHeight), mask, face, greyed), 1);
       y += slotH;
     }
     y += 8;

@@ -28,8 +28,8 @@ bool checkGrid(const Grid& grid, const Legend& legend, const char* name) {
     for (size_t col = 0; col < len; ++col) {
       char c = grid[row][col];
       if (c != '.' && c != ' ' && !findInk(legend, c)) {
-        artProblem(std::string(name) + ": row " + std::to_string(row) + " col " + std::to_string(col) +
-                   ": '" + c + "' is not in the legend");
+        artProblem(std::string(name) + ": row " + std::to_string(row) + " col " + std::to_string(col) + ": '" + c +
+                   "' is not in the legend");
         ok = false;
       }
     }

@@ -17,7 +17,7 @@ struct IconImage {
 };
 
 struct IconGroup {
-  int id;  // group icon resource identifier
+  int id;                         // group icon resource identifier
   std::vector<IconImage> images;  // in directory order
 };
 

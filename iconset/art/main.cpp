@@ -65,8 +65,7 @@ std::vector<Artefact> drawEverything() {
 // one file.  Only whole names count, so a mistyped identifier names nothing
 // instead of a run of files that begin like it.
 bool namesFile(const std::string& id, const std::string& file) {
-  return file == "bitmap" + id + ".bmp" || file == "icon" + id + ".ico" || file == id + ".bmp" ||
-         file == id + ".ico";
+  return file == "bitmap" + id + ".bmp" || file == "icon" + id + ".ico" || file == id + ".bmp" || file == id + ".ico";
 }
 
 bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {

@@ -3,15 +3,14 @@
 namespace pal {
 
 const Rgb standard16[16] = {
-    rgb(0, 0, 0),       rgb(128, 0, 0),   rgb(0, 128, 0),   rgb(128, 128, 0),
-    rgb(0, 0, 128),     rgb(128, 0, 128), rgb(0, 128, 128), rgb(128, 128, 128),
-    rgb(192, 192, 192), rgb(255, 0, 0),   rgb(0, 255, 0),   rgb(255, 255, 0),
-    rgb(0, 0, 255),     rgb(255, 0, 255), rgb(0, 255, 255), rgb(255, 255, 255),
+    rgb(0, 0, 0),     rgb(128, 0, 0),     rgb(0, 128, 0),     rgb(128, 128, 0),   rgb(0, 0, 128), rgb(128, 0, 128),
+    rgb(0, 128, 128), rgb(128, 128, 128), rgb(192, 192, 192), rgb(255, 0, 0),     rgb(0, 255, 0), rgb(255, 255, 0),
+    rgb(0, 0, 255),   rgb(255, 0, 255),   rgb(0, 255, 255),   rgb(255, 255, 255),
 };
 
 namespace {
-const Ramp kRamps[] = {paper, metal, blue, navy, cyan, teal, green, yellow, orange,
-                       red,   pink,  purple, brown, skin, gold, mint, glow};
+const Ramp kRamps[] = {paper, metal, blue,   navy,  cyan, teal, green, yellow, orange,
+                       red,   pink,  purple, brown, skin, gold, mint,  glow};
 const Rgb kLoose[] = {black, ink, white, sparkle};
 }  // namespace
 

@@ -31,8 +31,14 @@ void line(Image& img, int x0, int y0, int x1, int y1, Rgb c) {
     img.set(x0, y0, c);
     if (x0 == x1 && y0 == y1) break;
     int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
   }
 }
 
@@ -91,9 +97,7 @@ void lightHalo(Image& img, int x, int y, int w, int h, Rgb background, const Rgb
 }
 
 void paintGreyedTwin(Image& img, int fromX, int toX, int y, int w, int h, Rgb key) {
-  auto drawn = [&](int i, int j) {
-    return i >= 0 && j >= 0 && i < w && j < h && img.at(fromX + i, y + j) != key;
-  };
+  auto drawn = [&](int i, int j) { return i >= 0 && j >= 0 && i < w && j < h && img.at(fromX + i, y + j) != key; };
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) {
       if (!drawn(i, j)) continue;

@@ -20,11 +20,32 @@ const StripSpec kStrips[] = {
     {109, 80, 16, 8, 5, 16, 16, true, pal::magentaKey, drawStrip109},
     // Cell 3 is empty; each tray, bin, folder and binoculars from 12 on
     // comes in two variants side by side.
-    {110, 640, 16, 24, 40, 16, 16, true, pal::magentaKey, drawStrip110, 0,
+    {110,
+     640,
+     16,
+     24,
+     40,
+     16,
+     16,
+     true,
+     pal::magentaKey,
+     drawStrip110,
+     0,
      {{3},
       {{4, 6}},
-      {{12, 13}, {14, 15}, {16, 17}, {18, 19}, {20, 21}, {22, 23}, {24, 25}, {26, 27}, {28, 29}, {30, 31},
-       {32, 33}, {34, 35}, {36, 37}},
+      {{12, 13},
+       {14, 15},
+       {16, 17},
+       {18, 19},
+       {20, 21},
+       {22, 23},
+       {24, 25},
+       {26, 27},
+       {28, 29},
+       {30, 31},
+       {32, 33},
+       {34, 35},
+       {36, 37}},
       {{1, 2}}}},
     // 21 cells of 32 and 16 blank columns behind them.
     {111, 688, 15, 24, 21, 32, 15, true, pal::magentaKey, drawStrip111, 16},
@@ -50,8 +71,7 @@ Image drawStripMarked(const StripSpec& spec) {
   Image img = makeImage(spec.width, spec.height, spec.background);
   spec.draw(img);
   for (const CellPair& p : spec.facts.greyed)
-    paintGreyedTwin(img, cellLeft(spec, p.a), cellLeft(spec, p.b), 0, spec.cellWidth, spec.cellHeight,
-                    spec.background);
+    paintGreyedTwin(img, cellLeft(spec, p.a), cellLeft(spec, p.b), 0, spec.cellWidth, spec.cellHeight, spec.background);
   return img;
 }
 

@@ -25,13 +25,13 @@ struct StripCells {
 };
 
 struct StripSpec {
-  int id;            // bitmap resource identifier
+  int id;  // bitmap resource identifier
   int width, height;
   int bitsPerPixel;  // 24, or 8 with a 256-entry colour table
   int cells;
   int cellWidth, cellHeight;
-  bool keyed;        // false: the cells are filled edge to edge
-  Rgb background;    // the key colour every pixel outside a picture has
+  bool keyed;      // false: the cells are filled edge to edge
+  Rgb background;  // the key colour every pixel outside a picture has
   void (*draw)(Image& strip);
   int extraColumns = 0;  // blank columns behind the last cell
   StripCells facts = {};

@@ -22,13 +22,9 @@ struct Cell {
   int left() const { return index * spec->cellWidth; }
 };
 
-std::string where(const Cell& c) {
-  return "bitmap " + std::to_string(c.spec->id) + " cell " + std::to_string(c.index);
-}
+std::string where(const Cell& c) { return "bitmap " + std::to_string(c.spec->id) + " cell " + std::to_string(c.index); }
 
-std::string show(Rgb c) {
-  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-}
+std::string show(Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
 
 bool isPlainBackground(const Image& strip, const Cell& c) {
   for (int y = 0; y < c.spec->cellHeight; ++y)
@@ -102,8 +98,8 @@ TEST_P(StripLint, BlankCellsAreBlankAndTheOthersAreNot) {
   }
   for (int x = spec->cells * spec->cellWidth; x < strip.width; ++x)
     for (int y = 0; y < strip.height; ++y)
-      ASSERT_EQ(strip.at(x, y), spec->background) << "bitmap " << spec->id << " column " << x
-                                                  << " behind the last cell holds a picture pixel";
+      ASSERT_EQ(strip.at(x, y), spec->background)
+          << "bitmap " << spec->id << " column " << x << " behind the last cell holds a picture pixel";
 }
 
 TEST_P(StripLint, EveryPixelIsAPaletteColour) {
@@ -112,9 +108,8 @@ TEST_P(StripLint, EveryPixelIsAPaletteColour) {
     for (int x = 0; x < strip.width; ++x) {
       Rgb c = strip.at(x, y);
       if (spec->keyed && c == spec->background) continue;
-      ASSERT_TRUE(palette.count(colourKey(c)))
-          << "bitmap " << spec->id << " pixel " << x << "," << y << " is " << show(c)
-          << ", which is not a palette colour (a blend?)";
+      ASSERT_TRUE(palette.count(colourKey(c))) << "bitmap " << spec->id << " pixel " << x << "," << y << " is "
+                                               << show(c) << ", which is not a palette colour (a blend?)";
     }
 }
 
@@ -166,8 +161,8 @@ TEST_P(StripLint, KeyColourInsideAPictureOnlyInMarkedHoles) {
     for (int y = 0; y < spec->cellHeight; ++y)
       for (int x = 0; x < spec->cellWidth; ++x)
         if (!reached[size_t(y * spec->cellWidth + x)] && marked.at(c.left() + x, y) == spec->background)
-          ADD_FAILURE() << where(c) << ": key colour " << show(spec->background) << " enclosed at " << x << ","
-                        << y << " where no hole is marked";
+          ADD_FAILURE() << where(c) << ": key colour " << show(spec->background) << " enclosed at " << x << "," << y
+                        << " where no hole is marked";
   }
 }
 
@@ -272,17 +267,16 @@ TEST_P(StripLint, AnimationChangesOnlyTheBandRows) {
         const bool inBand = x > 0 && x < w - 1;
         const Rgb want = inBand ? frame.at(1, y) : still.at(x, y);
         EXPECT_TRUE(frame.at(x, y) == want)
-            << "bitmap " << spec->id << " frame " << f << " pixel " << x << "," << y << " is "
-            << show(frame.at(x, y)) << ", frame 0 has " << show(still.at(x, y)) << ", expected " << show(want)
+            << "bitmap " << spec->id << " frame " << f << " pixel " << x << "," << y << " is " << show(frame.at(x, y))
+            << ", frame 0 has " << show(still.at(x, y)) << ", expected " << show(want)
             << (inBand ? " (the band's colour in that row)" : " (the still picture)");
       }
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllStrips, StripLint, ::testing::Range(0, stripSpecCount()), [](const auto& info) {
-  return "bitmap" + std::to_string(stripSpecs()[info.param].id);
-});
+INSTANTIATE_TEST_SUITE_P(AllStrips, StripLint, ::testing::Range(0, stripSpecCount()),
+                         [](const auto& info) { return "bitmap" + std::to_string(stripSpecs()[info.param].id); });
 
 // A disabled toolbar button shows only the greyed form of its picture, and a
 // high-contrast face is black.  How much a greyed picture keeps is for
@@ -315,7 +309,8 @@ TEST_P(IconLint, ImagesHaveTheirSizeDepthAndAnHonestMask) {
     bool ok = false;
     std::vector<uint8_t> bytes = encodeIconImage(image, ok);
     ASSERT_TRUE(ok) << "icon image " << image.id << " does not fit its colour table";
-    size_t expected = image.size == 16 ? (image.bitsPerPixel == 4 ? 296 : 1384) : (image.bitsPerPixel == 4 ? 744 : 2216);
+    size_t expected =
+        image.size == 16 ? (image.bitsPerPixel == 4 ? 296 : 1384) : (image.bitsPerPixel == 4 ? 744 : 2216);
     EXPECT_EQ(bytes.size(), expected) << "icon image " << image.id;
 
     // Transparent means mask 1 over colour index 0; a set mask bit over any
@@ -340,8 +335,7 @@ TEST_P(IconLint, ImagesHaveTheirSizeDepthAndAnHonestMask) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllGroups, IconLint, ::testing::Range(0, iconGroupSpecCount()), [](const auto& info) {
-  return "group" + std::to_string(iconGroupSpecs()[info.param].id);
-});
+INSTANTIATE_TEST_SUITE_P(AllGroups, IconLint, ::testing::Range(0, iconGroupSpecCount()),
+                         [](const auto& info) { return "group" + std::to_string(iconGroupSpecs()[info.param].id); });
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 std::string gModulePath, gTablePath;
@@ -213,8 +212,8 @@ TEST_F(ModuleResources, IconImagesAreDibsOfDoubledHeightTheHostAccepts) {
       EXPECT_EQ(h.biHeight, 2 * want.size) << "icon image " << want.id << ": colour rows and mask rows";
       EXPECT_EQ(h.biPlanes, 1) << "icon image " << want.id;
       EXPECT_EQ(h.biBitCount, want.bits) << "icon image " << want.id;
-      HICON icon = CreateIconFromResourceEx(b.data(), DWORD(b.size()), TRUE, 0x00030000, want.size, want.size,
-                                            LR_DEFAULTCOLOR);
+      HICON icon =
+          CreateIconFromResourceEx(b.data(), DWORD(b.size()), TRUE, 0x00030000, want.size, want.size, LR_DEFAULTCOLOR);
       EXPECT_NE(icon, nullptr) << "CreateIconFromResourceEx rejects icon image " << want.id;
       if (icon) DestroyIcon(icon);
     }

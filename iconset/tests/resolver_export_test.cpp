@@ -15,8 +15,8 @@
 
 namespace {
 
-using resolver_cases::Request;
 using resolver_cases::kRequests;
+using resolver_cases::Request;
 
 TEST(ResolverExport, AnswersEveryRequestAndRemovesItsArguments) {
   HMODULE module = LoadLibraryA(testArgument(0));
@@ -31,10 +31,9 @@ TEST(ResolverExport, AnswersEveryRequestAndRemovesItsArguments) {
     for (uint32_t third : thirds) {
       const uint32_t arguments[] = {static_cast<uint32_t>(r.code), static_cast<uint32_t>(r.count), third};
       ProbedCall call = callAsHost(request, arguments, 3);
-      EXPECT_EQ(r.expected, call.result)
-          << "asked code " << r.code << " count " << r.count << " third " << third;
-      EXPECT_EQ(0, call.stackShift) << "stack moved by " << call.stackShift
-                                    << " bytes after removing 12: asked code " << r.code;
+      EXPECT_EQ(r.expected, call.result) << "asked code " << r.code << " count " << r.count << " third " << third;
+      EXPECT_EQ(0, call.stackShift) << "stack moved by " << call.stackShift << " bytes after removing 12: asked code "
+                                    << r.code;
     }
   }
   FreeLibrary(module);
@@ -48,8 +47,7 @@ TEST(ResolverExport, EveryAnswerNamesAResourceOfItsKind) {
   HMODULE running = LoadLibraryA(testArgument(0));
   ASSERT_NE(nullptr, running);
   using Request = int32_t(__stdcall*)(int32_t, int32_t, void*);
-  auto request = reinterpret_cast<Request>(
-      reinterpret_cast<void*>(GetProcAddress(running, "BKC_OnRequestResource")));
+  auto request = reinterpret_cast<Request>(reinterpret_cast<void*>(GetProcAddress(running, "BKC_OnRequestResource")));
   ASSERT_NE(nullptr, request);
   struct Range {
     int32_t first;
@@ -68,8 +66,7 @@ TEST(ResolverExport, EveryAnswerNamesAResourceOfItsKind) {
       for (const char* kind : range.kinds) {
         if (kind == nullptr) continue;
         EXPECT_NE(nullptr, FindResourceA(module, MAKEINTRESOURCEA(id), kind))
-            << "code " << code << " answered " << id << ", no resource of type "
-            << reinterpret_cast<uintptr_t>(kind);
+            << "code " << code << " answered " << id << ", no resource of type " << reinterpret_cast<uintptr_t>(kind);
       }
     }
   }

@@ -10,8 +10,8 @@
 
 namespace {
 
-using resolver_cases::Request;
 using resolver_cases::kRequests;
+using resolver_cases::Request;
 
 TEST(Resolver, AnswersEachRequestFromTheTable) {
   for (const Request& r : kRequests) {
@@ -22,8 +22,7 @@ TEST(Resolver, AnswersEachRequestFromTheTable) {
 
 TEST(Resolver, NeverReadsTheThirdArgument) {
   int somewhere = 0;
-  void* thirds[] = {nullptr, &somewhere, reinterpret_cast<void*>(1),
-                    reinterpret_cast<void*>(UINTPTR_MAX)};
+  void* thirds[] = {nullptr, &somewhere, reinterpret_cast<void*>(1), reinterpret_cast<void*>(UINTPTR_MAX)};
   for (const Request& r : kRequests) {
     for (void* third : thirds) {
       EXPECT_EQ(r.expected, BKC_OnRequestResource(r.code, r.count, third))

@@ -51,11 +51,11 @@ TEST(StripRequests, EachStripIsAnsweredUpToItsCellCount) {
       continue;
     }
     EXPECT_EQ(spec.id, resolveResource(code, largest))
-        << "request " << code << " for " << largest << " images: expected bitmap " << spec.id << " ("
-        << spec.cells << " cells)";
+        << "request " << code << " for " << largest << " images: expected bitmap " << spec.id << " (" << spec.cells
+        << " cells)";
     EXPECT_EQ(0, resolveResource(code, largest + 1))
-        << "request " << code << " for " << largest + 1 << " images: bitmap " << spec.id << " has only "
-        << spec.cells << " cells";
+        << "request " << code << " for " << largest + 1 << " images: bitmap " << spec.id << " has only " << spec.cells
+        << " cells";
   }
 }
 

@@ -85,15 +85,16 @@ Shown showAbout(HMODULE module, HWND owner) {
   seen = SeenBox{};
   HHOOK hook = SetWindowsHookExA(WH_CBT, watchForBox, nullptr, GetCurrentThreadId());
   const uint32_t arguments[] = {reinterpret_cast<uint32_t>(owner)};
-  ProbedCall call = callAsHost(reinterpret_cast<const void*>(GetProcAddress(module, "BKC_OnPlugInSetup")),
-                               arguments, 1);
+  ProbedCall call =
+      callAsHost(reinterpret_cast<const void*>(GetProcAddress(module, "BKC_OnPlugInSetup")), arguments, 1);
   UnhookWindowsHookEx(hook);
   return Shown{call.result, call.stackShift};
 }
 
 std::wstring credits() {
-  return fromUtf8(u8"Vestrak - Pellamor\r\n\r\nВерсия: 1.00.0001\r\nАвтор:  Остромир Клён\r\n"
-                  u8"E-Mail: klen@pella.test\r\nПосвящается Зоряне");
+  return fromUtf8(
+      u8"Vestrak - Pellamor\r\n\r\nВерсия: 1.00.0001\r\nАвтор:  Остромир Клён\r\n"
+      u8"E-Mail: klen@pella.test\r\nПосвящается Зоряне");
 }
 
 std::vector<std::wstring> linesOf(const std::wstring& text) {
@@ -113,8 +114,7 @@ class AboutBox : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(1251u, GetACP()) << "run with the Russian ANSI code page (PELLAMOR_LOCALE=ru_RU.UTF-8)";
-    bystander = CreateWindowA("STATIC", "bystander", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
-                              nullptr, nullptr);
+    bystander = CreateWindowA("STATIC", "bystander", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(nullptr, bystander);
   }
   void TearDown() override { DestroyWindow(bystander); }
@@ -154,8 +154,7 @@ TEST_F(AboutBox, ShowsTheCreditsAndTheDescriptionUnderTheModulesIcon) {
 TEST_F(AboutBox, BelongsToTheOwnerItIsGiven) {
   HMODULE module = LoadLibraryA(testArgument(0));
   ASSERT_NE(nullptr, module);
-  HWND owner = CreateWindowA("STATIC", "owner", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
-                             nullptr, nullptr);
+  HWND owner = CreateWindowA("STATIC", "owner", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(nullptr, owner);
   Shown call = showAbout(module, owner);
   ASSERT_EQ(1, seen.boxes) << "the About box did not come up";

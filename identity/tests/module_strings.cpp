@@ -15,11 +15,10 @@ std::wstring moduleString(const char* path, unsigned id) {
 
 std::string inCodePage(const std::wstring& text, unsigned codePage) {
   if (text.empty()) return std::string();
-  int length = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr,
-                                   0, nullptr, nullptr);
+  int length =
+      WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
   std::string result(length, '\0');
-  WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), &result[0], length,
-                      nullptr, nullptr);
+  WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), &result[0], length, nullptr, nullptr);
   return result;
 }
 

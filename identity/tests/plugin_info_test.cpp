@@ -51,8 +51,7 @@ std::vector<unsigned char> fillRecord(const char* path, int32_t* result, int32_t
   HMODULE module = LoadLibraryA(path);
   if (module == nullptr) return {};
   const uint32_t arguments[] = {reinterpret_cast<uint32_t>(record.data())};
-  ProbedCall call = callAsHost(reinterpret_cast<const void*>(GetProcAddress(module, "BKC_OnPlugInInfo")),
-                               arguments, 1);
+  ProbedCall call = callAsHost(reinterpret_cast<const void*>(GetProcAddress(module, "BKC_OnPlugInInfo")), arguments, 1);
   *result = call.result;
   *stackShift = call.stackShift;
   FreeLibrary(module);
@@ -60,9 +59,7 @@ std::vector<unsigned char> fillRecord(const char* path, int32_t* result, int32_t
 }
 
 // The vendor line as cp1251 bytes, spelled here independently of the module.
-std::string vendorLine() {
-  return inCodePage(fromUtf8(u8"(c) Остромир Клён <klen@pella.test>"), 1251);
-}
+std::string vendorLine() { return inCodePage(fromUtf8(u8"(c) Остромир Клён <klen@pella.test>"), 1251); }
 
 struct ModuleCase {
   const char* what;
@@ -99,8 +96,8 @@ TEST(PluginInfo, FillsTheFourTextsAndNothingElse) {
     int reported = 0;
     for (size_t i = 0; i < kRecordSize && reported < 8; ++i) {
       if (got[i] != expected[i]) {
-        ADD_FAILURE() << c.what << ": byte " << i << " (" << whereIs(fields, i) << ") is 0x"
-                      << std::hex << int(got[i]) << ", expected 0x" << int(expected[i]) << std::dec;
+        ADD_FAILURE() << c.what << ": byte " << i << " (" << whereIs(fields, i) << ") is 0x" << std::hex << int(got[i])
+                      << ", expected 0x" << int(expected[i]) << std::dec;
         ++reported;
       }
     }
@@ -111,8 +108,7 @@ TEST(PluginInfo, LeavesANullRecordAlone) {
   HMODULE module = LoadLibraryA(testArgument(0));
   ASSERT_NE(nullptr, module);
   const uint32_t arguments[] = {0};
-  ProbedCall call = callAsHost(reinterpret_cast<const void*>(GetProcAddress(module, "BKC_OnPlugInInfo")),
-                               arguments, 1);
+  ProbedCall call = callAsHost(reinterpret_cast<const void*>(GetProcAddress(module, "BKC_OnPlugInInfo")), arguments, 1);
   EXPECT_EQ(0, call.result);
   EXPECT_EQ(0, call.stackShift);
   FreeLibrary(module);

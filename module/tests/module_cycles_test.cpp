@@ -87,7 +87,8 @@ bool cycle(const char* path, int round) {
     ADD_FAILURE() << "round " << round << ": load failed, error " << GetLastError();
     return false;
   }
-  auto request = reinterpret_cast<RequestFunction>(reinterpret_cast<void*>(GetProcAddress(module, "BKC_OnRequestResource")));
+  auto request =
+      reinterpret_cast<RequestFunction>(reinterpret_cast<void*>(GetProcAddress(module, "BKC_OnRequestResource")));
   auto info = reinterpret_cast<InfoFunction>(reinterpret_cast<void*>(GetProcAddress(module, "BKC_OnPlugInInfo")));
   bool ok = request != nullptr && info != nullptr;
   if (ok) {
@@ -121,11 +122,12 @@ TEST(ModuleCycles, AThousandLoadsLeaveHandlesAndMemoryFlat) {
   for (int round = 0; round < kCycles; ++round) ASSERT_TRUE(cycle(path, kWarmUp + round));
   Usage after = usageNow();
 
-  std::printf("%d load/unload cycles: open handles %ld -> %ld, committed bytes %lu -> %lu, "
-              "heap bytes in use %lu -> %lu\n",
-              kCycles, before.handles, after.handles, static_cast<unsigned long>(before.committed),
-              static_cast<unsigned long>(after.committed), static_cast<unsigned long>(before.heapBusy),
-              static_cast<unsigned long>(after.heapBusy));
+  std::printf(
+      "%d load/unload cycles: open handles %ld -> %ld, committed bytes %lu -> %lu, "
+      "heap bytes in use %lu -> %lu\n",
+      kCycles, before.handles, after.handles, static_cast<unsigned long>(before.committed),
+      static_cast<unsigned long>(after.committed), static_cast<unsigned long>(before.heapBusy),
+      static_cast<unsigned long>(after.heapBusy));
   ASSERT_NE(0, before.handles) << "no open handle found to compare";
   ASSERT_NE(0u, before.committed) << "no committed memory found to compare";
   EXPECT_EQ(before.handles, after.handles) << "open handles";

@@ -62,8 +62,9 @@ TEST(ModuleExports, TheDefinedSlotsAndNothingElse) {
       EXPECT_EQ(exportAt(module, name), byOrdinal) << "ordinal " << ordinal << " and name " << name << " differ";
     }
   }
-  const char* notExported[] = {"DllMain", "DllMain@12", "_DllMain@12", "BKC_OnStart@0",
-                               "_BKC_OnRequestResource@12", "moduleInstance", "hostApi"};
+  const char* notExported[] = {
+      "DllMain",        "DllMain@12", "_DllMain@12", "BKC_OnStart@0", "_BKC_OnRequestResource@12",
+      "moduleInstance", "hostApi"};
   for (const char* name : notExported) {
     EXPECT_EQ(nullptr, exportAt(module, name)) << name << " is exported";
   }
@@ -82,9 +83,7 @@ TEST(ModuleExports, StartAndExitAnswerZeroAndRemoveNoArguments) {
   FreeLibrary(module);
 }
 
-extern "C" int __cdecl leavesItsArguments(int first, int second, int third) {
-  return first + second + third;
-}
+extern "C" int __cdecl leavesItsArguments(int first, int second, int third) { return first + second + third; }
 
 // The stack checks above and elsewhere mean something only if the probe
 // sees a callee that leaves its arguments to the caller.

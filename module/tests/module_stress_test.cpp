@@ -74,7 +74,8 @@ DWORD WINAPI work(void* argument) {
 TEST(ModuleStress, EightThreadsAMillionCallsEveryAnswerRight) {
   HMODULE module = LoadLibraryA(testArgument(0));
   ASSERT_NE(nullptr, module) << "loading " << testArgument(0) << ", error " << GetLastError();
-  auto request = reinterpret_cast<RequestFunction>(reinterpret_cast<void*>(GetProcAddress(module, "BKC_OnRequestResource")));
+  auto request =
+      reinterpret_cast<RequestFunction>(reinterpret_cast<void*>(GetProcAddress(module, "BKC_OnRequestResource")));
   auto info = reinterpret_cast<InfoFunction>(reinterpret_cast<void*>(GetProcAddress(module, "BKC_OnPlugInInfo")));
   ASSERT_NE(nullptr, request);
   ASSERT_NE(nullptr, info);
@@ -110,8 +111,8 @@ TEST(ModuleStress, EightThreadsAMillionCallsEveryAnswerRight) {
     CloseHandle(threads[t]);
     calls += workers[t].calls;
     infoCalls += workers[t].infoCalls;
-    EXPECT_EQ(0, workers[t].wrong) << "thread " << t << ": " << workers[t].wrong << " wrong answers, the first: "
-                                   << workers[t].firstWrong;
+    EXPECT_EQ(0, workers[t].wrong) << "thread " << t << ": " << workers[t].wrong
+                                   << " wrong answers, the first: " << workers[t].firstWrong;
   }
   EXPECT_EQ(kCallsInAll, calls) << "calls made in all";
   std::printf("%d threads: %ld calls in all, %ld of them BKC_OnPlugInInfo, every answer checked\n", kThreads, calls,

@@ -54,13 +54,14 @@ void checkWalk(Reading reading, const std::string& input) {
     char* address = nextAddress(calls == 1 ? list : nullptr);
     if (address == nullptr) break;
     if (address < allowedFrom || address >= end) {
-      fail("an address outside the list or before the last one", input,
-           std::to_string(address - list), ">= " + std::to_string(allowedFrom - list));
+      fail("an address outside the list or before the last one", input, std::to_string(address - list),
+           ">= " + std::to_string(allowedFrom - list));
     }
     size_t length = std::strlen(address);
     if (address + length > end) fail("an address runs past the list", input, address, "");
     if (length == 0) fail("an empty address", input, "", "a non-empty text");
-    if (listBlankChar(address[0]) || isSeparator(address[0])) fail("an address starts on a blank or separator", input, address, "");
+    if (listBlankChar(address[0]) || isSeparator(address[0]))
+      fail("an address starts on a blank or separator", input, address, "");
     if (endsOnSingleByte(reading, address, listBlankChar)) fail("an address ends on a blank", input, address, "");
     if (addressCursor != nullptr && (addressCursor < address + length || addressCursor > end)) {
       fail("the cursor stands outside the rest of the list", input, std::to_string(addressCursor - list),
@@ -74,8 +75,8 @@ void checkWalk(Reading reading, const std::string& input) {
     if (list[i] == input[i]) continue;
     const unsigned char was = static_cast<unsigned char>(input[i]);
     if (list[i] != '\0' || !(isSeparator(input[i]) || isListBlank(was))) {
-      fail("nextAddress changed a byte that is neither separator nor blank", input,
-           std::string(list, input.size()), input);
+      fail("nextAddress changed a byte that is neither separator nor blank", input, std::string(list, input.size()),
+           input);
     }
   }
 }

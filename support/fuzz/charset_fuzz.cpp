@@ -24,14 +24,30 @@ struct Target {
 };
 
 const Target kTargets[] = {
-    {"utf-8", "UTF-8"},           {"us-ascii", "ASCII"},          {"iso-8859-1", "ISO-8859-1"},
-    {"iso-8859-2", "ISO-8859-2"}, {"iso-8859-5", "ISO-8859-5"},   {"iso-8859-7", "ISO-8859-7"},
-    {"iso-8859-15", "ISO-8859-15"}, {"iso-8859-16", "ISO-8859-16"}, {"windows-1250", "CP1250"},
-    {"windows-1251", "CP1251"},   {"windows-1252", "CP1252"},     {"windows-1256", "CP1256"},
-    {"koi8-r", "KOI8-R"},         {"koi8-u", "KOI8-U"},           {"iso-2022-jp", "ISO-2022-JP"},
-    {"shift_jis", "CP932"},       {"euc-jp", "EUC-JP"},           {"gb2312", "GBK"},
-    {"gb18030", "GB18030"},       {"big5", "CP950"},              {"euc-kr", "CP949"},
-    {"utf-16", "UTF-16BE"},       {"utf-16le", "UTF-16LE"},       {"utf-7", "UTF-7"},
+    {"utf-8", "UTF-8"},
+    {"us-ascii", "ASCII"},
+    {"iso-8859-1", "ISO-8859-1"},
+    {"iso-8859-2", "ISO-8859-2"},
+    {"iso-8859-5", "ISO-8859-5"},
+    {"iso-8859-7", "ISO-8859-7"},
+    {"iso-8859-15", "ISO-8859-15"},
+    {"iso-8859-16", "ISO-8859-16"},
+    {"windows-1250", "CP1250"},
+    {"windows-1251", "CP1251"},
+    {"windows-1252", "CP1252"},
+    {"windows-1256", "CP1256"},
+    {"koi8-r", "KOI8-R"},
+    {"koi8-u", "KOI8-U"},
+    {"iso-2022-jp", "ISO-2022-JP"},
+    {"shift_jis", "CP932"},
+    {"euc-jp", "EUC-JP"},
+    {"gb2312", "GBK"},
+    {"gb18030", "GB18030"},
+    {"big5", "CP950"},
+    {"euc-kr", "CP949"},
+    {"utf-16", "UTF-16BE"},
+    {"utf-16le", "UTF-16LE"},
+    {"utf-7", "UTF-7"},
 };
 constexpr size_t kTargetCount = sizeof kTargets / sizeof kTargets[0];
 
@@ -136,7 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   unsigned problems = 0;
   std::string got = convert(target, bytes, &problems);
   if (!decodecheck::isUtf8(got)) fail(std::string("the result is no UTF-8 (") + target.name + ")", bytes, got, "");
-  if (problems & kDecodeUnknownCharset) fail(std::string("a charset of the table unknown: ") + target.name, bytes, got, "");
+  if (problems & kDecodeUnknownCharset)
+    fail(std::string("a charset of the table unknown: ") + target.name, bytes, got, "");
 
   std::string kept, encoded;
   if (!encode(target, textOf(bytes), &kept, &encoded)) return 0;

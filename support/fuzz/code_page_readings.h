@@ -22,9 +22,12 @@ constexpr Reading kReadings[] = {Reading::codePage932, Reading::singleBytes, Rea
 
 inline const char* nameOf(Reading reading) {
   switch (reading) {
-    case Reading::codePage932: return "code page 932";
-    case Reading::singleBytes: return "the C locale";
-    case Reading::utf8: return "UTF-8";
+    case Reading::codePage932:
+      return "code page 932";
+    case Reading::singleBytes:
+      return "the C locale";
+    case Reading::utf8:
+      return "UTF-8";
   }
   return "";
 }
@@ -35,7 +38,8 @@ inline bool isContinuation(unsigned char b) { return b >= 0x80 && b <= 0xBF; }
 inline size_t characterAt(Reading reading, const char* p) {
   const unsigned char b = static_cast<unsigned char>(p[0]);
   switch (reading) {
-    case Reading::singleBytes: return 1;
+    case Reading::singleBytes:
+      return 1;
     case Reading::codePage932: {
       const unsigned char next = static_cast<unsigned char>(p[1]);
       const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);

@@ -36,7 +36,8 @@ class ExactBlock {
 // not refused here) and terminated; the block is released.
 inline std::string take(bool ok, DecodedBytes& out, const std::string& asked) {
   if (!ok || !out.bytes) fuzzcheck::fail("no result", asked, "", "a result");
-  if (out.bytes[out.length] != '\0') fuzzcheck::fail("no terminator behind the result", asked, std::string(out.bytes, out.length), "");
+  if (out.bytes[out.length] != '\0')
+    fuzzcheck::fail("no terminator behind the result", asked, std::string(out.bytes, out.length), "");
   std::string bytes(out.bytes, out.length);
   std::free(out.bytes);
   out.bytes = nullptr;

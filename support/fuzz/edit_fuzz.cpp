@@ -83,16 +83,31 @@ size_t modelFind(const mt::Lines& lines, const std::string& name) {
 }
 
 // The operands the script chooses from, beside bytes of its own.
-const char* const kNames[] = {"Content-Type", "content-type", "Subject", "X-Note", "From", "To", "", "Subj",
-                              "Bcc: evil@example.test\r\nSubject", "Sub ject", "X:", "X\x7F", "X\n"};
-const char* const kValues[] = {"", "x", "text/plain", "a\r\n", "folded\r\n\tline", "\r\n", "b\n", "v\r", "  spaced",
-                               "hi\r\nBcc: evil@example.test", "a\r\n\r\nbody", "a\rB: c", "a\nB: c", "f\n g\r\th\r\n",
-                               "a\r\n\r\n", "a\n\r"};
+const char* const kNames[] = {
+    "Content-Type", "content-type", "Subject", "X-Note", "From", "To", "", "Subj", "Bcc: evil@example.test\r\nSubject",
+    "Sub ject",     "X:",           "X\x7F",   "X\n"};
+const char* const kValues[] = {"",
+                               "x",
+                               "text/plain",
+                               "a\r\n",
+                               "folded\r\n\tline",
+                               "\r\n",
+                               "b\n",
+                               "v\r",
+                               "  spaced",
+                               "hi\r\nBcc: evil@example.test",
+                               "a\r\n\r\nbody",
+                               "a\rB: c",
+                               "a\nB: c",
+                               "f\n g\r\th\r\n",
+                               "a\r\n\r\n",
+                               "a\n\r"};
 const char* const kTypes[] = {"text", "TEXT", "multipart", "plain", "mixed", "", "application"};
 
 std::string pickName(Script& s, const MimePart& part) {
   switch (s.next(3)) {
-    case 0: return kNames[s.next(sizeof kNames / sizeof kNames[0])];
+    case 0:
+      return kNames[s.next(sizeof kNames / sizeof kNames[0])];
     case 1: {
       // A name this part really has: the text of one of its lines up to the colon.
       mt::Lines lines = mt::linesOf(part.headers);
@@ -100,7 +115,8 @@ std::string pickName(Script& s, const MimePart& part) {
       const std::string& line = lines[s.next(static_cast<unsigned>(lines.size()))];
       return line.substr(0, line.find(':'));
     }
-    default: return s.text(12);
+    default:
+      return s.text(12);
   }
 }
 
@@ -111,8 +127,10 @@ std::string pickValue(Script& s) {
 // pickType: null (matches anything), a listed type, or one a part has.
 const char* pickType(Script& s, const std::vector<PartView>& parts, bool sub) {
   switch (s.next(3)) {
-    case 0: return nullptr;
-    case 1: return kTypes[s.next(sizeof kTypes / sizeof kTypes[0])];
+    case 0:
+      return nullptr;
+    case 1:
+      return kTypes[s.next(sizeof kTypes / sizeof kTypes[0])];
     default: {
       const MimePart* p = parts[s.next(static_cast<unsigned>(parts.size()))].part;
       return sub ? p->subType : p->type;
@@ -140,7 +158,8 @@ void checkGetHeader(Context& c, const MimePart& part, const std::string& name, s
     while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r' || line[at] == '\n')) ++at;
     expected = line.substr(at, size - 1);
   }
-  if (expected != value.data()) fail("getHeader gives another value", c.message, c.log + " -> " + value.data(), expected);
+  if (expected != value.data())
+    fail("getHeader gives another value", c.message, c.log + " -> " + value.data(), expected);
   if (mt::linesOf(part.headers) != before) fail("getHeader changed the headers", c.message, c.log, "");
 }
 
@@ -185,7 +204,8 @@ void checkSetHeader(Context& c, MimePart& part, const std::string& name, const s
   if (!links.empty()) fail("setHeader broke the list: " + links, c.message, c.log, "");
   mt::Lines after = mt::linesOf(part.headers);
   if (!done) {
-    if (after != before) fail("a refused setHeader changed the headers", c.message, c.log + "\n" + printable(after), printable(before));
+    if (after != before)
+      fail("a refused setHeader changed the headers", c.message, c.log + "\n" + printable(after), printable(before));
     if (refused == 0 && plainName(name) && hr::readsAsOneHeader(line, name)) {
       fail("setHeader refused an ordinary edit", c.message, c.log, "done");
     }
@@ -314,8 +334,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const char* bytes = reinterpret_cast<const char*>(data);
   const size_t messageLength = strnlen(bytes, size);
   const std::string message(bytes, messageLength);
-  Script script = messageLength < size ? Script{data + messageLength + 1, size - messageLength - 1}
-                                       : Script{data, size};
+  Script script =
+      messageLength < size ? Script{data + messageLength + 1, size - messageLength - 1} : Script{data, size};
 
   MimePart root;
   const char* cursor = message.c_str();

@@ -77,7 +77,8 @@ void checkSafe(Reading reading, const std::string& name, const std::string& aske
     if (starts[i] && isRefusedAlone(c)) fail("a path separator or refused mark in the name" + where, asked, name, "");
   }
   if (name == "." || name == "..") fail("a name that is a folder" + where, asked, name, "");
-  if (isBlankOrControl(static_cast<unsigned char>(name[0]))) fail("the name starts on a blank" + where, asked, name, "");
+  if (isBlankOrControl(static_cast<unsigned char>(name[0])))
+    fail("the name starts on a blank" + where, asked, name, "");
   const char last = name[name.size() - 1];
   if (starts[name.size() - 1] && (last == '.' || last == ' '))
     fail("the name ends on a dot or space" + where, asked, name, "");
@@ -123,7 +124,8 @@ void checkMade(Reading reading, const std::string& input, size_t size, std::stri
   makeFileName(text.data(), out.data(), static_cast<int>(size));
   const std::string asked = input + " (size " + std::to_string(size) + ", " + nameOf(reading) + ")";
   if (!out.intact() || !text.intact()) fail("makeFileName wrote beyond a buffer", asked, "", "");
-  if (std::memcmp(text.data(), input.c_str(), input.size() + 1) != 0) fail("makeFileName changed its text", asked, text.data(), input);
+  if (std::memcmp(text.data(), input.c_str(), input.size() + 1) != 0)
+    fail("makeFileName changed its text", asked, text.data(), input);
   const std::string problem = fuzzcheck::terminatedAndPadded(out.data(), size);
   if (!problem.empty()) fail(problem, asked, std::string(out.data(), size), "");
 
@@ -142,7 +144,8 @@ void checkMade(Reading reading, const std::string& input, size_t size, std::stri
   while (isBlankOrControl(static_cast<unsigned char>(*source))) ++source;
   const bool follows = followsText(reading, name, source) ||
                        (name[0] == '_' && source[0] != '_' && followsText(reading, name.substr(1), source));
-  if (name == "(noname)" && !follows && !nothingLeft(reading, source, size - 3)) fail("(noname) for a text with a name in it", asked, name, "");
+  if (name == "(noname)" && !follows && !nothingLeft(reading, source, size - 3))
+    fail("(noname) for a text with a name in it", asked, name, "");
   if (name != "(noname)" && !follows) fail("the name does not follow the text", asked, name, "");
   *made = name;
 }
@@ -161,7 +164,8 @@ void checkFitted(Reading reading, const std::string& name, size_t maxLength) {
     return;
   }
   checkSafe(reading, fitted, asked);
-  if (fitted.size() > maxLength) fail("the fitted name is too long", asked, fitted, std::to_string(maxLength) + " bytes at most");
+  if (fitted.size() > maxLength)
+    fail("the fitted name is too long", asked, fitted, std::to_string(maxLength) + " bytes at most");
 
   // The extension: from the last dot that starts a character, not the
   // first byte, when it is short enough to keep.
@@ -180,7 +184,8 @@ void checkFitted(Reading reading, const std::string& name, size_t maxLength) {
     // extension.
     size_t room = maxLength - extension;
     while (!starts[room]) --room;
-    if (!nothingLeft(Reading::singleBytes, name.c_str(), room)) fail("(noname) for a name with a stem", asked, fitted, name);
+    if (!nothingLeft(Reading::singleBytes, name.c_str(), room))
+      fail("(noname) for a name with a stem", asked, fitted, name);
     return;
   }
   if (name.compare(0, stem.size(), stem) != 0 && stem[0] == '_') stem = stem.substr(1);

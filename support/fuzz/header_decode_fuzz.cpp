@@ -45,14 +45,16 @@ void checkArbitrary(const std::string& text, const char* fallback) {
   std::string expected = unfolded(text);
   if (expected.find("=?") != std::string::npos) return;
   if (got.find_first_of("\r\n") != std::string::npos) fail("a line end left in the result", text, got, expected);
-  if (decodecheck::isUtf8(expected) && (got != expected || problems != 0)) fail("UTF-8 text changed", text, got, expected);
+  if (decodecheck::isUtf8(expected) && (got != expected || problems != 0))
+    fail("UTF-8 text changed", text, got, expected);
 }
 
 // textOf: valid UTF-8 made from the fuzz bytes, a character for each, from
 // a repertoire with blanks, the letters the encoders escape and characters
 // of two, three and four bytes.
 std::string textOf(const uint8_t* data, size_t size) {
-  static const unsigned long repertoire[] = {'a', 'Z', '0', ' ', '\t', '=', '?', '_', '"', '(', 0xE9, 0x20AC, 0x65E5, 0x1D11E, 0};
+  static const unsigned long repertoire[] = {'a', 'Z', '0',  ' ',    '\t',   '=',     '?', '_',
+                                             '"', '(', 0xE9, 0x20AC, 0x65E5, 0x1D11E, 0};
   std::string out;
   for (size_t i = 0; i < size; ++i) out += decodecheck::utf8Of(repertoire[data[i] % 15]);
   return out;

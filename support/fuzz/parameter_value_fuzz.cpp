@@ -62,14 +62,16 @@ void checkLatin1(const std::string& bytes) {
   }
   unsigned problems = 0;
   std::string got = decode(encoded, true, &problems);
-  if (got != expected || problems != 0) fail("the ISO 8859-1 value did not give its bytes back", encoded, got, expected);
+  if (got != expected || problems != 0)
+    fail("the ISO 8859-1 value did not give its bytes back", encoded, got, expected);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1 || size > 8192) return 0;
-  std::string value(reinterpret_cast<const char*>(data + 1), strnlen(reinterpret_cast<const char*>(data + 1), size - 1));
+  std::string value(reinterpret_cast<const char*>(data + 1),
+                    strnlen(reinterpret_cast<const char*>(data + 1), size - 1));
   for (bool extended : {true, false}) {
     unsigned problems = 0;
     std::string got = decode(value, extended, &problems);

@@ -95,14 +95,17 @@ void checkStructuredValue(const std::string& text) {
   char type[16];
   char subType[16];
   const char* parameters = readMediaType(list, type, sizeof type, subType, sizeof subType);
-  if (parameters && (parameters < list || parameters > list + std::strlen(list))) fail("readMediaType result outside the text");
+  if (parameters && (parameters < list || parameters > list + std::strlen(list)))
+    fail("readMediaType result outside the text");
   for (const char* name : {"boundary", "name", "b"}) {
     MimeParameter found;
     ParameterSearch search = findParameter(list, name, &found);
     if (search == ParameterSearch::noMemory) fail("findParameter ran out of memory");
     if (search == ParameterSearch::absent) continue;
-    if (found.length > std::strlen(list) || found.value[found.length] != '\0') fail("a parameter value longer than its list or not terminated");
-    if (std::strlen(found.charset) + std::strlen(found.language) > std::strlen(list)) fail("a charset or language longer than the list");
+    if (found.length > std::strlen(list) || found.value[found.length] != '\0')
+      fail("a parameter value longer than its list or not terminated");
+    if (std::strlen(found.charset) + std::strlen(found.language) > std::strlen(list))
+      fail("a charset or language longer than the list");
     releaseParameter(&found);
   }
 }
@@ -129,7 +132,8 @@ void checkReadLine(const std::string& text, int size) {
     const char* behind = before + stored;
     if (buffer[n - 1] == '\n' && *behind != '\n' && *behind != '\r') fail("readLine stored LF for no line end");
     std::size_t lineEnd = static_cast<std::size_t>(cursor - behind);
-    if (lineEnd > 2 || (lineEnd == 2 && (behind[0] != '\r' || behind[1] != '\n')) || (lineEnd == 1 && *behind != '\n' && *behind != '\r'))
+    if (lineEnd > 2 || (lineEnd == 2 && (behind[0] != '\r' || behind[1] != '\n')) ||
+        (lineEnd == 1 && *behind != '\n' && *behind != '\r'))
       fail("readLine consumed more than a line end behind its line");
     if (stored < static_cast<std::size_t>(n) && lineEnd == 0) fail("readLine stored LF without consuming a line end");
   }

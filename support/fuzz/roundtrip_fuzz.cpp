@@ -27,8 +27,8 @@ namespace {
 
 [[noreturn]] void fail(const char* what, const std::string& input, const std::string& got,
                        const std::string& expected) {
-  std::fprintf(stderr, "%s\ninput:    %s\ngot:      %s\nexpected: %s\n", what,
-               printable(input).c_str(), printable(got).c_str(), printable(expected).c_str());
+  std::fprintf(stderr, "%s\ninput:    %s\ngot:      %s\nexpected: %s\n", what, printable(input).c_str(),
+               printable(got).c_str(), printable(expected).c_str());
   std::abort();
 }
 
@@ -49,8 +49,7 @@ void checkReparse(const MimePart& tree, const std::string& text, const std::stri
   Parsed again(text);
   if (again.consumed != text.size()) fail("the output is not read to its end", input, text, "");
   if (!sameTree(tree, again.tree)) {
-    fail("parsing the output gives another tree", input, mt::describeTree(again.tree),
-         mt::describeTree(tree));
+    fail("parsing the output gives another tree", input, mt::describeTree(again.tree), mt::describeTree(tree));
   }
   std::string second = mt::takeText(again.tree.serialize());
   if (second != text) fail("a second round trip changes the text", input, second, text);
@@ -153,9 +152,12 @@ void headerLines(Recipe& r, Message& m) {
 // cut into continuations, or percent-encoded as an extended value.
 std::string boundaryParameter(Recipe& r, const std::string& boundary) {
   switch (r.next(7)) {
-    case 0: return "boundary=" + boundary;
-    case 1: return "boundary=\"" + boundary + "\"";
-    case 2: return r.next(2) ? "boundary = \"" + boundary + "\"" : "boundary=(c) " + boundary + " (d)";
+    case 0:
+      return "boundary=" + boundary;
+    case 1:
+      return "boundary=\"" + boundary + "\"";
+    case 2:
+      return r.next(2) ? "boundary = \"" + boundary + "\"" : "boundary=(c) " + boundary + " (d)";
     case 3: {
       std::string quoted;
       for (char c : boundary) quoted += r.next(2) ? std::string("\\") + c : std::string(1, c);
@@ -182,7 +184,8 @@ std::string boundaryParameter(Recipe& r, const std::string& boundary) {
       }
       return "boundary=old; boundary*=us-ascii'en'" + encoded;
     }
-    default: return "boundary*0*=''" + boundary;
+    default:
+      return "boundary*0*=''" + boundary;
   }
 }
 
@@ -234,13 +237,12 @@ void checkRecipe(const uint8_t* data, size_t size) {
   Parsed parsed(input);
   size_t end = epilogueAt == std::string::npos ? input.size() : epilogueAt;
   if (parsed.consumed != end) {
-    fail("parsing did not stop behind the outermost closing line", input,
-         std::to_string(parsed.consumed), std::to_string(end));
+    fail("parsing did not stop behind the outermost closing line", input, std::to_string(parsed.consumed),
+         std::to_string(end));
   }
   TreeShape shape = shapeOf(parsed.tree);
   if (shape.parts != m.parts) {
-    fail("the tree does not have the parts written", input, std::to_string(shape.parts),
-         std::to_string(m.parts));
+    fail("the tree does not have the parts written", input, std::to_string(shape.parts), std::to_string(m.parts));
   }
   std::string text = mt::takeText(parsed.tree.serialize());
   std::string expected = mt::normaliseLineEnds(input.substr(0, end));

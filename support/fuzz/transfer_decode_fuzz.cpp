@@ -55,11 +55,13 @@ void checkDecoding(const std::string& body, const char* encoding, const std::vec
   size_t bound = name == "base64" ? body.size() / 4 * 3 + 3 : body.size();
   if (flat.size() > bound) fail("more bytes than the input can give", asked, flat, "");
   if ((name == "7bit" || name == "x-unknown") && flat != body) fail("a body as stored changed", asked, flat, body);
-  if (name == "x-unknown" && !(flatProblems & kDecodeUnknownEncoding)) fail("an unknown encoding not reported", asked, flat, "");
+  if (name == "x-unknown" && !(flatProblems & kDecodeUnknownEncoding))
+    fail("an unknown encoding not reported", asked, flat, "");
   if (body.find('\0') != std::string::npos) return;
   unsigned cutProblems = 0;
   std::string cut = decodeCut(body, cuts, encoding, false, &cutProblems);
-  if (cut != flat || cutProblems != flatProblems) fail("the stored lines decode otherwise than the text", asked, cut, flat);
+  if (cut != flat || cutProblems != flatProblems)
+    fail("the stored lines decode otherwise than the text", asked, cut, flat);
   // The last line end left to the delimiter: what the text without it gives.
   // (Only when the last piece that holds anything holds the whole CR LF.)
   size_t lastPiece = 0;
@@ -71,7 +73,8 @@ void checkDecoding(const std::string& body, const char* encoding, const std::vec
     unsigned shorterProblems = 0;
     std::string expected = decodeFlat(shorter, encoding, &shorterProblems);
     std::string got = decodeCut(body, cuts, encoding, true, &cutProblems);
-    if (got != expected || cutProblems != shorterProblems) fail("the last line end was not left to the delimiter", asked, got, expected);
+    if (got != expected || cutProblems != shorterProblems)
+      fail("the last line end was not left to the delimiter", asked, got, expected);
   }
 }
 

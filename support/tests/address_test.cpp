@@ -46,7 +46,9 @@ TEST(NextAddress, CutsListsIntoAddresses) {
       {",, a ,; b", {"a", "b"}},
       {"", {}},
       {" \t,;\r\n, ", {}},
-      {"\x01" "a\x1F, b", {"a", "b"}},
+      {"\x01"
+       "a\x1F, b",
+       {"a", "b"}},
       {"a\t ,b", {"a", "b"}},
       {"a \t", {"a"}},
       {"single@example.org", {"single@example.org"}},
@@ -207,8 +209,8 @@ struct SplitCase {
 void expectBuffer(const std::vector<char>& buffer, int size, const std::string& expected, const char* which,
                   const SplitCase& c) {
   const std::string got(buffer.data());
-  EXPECT_EQ(got, expected) << "text " << printable(c.text) << " gave " << which << " " << printable(got) << ", expected "
-                           << printable(expected);
+  EXPECT_EQ(got, expected) << "text " << printable(c.text) << " gave " << which << " " << printable(got)
+                           << ", expected " << printable(expected);
   for (int i = static_cast<int>(got.size()); i < size; ++i)
     EXPECT_EQ(buffer[i], '\0') << "text " << printable(c.text) << ": " << which << " byte " << i << " is not NUL";
   for (size_t i = static_cast<size_t>(size); i < buffer.size(); ++i)
@@ -230,7 +232,8 @@ TEST(SplitAddress, NoMemoryGivesBothEmpty) {
   }
   EXPECT_EQ(refused, 1) << "requests refused";
   EXPECT_EQ(std::string(name, sizeof name), std::string(sizeof name, '\0')) << "name: " << printable(name);
-  EXPECT_EQ(std::string(address, sizeof address), std::string(sizeof address, '\0')) << "address: " << printable(address);
+  EXPECT_EQ(std::string(address, sizeof address), std::string(sizeof address, '\0'))
+      << "address: " << printable(address);
 }
 
 TEST(SplitAddress, SplitsNameAndAddress) {

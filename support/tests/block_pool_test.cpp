@@ -43,8 +43,8 @@ std::string intact(const Taken& t) {
 // Sizes on both sides of every boundary the pool has: the smallest class,
 // the end of the 8-byte classes, the first coarse classes, the largest
 // pooled block and the first one of the general heap.
-const std::size_t kSizes[] = {0, 1, 7, 8, 15, 16, 17, 100, 503, 504, 505, 568, 569,
-                              1000, 4096, 16375, 16376, 16377, 100000, 1048575, 1048576, 3000000};
+const std::size_t kSizes[] = {0,   1,   7,    8,    15,    16,    17,    100,    503,     504,     505,
+                              568, 569, 1000, 4096, 16375, 16376, 16377, 100000, 1048575, 1048576, 3000000};
 
 TEST(BlockPool, EveryBlockIsAlignedWritableAndApart) {
   std::vector<Taken> blocks;
@@ -185,8 +185,10 @@ TEST(BlockPool, BlocksGivenBackOnAnotherThreadAreReused) {
       for (const Taken& t : blocks) blockPoolGive(t.bytes);
     });
     other.join();
-    if (round == 0) held = blockPoolHeldBytes();
-    else EXPECT_LE(blockPoolHeldBytes(), held) << "chunks held after round " << round;
+    if (round == 0)
+      held = blockPoolHeldBytes();
+    else
+      EXPECT_LE(blockPoolHeldBytes(), held) << "chunks held after round " << round;
   }
 }
 

@@ -135,8 +135,7 @@ TEST(DecodeBody, QuotedPrintable) {
       {"quoted-printable", "caf=E9", "caf\xE9", 0},
       {"quoted-printable", "=00=FF", std::string("\0\xFF", 2), 0},
       // Soft line breaks join lines, with blanks after the "=" too.
-      {"quoted-printable",
-       "Now's the time =\r\nfor all folk to come=\r\n to the aid of their country.\r\n",
+      {"quoted-printable", "Now's the time =\r\nfor all folk to come=\r\n to the aid of their country.\r\n",
        "Now's the time for all folk to come to the aid of their country.\r\n", 0},
       {"quoted-printable", "a=  \t\r\nb", "ab", 0},
       {"quoted-printable", "a=\nb", "ab", 0},
@@ -192,8 +191,10 @@ TEST(DecodeBodyLines, AnyCutGivesTheJoinedText) {
     for (size_t i = 0; i <= text.size(); ++i) {
       for (size_t j = i; j <= text.size(); ++j) {
         Decoded got = decodeLines({text.substr(0, i), text.substr(i, j - i), text.substr(j)}, body.first, false);
-        ASSERT_EQ(printable(got.bytes), printable(whole.bytes)) << body.first << " " << printable(text) << " cut at " << i << " and " << j;
-        ASSERT_EQ(got.problems, whole.problems) << body.first << " " << printable(text) << " cut at " << i << " and " << j;
+        ASSERT_EQ(printable(got.bytes), printable(whole.bytes))
+            << body.first << " " << printable(text) << " cut at " << i << " and " << j;
+        ASSERT_EQ(got.problems, whole.problems)
+            << body.first << " " << printable(text) << " cut at " << i << " and " << j;
       }
     }
   }

@@ -23,14 +23,39 @@ struct LengthCase {
 // one the code page assigns, so the system's own answer under Wine must be
 // the same as the stand-in's.
 const LengthCase k932Cases[] = {
-    {"a", 1},          {"\x81\x40", 2},     {"\x81\x7E", 2}, {"\x81\x80", 2}, {"\x88\x9F", 2}, {"\x81\x5C", 2},
-    {"\x95\x5C", 2},   {"\x83\x7C", 2},     {"\xE0\x40", 2}, {"\xEA\xA4", 2}, {"\x81\xFC", 2},
+    {"a", 1},
+    {"\x81\x40", 2},
+    {"\x81\x7E", 2},
+    {"\x81\x80", 2},
+    {"\x88\x9F", 2},
+    {"\x81\x5C", 2},
+    {"\x95\x5C", 2},
+    {"\x83\x7C", 2},
+    {"\xE0\x40", 2},
+    {"\xEA\xA4", 2},
+    {"\x81\xFC", 2},
     // A lead byte before a byte that is no trail byte stands alone.
-    {"\x81\x7F", 1},   {"\x81\xFD", 1},     {"\x81\x3F", 1}, {"\x81/", 1},     {"\x81:", 1},     {"\x81\"", 1},
-    {"\x81 ", 1},      {"\x81\x01", 1},     {"\x81\x1F", 1}, {"\x81.", 1},     {"\x81,", 1},     {"\x81(", 1},
-    {"\x81<", 1},      {"\x81", 1},
+    {"\x81\x7F", 1},
+    {"\x81\xFD", 1},
+    {"\x81\x3F", 1},
+    {"\x81/", 1},
+    {"\x81:", 1},
+    {"\x81\"", 1},
+    {"\x81 ", 1},
+    {"\x81\x01", 1},
+    {"\x81\x1F", 1},
+    {"\x81.", 1},
+    {"\x81,", 1},
+    {"\x81(", 1},
+    {"\x81<", 1},
+    {"\x81", 1},
     // Bytes that lead nothing.
-    {"\x80\x40", 1},   {"\xA0\x40", 1},     {"\xA1\x40", 1}, {"\xDF\x40", 1},  {"\xFD\x40", 1},  {"\\\x40", 1},
+    {"\x80\x40", 1},
+    {"\xA0\x40", 1},
+    {"\xA1\x40", 1},
+    {"\xDF\x40", 1},
+    {"\xFD\x40", 1},
+    {"\\\x40", 1},
 };
 
 void expectLengths(const LengthCase* cases, size_t count, const char* where) {
@@ -81,17 +106,10 @@ struct LocaleLengthCase {
 // Natively the system's code page is the LC_CTYPE locale's encoding.
 TEST(CodePage, SystemReadsTheProcessLocale) {
   const LocaleLengthCase cases[] = {
-      {"C", "\x81\x40", 1},
-      {"C", "\xE5\xBC\xA0", 1},
-      {"C", "\xFF", 1},
-      {"C.UTF-8", "\xC3\xA9", 2},
-      {"C.UTF-8", "\xE5\xBC\xA0z", 3},
-      {"C.UTF-8", "\xF0\x9F\x98\x80", 4},
-      {"C.UTF-8", "\xE5\xBC", 1},
-      {"C.UTF-8", "\xE5/\xA0", 1},
-      {"C.UTF-8", "\xC0\xAF", 1},
-      {"C.UTF-8", "\x81\x40", 1},
-      {"C.UTF-8", "\xBC\xA0", 1},
+      {"C", "\x81\x40", 1},       {"C", "\xE5\xBC\xA0", 1},        {"C", "\xFF", 1},
+      {"C.UTF-8", "\xC3\xA9", 2}, {"C.UTF-8", "\xE5\xBC\xA0z", 3}, {"C.UTF-8", "\xF0\x9F\x98\x80", 4},
+      {"C.UTF-8", "\xE5\xBC", 1}, {"C.UTF-8", "\xE5/\xA0", 1},     {"C.UTF-8", "\xC0\xAF", 1},
+      {"C.UTF-8", "\x81\x40", 1}, {"C.UTF-8", "\xBC\xA0", 1},
   };
   for (const LocaleLengthCase& c : cases) {
     CodePageScope scope(CodePage::system, c.locale);

@@ -21,15 +21,8 @@ struct BlockSizeCase {
 
 TEST(LoadBlockSize, RefusesSizesThatWouldWrap) {
   const BlockSizeCase cases[] = {
-      {0, 0, 0},
-      {1, 0, 11},
-      {1000, 0, 1010},
-      {0xFFFFFFF5u, 0, 0xFFFFFFFFu},
-      {0xFFFFFFF6u, 0, 0},
-      {0xFFFFFFFFu, 0, 0},
-      {0, 1, 0},
-      {5, 1, 0},
-      {5, 0xFFFFFFFFu, 0},
+      {0, 0, 0},           {1, 0, 11}, {1000, 0, 1010}, {0xFFFFFFF5u, 0, 0xFFFFFFFFu}, {0xFFFFFFF6u, 0, 0},
+      {0xFFFFFFFFu, 0, 0}, {0, 1, 0},  {5, 1, 0},       {5, 0xFFFFFFFFu, 0},
   };
   for (const BlockSizeCase& c : cases)
     EXPECT_EQ(loadBlockSize(c.low, c.high), c.expected) << "size " << c.high << ":" << c.low;

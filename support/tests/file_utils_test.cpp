@@ -20,7 +20,8 @@ namespace {
 void expectName(const std::vector<char>& buffer, int size, const std::string& expected, const std::string& asked) {
   const std::string got(buffer.data());
   EXPECT_EQ(got, expected) << asked << " gave " << printable(got) << ", expected " << printable(expected);
-  for (int i = static_cast<int>(got.size()); i < size; ++i) EXPECT_EQ(buffer[i], '\0') << asked << ": byte " << i << " is not NUL";
+  for (int i = static_cast<int>(got.size()); i < size; ++i)
+    EXPECT_EQ(buffer[i], '\0') << asked << ": byte " << i << " is not NUL";
   for (size_t i = static_cast<size_t>(size); i < buffer.size(); ++i)
     EXPECT_EQ(buffer[i], '#') << asked << ": written past the buffer at " << i;
 }
@@ -44,11 +45,18 @@ TEST(MakeFileName, MakesNamesTheFileSystemAccepts) {
       {"a:b/c?d", 260, "a;b=c=d"},
       {"say \"hi\"", 260, "say 'hi'"},
       {"x*<>|\\y", 260, "x=====y"},
-      {"a\tb\x01" "c\x1F" "d", 260, "a b c d"},
+      {"a\tb\x01"
+       "c\x1F"
+       "d",
+       260, "a b c d"},
       {"\xA0\xFF", 260, "\xA0\xFF"},
       // DEL is a control character like the others.
-      {"a\x7F" "b", 260, "a b"},
-      {"\x7F" "a\x7F", 260, "a"},
+      {"a\x7F"
+       "b",
+       260, "a b"},
+      {"\x7F"
+       "a\x7F",
+       260, "a"},
       // Trimming: leading blanks and controls go, leading dots stay,
       // trailing dots, spaces and controls (made spaces) go.
       {" \x01\x1F name", 260, "name"},
@@ -77,7 +85,9 @@ TEST(MakeFileName, MakesNamesTheFileSystemAccepts) {
       {"a\x81\x20", 260, "a\x81"},
       {"a\x81.", 260, "a\x81"},
       {"a\x81 . ", 260, "a\x81"},
-      {"abcdef\x81\x40" "xyz", 10, "abcdef\x81\x40"},
+      {"abcdef\x81\x40"
+       "xyz",
+       10, "abcdef\x81\x40"},
       {"abcdefg\x81\x40", 10, "abcdefg"},
       // A lead byte right before the terminator ends the name.
       {std::string("ab\x81\0cd", 6), 260, "ab\x81"},
@@ -133,7 +143,7 @@ struct LocaleNameCase {
 // character, so every separator is cleaned, whatever stands before it; in
 // UTF-8 a character is never cut in two.
 TEST(MakeFileName, ReadsTextInTheProcessLocale) {
-  const std::string zhang = "\xE5\xBC\xA0";  // one character, three bytes of UTF-8
+  const std::string zhang = "\xE5\xBC\xA0";     // one character, three bytes of UTF-8
   const std::string grin = "\xF0\x9F\x98\x80";  // four bytes
   const LocaleNameCase cases[] = {
       {"C", "\x81\\..\\x", 260, "\x81=..=x"},
@@ -292,8 +302,7 @@ TEST(FileExists, TellsFilesFromFoldersAndMissingPaths) {
       {inFolder(p.onlyFolders, "s*"), 0},
       {inFolder(p.onlyFolders, "x*"), 0},
   };
-  for (const ExistsCase& c : cases)
-    EXPECT_EQ(fileExists(c.path.c_str()), c.expected) << "path " << printable(c.path);
+  for (const ExistsCase& c : cases) EXPECT_EQ(fileExists(c.path.c_str()), c.expected) << "path " << printable(c.path);
   EXPECT_EQ(fileExists(nullptr), 0);
 }
 

@@ -33,14 +33,20 @@ void runTable(const HeaderCase* cases, size_t count) {
 TEST(DecodeHeaderText, StandardExamples) {
   const HeaderCase cases[] = {
       {"=?US-ASCII?Q?Keith_Moore?= <moore@cs.utk.edu>", nullptr, "Keith Moore <moore@cs.utk.edu>", 0},
-      {"=?ISO-8859-1?Q?Keld_J=F8rn_Simonsen?= <keld@dkuug.dk>", nullptr, "Keld J\xC3\xB8rn Simonsen <keld@dkuug.dk>", 0},
-      {"=?ISO-8859-1?Q?Andr=E9?= Pirard <PIRARD@vm1.ulg.ac.be>", nullptr, "Andr\xC3\xA9 Pirard <PIRARD@vm1.ulg.ac.be>", 0},
-      {"=?ISO-8859-1?B?SWYgeW91IGNhbiByZWFkIHRoaXMgeW8=?=\r\n    =?ISO-8859-2?B?dSB1bmRlcnN0YW5kIHRoZSBleGFtcGxlLg==?=\r\n",
+      {"=?ISO-8859-1?Q?Keld_J=F8rn_Simonsen?= <keld@dkuug.dk>", nullptr, "Keld J\xC3\xB8rn Simonsen <keld@dkuug.dk>",
+       0},
+      {"=?ISO-8859-1?Q?Andr=E9?= Pirard <PIRARD@vm1.ulg.ac.be>", nullptr, "Andr\xC3\xA9 Pirard <PIRARD@vm1.ulg.ac.be>",
+       0},
+      {"=?ISO-8859-1?B?SWYgeW91IGNhbiByZWFkIHRoaXMgeW8=?=\r\n    "
+       "=?ISO-8859-2?B?dSB1bmRlcnN0YW5kIHRoZSBleGFtcGxlLg==?=\r\n",
        nullptr, "If you can read this you understand the example.", 0},
-      {"=?ISO-8859-1?Q?Olle_J=E4rnefors?= <ojarnef@admin.kth.se>", nullptr, "Olle J\xC3\xA4rnefors <ojarnef@admin.kth.se>", 0},
-      {"ietf-822@dimacs.rutgers.edu, ojarnef@admin.kth.se", nullptr, "ietf-822@dimacs.rutgers.edu, ojarnef@admin.kth.se", 0},
+      {"=?ISO-8859-1?Q?Olle_J=E4rnefors?= <ojarnef@admin.kth.se>", nullptr,
+       "Olle J\xC3\xA4rnefors <ojarnef@admin.kth.se>", 0},
+      {"ietf-822@dimacs.rutgers.edu, ojarnef@admin.kth.se", nullptr,
+       "ietf-822@dimacs.rutgers.edu, ojarnef@admin.kth.se", 0},
       {"Time for ISO 10646?", nullptr, "Time for ISO 10646?", 0},
-      {"=?ISO-8859-1?Q?Patrik_F=E4ltstr=F6m?= <paf@nada.kth.se>", nullptr, "Patrik F\xC3\xA4ltstr\xC3\xB6m <paf@nada.kth.se>", 0},
+      {"=?ISO-8859-1?Q?Patrik_F=E4ltstr=F6m?= <paf@nada.kth.se>", nullptr,
+       "Patrik F\xC3\xA4ltstr\xC3\xB6m <paf@nada.kth.se>", 0},
       {"Nathaniel Borenstein <nsb@thumper.bellcore.com>\r\n    (=?iso-8859-8?b?7eXs+SDv4SDp7Oj08A==?=)", nullptr,
        "Nathaniel Borenstein <nsb@thumper.bellcore.com>    (\xD7\x9D\xD7\x95\xD7\x9C\xD7\xA9 \xD7\x9F\xD7\x91 "
        "\xD7\x99\xD7\x9C\xD7\x98\xD7\xA4\xD7\xA0)",
@@ -70,7 +76,9 @@ TEST(DecodeHeaderText, WordsAsSendersWriteThem) {
       {"=?UTF-8?Q?=E2=82?=\r\n =?utf-8?q?=AC?=", nullptr, "\xE2\x82\xAC", 0},
       // Missing padding is forgiven; an empty word gives nothing.
       {"=?utf-8?b?Zm9vYg?=", nullptr, "foob", 0},
-      {"a =?utf-8?q?" "?= b", nullptr, "a  b", 0},
+      {"a =?utf-8?q?"
+       "?= b",
+       nullptr, "a  b", 0},
       // Charsets through the system's converter.
       {"=?koi8-r?b?8NLJ18XU?=", nullptr, "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", 0},
       {"=?windows-1251?q?=CF=F0=E8=E2=E5=F2?=", nullptr, "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", 0},

@@ -10,9 +10,12 @@ const LineEnds kAllLineEnds[3] = {LineEnds::any, LineEnds::crLfOnly, LineEnds::l
 
 const char* nameOf(LineEnds ends) {
   switch (ends) {
-    case LineEnds::any: return "CR LF, CR and LF";
-    case LineEnds::crLfOnly: return "CR LF only";
-    default: return "LF only";
+    case LineEnds::any:
+      return "CR LF, CR and LF";
+    case LineEnds::crLfOnly:
+      return "CR LF only";
+    default:
+      return "LF only";
   }
 }
 
@@ -26,8 +29,12 @@ std::vector<std::string> physicalLines(const std::string& text, LineEnds ends) {
     bool crLf = c == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
     bool end = false;
     switch (ends) {
-      case LineEnds::any: end = c == '\r' || c == '\n'; break;
-      case LineEnds::crLfOnly: end = crLf; break;
+      case LineEnds::any:
+        end = c == '\r' || c == '\n';
+        break;
+      case LineEnds::crLfOnly:
+        end = crLf;
+        break;
       case LineEnds::lfOnly:
         if (crLf) continue;  // the CR before an LF is dropped
         end = c == '\n';
@@ -115,8 +122,8 @@ std::string editProblem(const std::string& before, const std::string& after, con
   for (LineEnds ends : kAllLineEnds) {
     Block was = readBlock(before, ends);
     Block is = readBlock(after, ends);
-    std::string reading = std::string(" (line ends: ") + nameOf(ends) + ")\n  before: " + describe(was) +
-                          "\n  after: " + describe(is);
+    std::string reading =
+        std::string(" (line ends: ") + nameOf(ends) + ")\n  before: " + describe(was) + "\n  after: " + describe(is);
     if (is.ended != was.ended || is.behind != was.behind) return "the block ends elsewhere" + reading;
     size_t old = firstNamed(was.fields, name);
     if (newLine.empty()) {

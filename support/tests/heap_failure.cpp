@@ -30,9 +30,7 @@ void* supportTakeBlock(std::size_t size) { return grant() ? blockPoolTake(size) 
 
 void supportGiveBlock(void* block) { blockPoolGive(block); }
 
-void* supportResize(void* block, std::size_t size) {
-  return grant() ? std::realloc(block, size) : nullptr;
-}
+void* supportResize(void* block, std::size_t size) { return grant() ? std::realloc(block, size) : nullptr; }
 
 HeapFailure::HeapFailure(long succeeding) {
   remaining = succeeding;

@@ -36,8 +36,8 @@ const GrowthCase kGrowthCases[] = {
 TEST(GrownCount, Table) {
   for (const GrowthCase& c : kGrowthCases) {
     std::size_t got = grownCount(c.capacity, c.itemSize);
-    EXPECT_EQ(got, c.expected) << "grownCount(" << c.capacity << ", " << c.itemSize << ") gave " << got
-                               << ", expected " << c.expected;
+    EXPECT_EQ(got, c.expected) << "grownCount(" << c.capacity << ", " << c.itemSize << ") gave " << got << ", expected "
+                               << c.expected;
   }
 }
 

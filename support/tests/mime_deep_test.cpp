@@ -65,7 +65,8 @@ TEST(MimeDeep, HundredThousandSiblings) {
 }
 
 TEST(MimeDeep, HundredThousandLevels) {
-  std::string text = kMixed + "\r\n" + repeated("--b\r\n" + kMixed + "\r\n", kMany) + "x\r\n" + repeated("--b--\r\n", kMany + 1);
+  std::string text =
+      kMixed + "\r\n" + repeated("--b\r\n" + kMixed + "\r\n", kMany) + "x\r\n" + repeated("--b--\r\n", kMany + 1);
   DeepRun run = runDeep(text);
   EXPECT_EQ(run.fault, "");
   EXPECT_EQ(run.shape.parts, kMany + 1);

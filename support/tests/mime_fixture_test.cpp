@@ -22,24 +22,33 @@ struct FixtureCase {
 
 const std::vector<FixtureCase> kFixtureCases = {
     {"single_part.eml",
-     {partView(0, "text", "plain", kNoBoundary, {"From: a@example.org\r\n", "Content-Type: text/plain; charset=us-ascii\r\n", "\r\n"},
+     {partView(0, "text", "plain", kNoBoundary,
+               {"From: a@example.org\r\n", "Content-Type: text/plain; charset=us-ascii\r\n", "\r\n"},
                {"Hello,\r\n", "bye.\r\n"})}},
     // Without a "Content-Type:" line a part is plain text.
-    {"no_content_type.eml", {partView(0, "text", "plain", kNoBoundary, {"From: a@example.org\r\n", "Subject: none\r\n", "\r\n"}, {"body\r\n"})}},
+    {"no_content_type.eml",
+     {partView(0, "text", "plain", kNoBoundary, {"From: a@example.org\r\n", "Subject: none\r\n", "\r\n"},
+               {"body\r\n"})}},
     // Continuation lines stay with their header, each piece with its CR LF.
     {"folded_header.eml",
-     {partView(0, "text", "plain", kNoBoundary, {"Subject: a long\r\n\tsubject\r\n  more\r\n", "From: b\r\n", "\r\n"}, {"body\r\n"})}},
-    {"bare_lf.eml", {partView(0, "text", "plain", kNoBoundary, {"Subject: lf\r\n", "\r\n"}, {"line one\r\n", "line two\r\n"})}},
-    {"bare_cr.eml", {partView(0, "text", "plain", kNoBoundary, {"Subject: cr\r\n", "\r\n"}, {"line one\r\n", "line two\r\n"})}},
+     {partView(0, "text", "plain", kNoBoundary, {"Subject: a long\r\n\tsubject\r\n  more\r\n", "From: b\r\n", "\r\n"},
+               {"body\r\n"})}},
+    {"bare_lf.eml",
+     {partView(0, "text", "plain", kNoBoundary, {"Subject: lf\r\n", "\r\n"}, {"line one\r\n", "line two\r\n"})}},
+    {"bare_cr.eml",
+     {partView(0, "text", "plain", kNoBoundary, {"Subject: cr\r\n", "\r\n"}, {"line one\r\n", "line two\r\n"})}},
     // LF CR is two line ends, the second ending an empty line.
-    {"mixed_line_ends.eml", {partView(0, "text", "plain", kNoBoundary, {"A: 1\r\n", "B: 2\r\n", "\r\n"}, {"x\r\n", "\r\n", "y\r\n"})}},
-    {"no_final_line_end.eml", {partView(0, "text", "plain", kNoBoundary, {"Subject: x\r\n", "\r\n"}, {"first\r\n", "last line\r\n"})}},
+    {"mixed_line_ends.eml",
+     {partView(0, "text", "plain", kNoBoundary, {"A: 1\r\n", "B: 2\r\n", "\r\n"}, {"x\r\n", "\r\n", "y\r\n"})}},
+    {"no_final_line_end.eml",
+     {partView(0, "text", "plain", kNoBoundary, {"Subject: x\r\n", "\r\n"}, {"first\r\n", "last line\r\n"})}},
     {"closing_without_line_end.eml",
      {partView(0, "multipart", "mixed", "b", {"Content-Type: multipart/mixed; boundary=b\r\n", "\r\n"}, {}),
       partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"one\r\n"})}},
     // The preamble is the outer body; the epilogue is not read at all.
     {"multipart_preamble_epilogue.eml",
-     {partView(0, "multipart", "mixed", "sep", {"Content-Type: multipart/mixed; boundary=\"sep\"\r\n", "\r\n"}, {"preamble\r\n"}),
+     {partView(0, "multipart", "mixed", "sep", {"Content-Type: multipart/mixed; boundary=\"sep\"\r\n", "\r\n"},
+               {"preamble\r\n"}),
       partView(1, "text", "plain", kNoBoundary, {"Content-Type: text/plain\r\n", "\r\n"}, {"first\r\n"}),
       partView(1, "text", "html", kNoBoundary, {"Content-Type: text/html\r\n", "\r\n"}, {"<p>second</p>\r\n"})},
      159},
@@ -47,11 +56,12 @@ const std::vector<FixtureCase> kFixtureCases = {
     // then takes as its own.
     {"nested_multipart.eml",
      {partView(0, "multipart", "mixed", "outer", {"Content-Type: multipart/mixed; boundary=outer\r\n", "\r\n"}, {}),
-      partView(1, "multipart", "alternative", "inner", {"Content-Type: multipart/alternative; boundary=inner\r\n", "\r\n"}, {},
-               {"inner epilogue\r\n"}),
+      partView(1, "multipart", "alternative", "inner",
+               {"Content-Type: multipart/alternative; boundary=inner\r\n", "\r\n"}, {}, {"inner epilogue\r\n"}),
       partView(2, "text", "plain", kNoBoundary, {"Content-Type: text/plain\r\n", "\r\n"}, {"plain\r\n"}),
       partView(2, "text", "html", kNoBoundary, {"Content-Type: text/html\r\n", "\r\n"}, {"html\r\n"}),
-      partView(1, "application", "octet-stream", kNoBoundary, {"Content-Type: application/octet-stream\r\n", "\r\n"}, {"data\r\n"})}},
+      partView(1, "application", "octet-stream", kNoBoundary, {"Content-Type: application/octet-stream\r\n", "\r\n"},
+               {"data\r\n"})}},
     // "--abc" with more behind it is no delimiter: the line stays in the child
     // it stands in.
     {"delimiter_prefix_is_text.eml",
@@ -73,33 +83,40 @@ const std::vector<FixtureCase> kFixtureCases = {
     {"office_attachment.eml",
      {partView(0, "multipart", "mixed", "=_office",
                {"From: a@example.org\r\n", "Content-Type: multipart/mixed; boundary=\"=_office\"\r\n", "\r\n"}, {}),
-      partView(1, "text", "plain", kNoBoundary, {"Content-Type: text/plain; charset=us-ascii\r\n", "\r\n"}, {"The report is attached.\r\n"}),
-      partView(1, "application", "vnd.openxmlformats-officedocument.wordprocessingml.document", kNoBoundary,
-               {"Content-Type: application/vnd.openxmlformats-officedocument.wordprocessingml.document;\r\n\tname=\"report.docx\"\r\n",
-                "Content-Transfer-Encoding: base64\r\n", "\r\n"},
-               {"UEsDBBQABgAIAAAAIQA=\r\n"})}},
+      partView(1, "text", "plain", kNoBoundary, {"Content-Type: text/plain; charset=us-ascii\r\n", "\r\n"},
+               {"The report is attached.\r\n"}),
+      partView(
+          1, "application", "vnd.openxmlformats-officedocument.wordprocessingml.document", kNoBoundary,
+          {"Content-Type: "
+           "application/vnd.openxmlformats-officedocument.wordprocessingml.document;\r\n\tname=\"report.docx\"\r\n",
+           "Content-Transfer-Encoding: base64\r\n", "\r\n"},
+          {"UEsDBBQABgAIAAAAIQA=\r\n"})}},
     // The second entry has no subtype and changes nothing.
     {"type_without_subtype.eml",
-     {partView(0, "multipart", "mixed", "b", {"Content-Type: multipart/mixed; boundary=b\r\n", "Content-Type: text\r\n", "\r\n"}, {}),
+     {partView(0, "multipart", "mixed", "b",
+               {"Content-Type: multipart/mixed; boundary=b\r\n", "Content-Type: text\r\n", "\r\n"}, {}),
       partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"x\r\n"})}},
     {"delimiter_in_headers.eml",
      {partView(0, "multipart", "mixed", "b", {"Content-Type: multipart/mixed; boundary=b\r\n", "--b\r\n", "\r\n"}, {}),
       partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"child\r\n"})}},
     // The value starts on the continuation line.
     {"folded_content_type.eml",
-     {partView(0, "multipart", "mixed", "fold", {"Content-Type:\r\n\tmultipart/mixed;\r\n\tboundary=\"fold\"\r\n", "\r\n"}, {}),
+     {partView(0, "multipart", "mixed", "fold",
+               {"Content-Type:\r\n\tmultipart/mixed;\r\n\tboundary=\"fold\"\r\n", "\r\n"}, {}),
       partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"x\r\n"})}},
     // The own boundary is tested first: the inner part opens and closes its
     // children on the shared delimiter, and its epilogue ends at the next.
     {"boundary_equals_parent.eml",
      {partView(0, "multipart", "mixed", "same", {"Content-Type: multipart/mixed; boundary=same\r\n", "\r\n"}, {}),
-      partView(1, "multipart", "related", "same", {"Content-Type: multipart/related; boundary=same\r\n", "\r\n"}, {}, {"after inner\r\n"}),
+      partView(1, "multipart", "related", "same", {"Content-Type: multipart/related; boundary=same\r\n", "\r\n"}, {},
+               {"after inner\r\n"}),
       partView(2, "text", "plain", kNoBoundary, {"\r\n"}, {"inner\r\n"})}},
     {"missing_closing.eml",
      {partView(0, "multipart", "mixed", "b", {"Content-Type: multipart/mixed; boundary=b\r\n", "\r\n"}, {}),
       partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"first\r\n"}),
       partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"second\r\n", "to the end\r\n"})}},
-    {"no_blank_line.eml", {partView(0, "text", "plain", kNoBoundary, {"Subject: x\r\n", "From: y\r\n", "not a header\r\n", "--b\r\n"}, {})}},
+    {"no_blank_line.eml",
+     {partView(0, "text", "plain", kNoBoundary, {"Subject: x\r\n", "From: y\r\n", "not a header\r\n", "--b\r\n"}, {})}},
     // A later entry with type and subtype replaces both; the boundary stays,
     // as no later entry names one.
     {"later_content_type.eml",
@@ -112,9 +129,11 @@ const std::vector<FixtureCase> kFixtureCases = {
     // type; the digest's rule does not reach into a nested multipart.
     {"digest.eml",
      {partView(0, "multipart", "digest", "d", {"Content-Type: multipart/digest; boundary=d\r\n", "\r\n"}, {}),
-      partView(1, "message", "rfc822", kNoBoundary, {"\r\n"}, {"From: a@example.org\r\n", "Subject: first\r\n", "\r\n", "one\r\n"}),
+      partView(1, "message", "rfc822", kNoBoundary, {"\r\n"},
+               {"From: a@example.org\r\n", "Subject: first\r\n", "\r\n", "one\r\n"}),
       partView(1, "text", "plain", kNoBoundary, {"Content-Type: text/plain\r\n", "\r\n"}, {"plain part\r\n"}),
-      partView(1, "message", "rfc822", kNoBoundary, {"Content-Type: text\r\n", "\r\n"}, {"From: b@example.org\r\n", "\r\n", "second\r\n"}),
+      partView(1, "message", "rfc822", kNoBoundary, {"Content-Type: text\r\n", "\r\n"},
+               {"From: b@example.org\r\n", "\r\n", "second\r\n"}),
       partView(1, "multipart", "mixed", "m", {"Content-Type: multipart/mixed; boundary=m\r\n", "\r\n"}, {}),
       partView(2, "text", "plain", kNoBoundary, {"\r\n"}, {"inner\r\n"})}},
     // A multipart type without a boundary is one part; a boundary on a part
@@ -128,11 +147,13 @@ const std::vector<FixtureCase> kFixtureCases = {
     // A mailbox's separator line is a header line like any other.
     {"mbox_first_line.eml",
      {partView(0, "text", "plain", kNoBoundary,
-               {"From someone@example.org Sat Jan  2 10:00:00 2027\r\n", "From: someone@example.org\r\n", "Subject: mbox\r\n", "\r\n"},
+               {"From someone@example.org Sat Jan  2 10:00:00 2027\r\n", "From: someone@example.org\r\n",
+                "Subject: mbox\r\n", "\r\n"},
                {"body\r\n"})}},
     // Bytes pass unchanged; the text ends at its first NUL.
     {"bytes.eml",
-     {partView(0, "text", "plain", kNoBoundary, {"Subject: =?x?= \x81\x5c\xff\x01\x7f\r\n", "Content-Type: text/plain\r\n", "\r\n"},
+     {partView(0, "text", "plain", kNoBoundary,
+               {"Subject: =?x?= \x81\x5c\xff\x01\x7f\r\n", "Content-Type: text/plain\r\n", "\r\n"},
                {"\"quoted\" back\\slash \r\n"})}},
 };
 
@@ -144,7 +165,8 @@ TEST(MimeParseFixtures, Table) {
     std::size_t stoppedAt = parseText(text, &root);
     EXPECT_EQ(checkTree(root), "") << c.file;
     EXPECT_EQ(describe(viewOf(root)), describe(c.expected)) << c.file;
-    std::size_t expectedStop = c.stoppedAt == kToTheEnd ? std::strlen(text.c_str()) : static_cast<std::size_t>(c.stoppedAt);
+    std::size_t expectedStop =
+        c.stoppedAt == kToTheEnd ? std::strlen(text.c_str()) : static_cast<std::size_t>(c.stoppedAt);
     EXPECT_EQ(stoppedAt, expectedStop) << c.file << ": where the cursor stopped";
   }
 }

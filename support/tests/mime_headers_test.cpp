@@ -99,13 +99,18 @@ TEST(HeaderLine, FindsTheEntryGetHeaderReads) {
     const char* name;
     const char* expected;  // null for none
   } cases[] = {
-      {"subject", "Subject: Hi\r\n"}, {"Empty", "Empty:\r\n"}, {"dup", "Dup: one\r\n"},
-      {"Subj", nullptr},                {"To", nullptr},          {"Absent", nullptr},
+      {"subject", "Subject: Hi\r\n"},
+      {"Empty", "Empty:\r\n"},
+      {"dup", "Dup: one\r\n"},
+      {"Subj", nullptr},
+      {"To", nullptr},
+      {"Absent", nullptr},
       {nullptr, nullptr},
   };
   for (const auto& c : cases) {
     const StringListNode* line = part.headerLine(c.name);
-    EXPECT_EQ(printable(line ? line->text : nullptr), printable(c.expected)) << "headerLine(" << printable(c.name) << ")";
+    EXPECT_EQ(printable(line ? line->text : nullptr), printable(c.expected))
+        << "headerLine(" << printable(c.name) << ")";
   }
 }
 
@@ -146,51 +151,95 @@ struct SetCase {
 const Lines kThree = {"subject: old\r\n", "To: b@example.test\r\n", "\r\n"};
 
 const std::vector<SetCase> kSetCases = {
-    {"replacing keeps the position and takes the caller's spelling", kThree, "Subject",
-     "New\r\n", {"Subject: New\r\n", "To: b@example.test\r\n", "\r\n"}},
-    {"a value without a line end gets CR LF", kThree, "SUBJECT", "New",
+    {"replacing keeps the position and takes the caller's spelling",
+     kThree,
+     "Subject",
+     "New\r\n",
+     {"Subject: New\r\n", "To: b@example.test\r\n", "\r\n"}},
+    {"a value without a line end gets CR LF",
+     kThree,
+     "SUBJECT",
+     "New",
      {"SUBJECT: New\r\n", "To: b@example.test\r\n", "\r\n"}},
     // Readers that end lines at CR LF or LF alone would run a lone CR or LF
     // into the next header: the line end is stored as CR LF.
-    {"a value ending in a lone LF ends in CR LF", kThree, "Subject", "New\n",
+    {"a value ending in a lone LF ends in CR LF",
+     kThree,
+     "Subject",
+     "New\n",
      {"Subject: New\r\n", "To: b@example.test\r\n", "\r\n"}},
-    {"a value ending in a lone CR ends in CR LF", kThree, "Subject", "New\r",
+    {"a value ending in a lone CR ends in CR LF",
+     kThree,
+     "Subject",
+     "New\r",
      {"Subject: New\r\n", "To: b@example.test\r\n", "\r\n"}},
-    {"a value that is only a line end gives an empty header", kThree, "To", "\r\n",
+    {"a value that is only a line end gives an empty header",
+     kThree,
+     "To",
+     "\r\n",
      {"subject: old\r\n", "To: \r\n", "\r\n"}},
-    {"a folded value keeps its inner breaks", kThree, "Subject", "one\r\n\ttwo\r\n",
+    {"a folded value keeps its inner breaks",
+     kThree,
+     "Subject",
+     "one\r\n\ttwo\r\n",
      {"Subject: one\r\n\ttwo\r\n", "To: b@example.test\r\n", "\r\n"}},
-    {"folds made with a lone CR or LF, or starting the value, stay as given", kThree, "Subject",
+    {"folds made with a lone CR or LF, or starting the value, stay as given",
+     kThree,
+     "Subject",
      "\r\n one\r two\n\tthree",
      {"Subject: \r\n one\r two\n\tthree\r\n", "To: b@example.test\r\n", "\r\n"}},
-    {"bytes from 0x80 up stand in a name as they are", kThree, "X-\xC4ngstr\xF6m", "1",
+    {"bytes from 0x80 up stand in a name as they are",
+     kThree,
+     "X-\xC4ngstr\xF6m",
+     "1",
      {"subject: old\r\n", "To: b@example.test\r\n", "X-\xC4ngstr\xF6m: 1\r\n", "\r\n"}},
-    {"an absent header goes before the blank line", kThree, "X-New", "yes\r\n",
+    {"an absent header goes before the blank line",
+     kThree,
+     "X-New",
+     "yes\r\n",
      {"subject: old\r\n", "To: b@example.test\r\n", "X-New: yes\r\n", "\r\n"}},
-    {"an absent header with an empty value is inserted as name, colon, blank", kThree,
-     "X-Empty", "", {"subject: old\r\n", "To: b@example.test\r\n", "X-Empty: \r\n", "\r\n"}},
-    {"an empty value removes the line", kThree, "To", "",
-     {"subject: old\r\n", "\r\n"}},
-    {"an empty value removes only the first of two", {"Dup: 1\r\n", "A: a\r\n", "DUP: 2\r\n", "\r\n"},
-     "dup", "", {"A: a\r\n", "DUP: 2\r\n", "\r\n"}},
-    {"only the first of two is replaced", {"Dup: 1\r\n", "Dup: 2\r\n", "\r\n"}, "Dup", "3",
+    {"an absent header with an empty value is inserted as name, colon, blank",
+     kThree,
+     "X-Empty",
+     "",
+     {"subject: old\r\n", "To: b@example.test\r\n", "X-Empty: \r\n", "\r\n"}},
+    {"an empty value removes the line", kThree, "To", "", {"subject: old\r\n", "\r\n"}},
+    {"an empty value removes only the first of two",
+     {"Dup: 1\r\n", "A: a\r\n", "DUP: 2\r\n", "\r\n"},
+     "dup",
+     "",
+     {"A: a\r\n", "DUP: 2\r\n", "\r\n"}},
+    {"only the first of two is replaced",
+     {"Dup: 1\r\n", "Dup: 2\r\n", "\r\n"},
+     "Dup",
+     "3",
      {"Dup: 3\r\n", "Dup: 2\r\n", "\r\n"}},
     {"removing the head", kThree, "SUBJECT", "", {"To: b@example.test\r\n", "\r\n"}},
-    {"a prefix of a longer name is another header", {"Subjects: x\r\n", "\r\n"}, "Subject", "y",
+    {"a prefix of a longer name is another header",
+     {"Subjects: x\r\n", "\r\n"},
+     "Subject",
+     "y",
      {"Subjects: x\r\n", "Subject: y\r\n", "\r\n"}},
-    {"a blank before the colon is another header", {"Subject : x\r\n", "\r\n"}, "Subject", "y",
+    {"a blank before the colon is another header",
+     {"Subject : x\r\n", "\r\n"},
+     "Subject",
+     "y",
      {"Subject : x\r\n", "Subject: y\r\n", "\r\n"}},
-    {"an empty list takes the line as its only one", {}, "Subject", "Hi",
-     {"Subject: Hi\r\n"}},
+    {"an empty list takes the line as its only one", {}, "Subject", "Hi", {"Subject: Hi\r\n"}},
     {"an empty list and an empty value", {}, "Subject", "", {"Subject: \r\n"}},
-    {"a one-line list gets the line before that line", {"\r\n"}, "A", "b",
-     {"A: b\r\n", "\r\n"}},
-    {"headers that never ended: before the last line", {"A: 1\r\n", "B: 2\r\n"}, "C", "3",
+    {"a one-line list gets the line before that line", {"\r\n"}, "A", "b", {"A: b\r\n", "\r\n"}},
+    {"headers that never ended: before the last line",
+     {"A: 1\r\n", "B: 2\r\n"},
+     "C",
+     "3",
      {"A: 1\r\n", "C: 3\r\n", "B: 2\r\n"}},
     {"removing the only line empties the list", {"A: 1\r\n"}, "a", "", {}},
     // A line before it would take a line that begins with a blank in as its
     // own fold.
-    {"a block that never ended and begins with a blank: behind it", {" orphan\r\n"}, "X", "1",
+    {"a block that never ended and begins with a blank: behind it",
+     {" orphan\r\n"},
+     "X",
+     "1",
      {" orphan\r\n", "X: 1\r\n"}},
 };
 
@@ -200,8 +249,7 @@ TEST(SetHeader, TableOfEdits) {
     fillList(part.headers, c.before);
     EXPECT_TRUE(part.setHeader(c.name, c.value)) << c.what << ": not done";
     EXPECT_EQ(printable(linesOf(part.headers)), printable(c.after))
-        << c.what << ": setHeader(\"" << c.name << "\", \"" << printable(c.value) << "\") on "
-        << printable(c.before);
+        << c.what << ": setHeader(\"" << c.name << "\", \"" << printable(c.value) << "\") on " << printable(c.before);
     EXPECT_EQ(listProblems(part.headers), "") << c.what;
   }
 }
@@ -272,12 +320,29 @@ TEST(SetHeader, NoEditChangesAnyHeaderButTheOneAskedFor) {
       {"\r\n"},
       {},
   };
-  const char* const names[] = {"Subject", "To", "X-New", "x-fold", "Bcc", "Subject:", "Bcc: a\r\nX", "A B", "",
-                               "X\x7F", "X-\x81\x40", ":", "\tSubject", "Subject\r\n"};
+  const char* const names[] = {"Subject", "To", "X-New", "x-fold",     "Bcc", "Subject:",  "Bcc: a\r\nX",
+                               "A B",     "",   "X\x7F", "X-\x81\x40", ":",   "\tSubject", "Subject\r\n"};
   const char* const values[] = {
-      "", "plain", "ends\r\n", "lone LF\n", "lone CR\r", "fold\r\n more", "fold\n\tlf\r", "\r\n", "\r\n\tstarts folded",
-      "hi\r\nBcc: evil@example.test", "hi\nBcc: e", "hi\rBcc: e", "a\r\n\r\nbody", "a\r\n\r\n", "a\n\n", "a\r\r\n",
-      "a\n\r", "a\r\n \r\nX: y", ": \r\n:", "a\r\n\t\r\n",
+      "",
+      "plain",
+      "ends\r\n",
+      "lone LF\n",
+      "lone CR\r",
+      "fold\r\n more",
+      "fold\n\tlf\r",
+      "\r\n",
+      "\r\n\tstarts folded",
+      "hi\r\nBcc: evil@example.test",
+      "hi\nBcc: e",
+      "hi\rBcc: e",
+      "a\r\n\r\nbody",
+      "a\r\n\r\n",
+      "a\n\n",
+      "a\r\r\n",
+      "a\n\r",
+      "a\r\n \r\nX: y",
+      ": \r\n:",
+      "a\r\n\t\r\n",
   };
   for (const Lines& block : blocks) {
     for (const char* name : names) {
@@ -288,7 +353,8 @@ TEST(SetHeader, NoEditChangesAnyHeaderButTheOneAskedFor) {
         bool removal = value[0] == '\0' && part.headerLine(name) != nullptr;
         bool done = part.setHeader(name, value);
         std::string after = hr::joined(part.headers);
-        std::string asked = "setHeader(\"" + printable(name) + "\", \"" + printable(value) + "\") on " + printable(block);
+        std::string asked =
+            "setHeader(\"" + printable(name) + "\", \"" + printable(value) + "\") on " + printable(block);
         EXPECT_EQ(listProblems(part.headers), "") << asked;
         if (!done) {
           EXPECT_EQ(printable(after), printable(before)) << asked << ": refused, yet changed";
@@ -304,7 +370,8 @@ TEST(SetHeader, NoEditChangesAnyHeaderButTheOneAskedFor) {
     for (const char* value : {"", "plain", "ends\r\n", "lone LF\n", "lone CR\r", "fold\r\n more", "\r\n"}) {
       MimePart part;
       fillList(part.headers, blocks[1]);
-      EXPECT_TRUE(part.setHeader(name, value)) << "setHeader(\"" << name << "\", \"" << printable(value) << "\") refused";
+      EXPECT_TRUE(part.setHeader(name, value))
+          << "setHeader(\"" << name << "\", \"" << printable(value) << "\") refused";
     }
   }
 }
@@ -374,7 +441,9 @@ TEST(SetHeader, AParsedMessageEditedReadsBackAsAsked) {
       EXPECT_EQ(printable(written), printable(text)) << printable(c.name) << " " << printable(c.value);
       continue;
     }
-    EXPECT_EQ(hr::editProblem(before, hr::joined(again.headers), c.name, removal ? "" : hr::lineAskedFor(c.name, c.value)), "")
+    EXPECT_EQ(
+        hr::editProblem(before, hr::joined(again.headers), c.name, removal ? "" : hr::lineAskedFor(c.name, c.value)),
+        "")
         << printable(c.name) << " " << printable(c.value);
     EXPECT_EQ(linesOf(again.body), linesOf(part.body)) << printable(c.name) << " " << printable(c.value);
   }

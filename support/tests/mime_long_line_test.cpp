@@ -31,9 +31,15 @@ std::vector<LongCase> cases() {
       {"last line without a line end", "\r\nfirst\r\n" + kLong, {"first\r\n", kLong + "\r\n"}, {}, false},
       {"a long line that starts with dashes", "\r\n--" + kLong + "\r\n", {"--" + kLong + "\r\n"}, {}, false},
       {"in a child, then its delimiter",
-       kMixed + "\r\n--b\r\n\r\n" + kLong + "\r\n--b--\r\n", {kLong + "\r\n"}, {}, true},
+       kMixed + "\r\n--b\r\n\r\n" + kLong + "\r\n--b--\r\n",
+       {kLong + "\r\n"},
+       {},
+       true},
       {"in a child's trailer",
-       kMixed + "\r\n--b\r\n" + kMixed + "\r\n--b\r\n\r\nx\r\n--b--\r\n" + kLong + "\r\n--b--\r\n", {}, {kLong + "\r\n"}, true},
+       kMixed + "\r\n--b\r\n" + kMixed + "\r\n--b\r\n\r\nx\r\n--b--\r\n" + kLong + "\r\n--b--\r\n",
+       {},
+       {kLong + "\r\n"},
+       true},
   };
 }
 
@@ -47,7 +53,8 @@ TEST(LongLines, StoredWholeWhereTheyStand) {
     std::vector<std::string> body = linesOf(part->body);
     std::vector<std::string> trailer = linesOf(part->trailer);
     EXPECT_TRUE(body == c.body) << c.what << ": body has " << body.size() << " lines, expected " << c.body.size();
-    EXPECT_TRUE(trailer == c.trailer) << c.what << ": trailer has " << trailer.size() << " lines, expected " << c.trailer.size();
+    EXPECT_TRUE(trailer == c.trailer) << c.what << ": trailer has " << trailer.size() << " lines, expected "
+                                      << c.trailer.size();
     EXPECT_EQ(stopped, c.text.size()) << c.what << ": bytes read";
   }
 }

@@ -111,8 +111,8 @@ TEST(FindByType, TableOfSearches) {
     ASSERT_NE(start, nullptr) << c.start;
     MimePart* found = start->findByType(c.type, c.subType);
     EXPECT_STREQ(sample.nameOf(found), c.expected)
-        << "findByType(" << (c.type ? printable(c.type) : "null") << ", "
-        << (c.subType ? printable(c.subType) : "null") << ") from " << c.start;
+        << "findByType(" << (c.type ? printable(c.type) : "null") << ", " << (c.subType ? printable(c.subType) : "null")
+        << ") from " << c.start;
   }
 }
 
@@ -171,8 +171,7 @@ MimePart* referenceFind(MimePart* part, const char* type, const char* subType) {
       if (x == 0) return true;
     }
   };
-  if ((type == nullptr || same(part->type, type)) &&
-      (subType == nullptr || same(part->subType, subType))) {
+  if ((type == nullptr || same(part->type, type)) && (subType == nullptr || same(part->subType, subType))) {
     return part;
   }
   if (part->firstChild != nullptr) {
@@ -206,9 +205,8 @@ TEST(FindByType, KeepsTheRecursiveOrderOnRandomTrees) {
           MimePart* expected = referenceFind(start, t, s);
           MimePart* found = start->findByType(t, s);
           if (found != expected) {
-            ADD_FAILURE() << "findByType(" << (t ? t : "null") << ", " << (s ? s : "null")
-                          << ") in round " << round << " found "
-                          << (found ? describeTree(*found) : "null") << " expected "
+            ADD_FAILURE() << "findByType(" << (t ? t : "null") << ", " << (s ? s : "null") << ") in round " << round
+                          << " found " << (found ? describeTree(*found) : "null") << " expected "
                           << (expected ? describeTree(*expected) : "null") << " in\n"
                           << describeTree(root);
             releaseChildren(root);
@@ -232,7 +230,10 @@ TEST(FindByType, LongSiblingChainOnSmallStack) {
   MimePart* tail = nullptr;
   for (int i = 0; i < kHuge; ++i) {
     MimePart* part = newPart({"message", i == kHuge - 1 ? "rfc822" : "other"});
-    if (tail == nullptr) root.firstChild = part; else tail->next = part;
+    if (tail == nullptr)
+      root.firstChild = part;
+    else
+      tail->next = part;
     tail = last = part;
   }
   MimePart* foundLast = nullptr;

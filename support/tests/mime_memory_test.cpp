@@ -10,7 +10,9 @@
 
 namespace {
 
-bool atLineStart(const std::string& text, std::size_t at) { return at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r'; }
+bool atLineStart(const std::string& text, std::size_t at) {
+  return at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r';
+}
 
 // A message whose long header and long body line make the line buffer grow,
 // once while folding and once for a line of its own, under nested parts.
@@ -25,9 +27,9 @@ std::string longLines() {
 // the tree of the text before that line: nothing torn, nothing lost before
 // it.
 TEST(MimeMemory, ParseStopsAtTheLineItCouldNotStore) {
-  for (const char* file : {"nested_multipart.eml", "folded_content_type.eml", "boundary_equals_parent.eml",
-                           "multipart_preamble_epilogue.eml", "later_content_type.eml", "roundtrip/padded_delimiters.eml",
-                           "long lines"}) {
+  for (const char* file :
+       {"nested_multipart.eml", "folded_content_type.eml", "boundary_equals_parent.eml",
+        "multipart_preamble_epilogue.eml", "later_content_type.eml", "roundtrip/padded_delimiters.eml", "long lines"}) {
     std::string text;
     if (std::string(file) == "long lines") {
       text = longLines();

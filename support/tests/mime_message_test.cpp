@@ -45,10 +45,12 @@ TEST(OpenMessage, ForwardedMessageFixture) {
                {"From: Cy <cy@example.test>\r\n", "Subject: the report\r\n",
                 "Content-Type: multipart/mixed; boundary=\"inner\"\r\n", "\r\n"},
                {"inner preamble\r\n"}, {"inner epilogue\r\n"}),
-      partView(1, "text", "plain", kNoBoundary, {"Content-Type: text/plain\r\n", "\r\n"}, {"The report is attached.\r\n"}),
-      partView(1, "application", "pdf", kNoBoundary,
-               {"Content-Type: application/pdf; name=\"report.pdf\"\r\n", "Content-Transfer-Encoding: base64\r\n", "\r\n"},
-               {"JVBERi0xLjQK\r\n"}),
+      partView(1, "text", "plain", kNoBoundary, {"Content-Type: text/plain\r\n", "\r\n"},
+               {"The report is attached.\r\n"}),
+      partView(
+          1, "application", "pdf", kNoBoundary,
+          {"Content-Type: application/pdf; name=\"report.pdf\"\r\n", "Content-Transfer-Encoding: base64\r\n", "\r\n"},
+          {"JVBERi0xLjQK\r\n"}),
   };
   EXPECT_EQ(describe(viewOf(*message)), describe(expected));
   EXPECT_EQ(printable(takeText(message->serialize())), printable(bodyOf(*forwarded)));
@@ -74,7 +76,8 @@ TEST(OpenMessage, BounceFixture) {
   for (const auto& c : cases) {
     MimePart* part = childAt(root, c.child);
     ASSERT_NE(part, nullptr) << "child " << c.child;
-    EXPECT_EQ(canOpenMessage(part), c.opens) << "child " << c.child << " (" << part->type << "/" << part->subType << ")";
+    EXPECT_EQ(canOpenMessage(part), c.opens)
+        << "child " << c.child << " (" << part->type << "/" << part->subType << ")";
     MimePart* message = openMessage(part);
     EXPECT_EQ(message != nullptr, c.opens) << "child " << c.child;
     delete message;
@@ -141,8 +144,7 @@ TEST(OpenMessage, BodiesOfEveryShape) {
   } cases[] = {
       {"an empty body", "", ""},
       {"headers only", "Subject: x\r\n", "Subject: x\r\n"},
-      {"a missing closing line is added",
-       "Content-Type: multipart/mixed; boundary=m\r\n\r\n--m\r\n\r\nonly\r\n",
+      {"a missing closing line is added", "Content-Type: multipart/mixed; boundary=m\r\n\r\n--m\r\n\r\nonly\r\n",
        "Content-Type: multipart/mixed; boundary=m\r\n\r\n--m\r\n\r\nonly\r\n--m--\r\n"},
       {"lines behind the closing line are kept",
        "Content-Type: multipart/mixed; boundary=m\r\n\r\n--m\r\n\r\na\r\n--m--\r\nafter\r\n\r\n--m\r\nagain\r\n",
@@ -159,7 +161,8 @@ TEST(OpenMessage, BodiesOfEveryShape) {
   }
 
   // A message inside a message inside a message, each opened from the last.
-  std::string text = head + head + "Content-Type: multipart/mixed; boundary=z\r\n\r\n--z\r\n" + head + "Subject: deepest\r\n\r\nhi\r\n--z--\r\n";
+  std::string text = head + head + "Content-Type: multipart/mixed; boundary=z\r\n\r\n--z\r\n" + head +
+                     "Subject: deepest\r\n\r\nhi\r\n--z--\r\n";
   MimePart outer;
   parseText(text, &outer);
   MimePart* second = openMessage(&outer);

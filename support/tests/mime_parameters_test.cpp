@@ -13,12 +13,15 @@ namespace {
 std::string lookUp(const std::string& list, const char* name) {
   MimeParameter found;
   switch (findParameter(list.c_str(), name, &found)) {
-    case ParameterSearch::absent: return "absent";
-    case ParameterSearch::noMemory: return "no memory";
-    case ParameterSearch::found: break;
+    case ParameterSearch::absent:
+      return "absent";
+    case ParameterSearch::noMemory:
+      return "no memory";
+    case ParameterSearch::found:
+      break;
   }
-  std::string line = printable(std::string(found.value, found.length)) + " charset " + printable(found.charset) + " language " +
-                     printable(found.language);
+  std::string line = printable(std::string(found.value, found.length)) + " charset " + printable(found.charset) +
+                     " language " + printable(found.language);
   if (found.value[found.length] != '\0') line += " (not terminated)";
   releaseParameter(&found);
   return line;
@@ -38,10 +41,12 @@ TEST(MimeParameters, FindTable) {
       {"; FILENAME=\"a b.txt\"", "filename", "\"a b.txt\" charset \"\" language \"\""},
       {"; filename*=UTF-8''%E5%BC%A0%E4%BC%9F.txt", "filename",
        "\"\\xE5\\xBC\\xA0\\xE4\\xBC\\x9F.txt\" charset \"UTF-8\" language \"\""},
-      {"; filename=\"fallback.txt\"; filename*=iso-8859-1'de'caf%E9.txt", "filename", "\"caf\\xE9.txt\" charset \"iso-8859-1\" language \"de\""},
+      {"; filename=\"fallback.txt\"; filename*=iso-8859-1'de'caf%E9.txt", "filename",
+       "\"caf\\xE9.txt\" charset \"iso-8859-1\" language \"de\""},
       // The example of RFC 2231: extended and plain continuations mixed.
-      {";\r\n title*0*=us-ascii'en'This%20is%20even%20more%20;\r\n title*1*=%2A%2A%2Afun%2A%2A%2A%20;\r\n title*2=\"isn't it!\"", "title",
-       "\"This is even more ***fun*** isn't it!\" charset \"us-ascii\" language \"en\""},
+      {";\r\n title*0*=us-ascii'en'This%20is%20even%20more%20;\r\n title*1*=%2A%2A%2Afun%2A%2A%2A%20;\r\n "
+       "title*2=\"isn't it!\"",
+       "title", "\"This is even more ***fun*** isn't it!\" charset \"us-ascii\" language \"en\""},
       {"; name*0*=UTF-8''a%20; name*1*=b; name*2=%21", "name", "\"a b%21\" charset \"UTF-8\" language \"\""},
       // Without both quotes an extended value names no charset; a "%"
       // without two hex digits stays.
@@ -115,7 +120,8 @@ TEST(MimeParameters, ReadMediaType) {
     char type[16] = "old";
     char subType[16] = "old";
     const char* rest = readMediaType(c.value.c_str(), type, sizeof type, subType, sizeof subType);
-    std::string got = rest ? std::string(type) + "/" + subType + "|" + rest : "unusable, fields " + std::string(type) + "/" + subType;
+    std::string got =
+        rest ? std::string(type) + "/" + subType + "|" + rest : "unusable, fields " + std::string(type) + "/" + subType;
     std::string expected = c.expected ? c.expected : "unusable, fields old/old";
     EXPECT_EQ(printable(got), printable(expected)) << "reading " << printable(c.value);
   }

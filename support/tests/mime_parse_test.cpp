@@ -92,10 +92,12 @@ const std::vector<ContentTypeCase> kContentTypeCases = {
     {"Content-Type: multipart/mixed; boundary*0=\"abc\"; boundary*1=\"def\"\r\n", "multipart", "mixed", "abcdef"},
     {"Content-Type: multipart/mixed; boundary*1=def;\r\n boundary*0=abc\r\n", "multipart", "mixed", "abcdef"},
     {"Content-Type: multipart/mixed; boundary*=us-ascii''enc%41b\r\n", "multipart", "mixed", "encAb"},
-    {"Content-Type: multipart/signed; micalg*=ansi-x3.4-1968''pgp-md5;\r\n\tprotocol*=ansi-x3.4-1968''application%2Fpgp-signature;\r\n"
+    {"Content-Type: multipart/signed; "
+     "micalg*=ansi-x3.4-1968''pgp-md5;\r\n\tprotocol*=ansi-x3.4-1968''application%2Fpgp-signature;\r\n"
      "\tboundary*=\"ansi-x3.4-1968''EeQfGwPcQSOJBaQU\"\r\n",
      "multipart", "signed", "EeQfGwPcQSOJBaQU"},
-    {"Content-Type: multipart/mixed; boundary*0*=us-ascii'en'a%42; boundary*1=c%44\r\n", "multipart", "mixed", "aBc%44"},
+    {"Content-Type: multipart/mixed; boundary*0*=us-ascii'en'a%42; boundary*1=c%44\r\n", "multipart", "mixed",
+     "aBc%44"},
     {"Content-Type: multipart/mixed; boundary=old; boundary*=''new\r\n", "multipart", "mixed", "new"},
     {"Content-Type: multipart/mixed; boundary*0=a; boundary*2=c\r\n", "multipart", "mixed", "a"},
     {"Content-Type: multipart/mixed; boundary*1=x; boundary=p\r\n", "multipart", "mixed", "p"},
@@ -159,10 +161,12 @@ const std::string kOuter = "Content-Type: multipart/mixed; boundary=o\r\n";
 
 // stopBefore: where a case's cursor must stop, the first byte of the last
 // occurrence of marker; the end of the text for a null marker.
-std::size_t stopBefore(const std::string& text, const char* marker) { return marker ? text.rfind(marker) : text.size(); }
+std::size_t stopBefore(const std::string& text, const char* marker) {
+  return marker ? text.rfind(marker) : text.size();
+}
 
-ParseCase parseCase(const char* what, const std::string& text, const char* parentBoundary, std::vector<PartView> expected,
-                    const char* stopMarker = nullptr) {
+ParseCase parseCase(const char* what, const std::string& text, const char* parentBoundary,
+                    std::vector<PartView> expected, const char* stopMarker = nullptr) {
   return ParseCase{what, text, parentBoundary, std::move(expected), stopBefore(text, stopMarker)};
 }
 
@@ -170,38 +174,49 @@ std::vector<ParseCase> parseCases() {
   return {
       parseCase("empty text", "", nullptr, {partView(0, "text", "plain", kNoBoundary, {}, {})}),
       parseCase("blank line only", "\r\n", nullptr, {partView(0, "text", "plain", kNoBoundary, {"\r\n"}, {})}),
-      parseCase("the cursor stops behind the outermost closing line", kMixed + "\r\n--b\r\n\r\nx\r\n--b--\r\nnot read\r\n", nullptr,
-                {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}), partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"x\r\n"})},
+      parseCase("the cursor stops behind the outermost closing line",
+                kMixed + "\r\n--b\r\n\r\nx\r\n--b--\r\nnot read\r\n", nullptr,
+                {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}),
+                 partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"x\r\n"})},
                 "not read"),
-      parseCase("a closing line with more than blanks behind it is body text", kMixed + "\r\n--b--x\r\n--b---\r\n--b-- x\r\n", nullptr,
-                {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"--b--x\r\n", "--b---\r\n", "--b-- x\r\n"})}),
+      parseCase(
+          "a closing line with more than blanks behind it is body text", kMixed + "\r\n--b--x\r\n--b---\r\n--b-- x\r\n",
+          nullptr,
+          {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"--b--x\r\n", "--b---\r\n", "--b-- x\r\n"})}),
       parseCase("delimiters are lines of their own, not prefixes", kMixed + "\r\n--bb\r\n-- b\r\n--B\r\n", nullptr,
                 {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"--bb\r\n", "-- b\r\n", "--B\r\n"})}),
-      parseCase("lines that only begin like the parent's delimiter stay where they stand",
-                kMixed + "\r\n--b\r\n\r\nx\r\n--bogus\r\n--b x\r\n--b--x\r\n--b--\r\n", nullptr,
-                {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}),
-                 partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"x\r\n", "--bogus\r\n", "--b x\r\n", "--b--x\r\n"})}),
+      parseCase(
+          "lines that only begin like the parent's delimiter stay where they stand",
+          kMixed + "\r\n--b\r\n\r\nx\r\n--bogus\r\n--b x\r\n--b--x\r\n--b--\r\n", nullptr,
+          {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}),
+           partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"x\r\n", "--bogus\r\n", "--b x\r\n", "--b--x\r\n"})}),
       parseCase("a missing inner closing line costs no later part of the outer message",
                 kOuter + "\r\n--o\r\n" + kMixed + "\r\n--b\r\n\r\ntext\r\n--o\r\n\r\nattachment\r\n--o--\r\n", nullptr,
-                {partView(0, "multipart", "mixed", "o", {kOuter, "\r\n"}, {}), partView(1, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}),
+                {partView(0, "multipart", "mixed", "o", {kOuter, "\r\n"}, {}),
+                 partView(1, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}),
                  partView(2, "text", "plain", kNoBoundary, {"\r\n"}, {"text\r\n"}),
                  partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"attachment\r\n"})}),
       parseCase("the outermost closing line ends every level open inside it at once",
                 kOuter + "\r\n--o\r\n" + kMixed + "\r\npre\r\n--o--\r\nnot read\r\n", nullptr,
-                {partView(0, "multipart", "mixed", "o", {kOuter, "\r\n"}, {}), partView(1, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"pre\r\n"})},
+                {partView(0, "multipart", "mixed", "o", {kOuter, "\r\n"}, {}),
+                 partView(1, "multipart", "mixed", "b", {kMixed, "\r\n"}, {"pre\r\n"})},
                 "not read"),
       parseCase("behind its closing line a part's own delimiter is text; an enclosing one ends the trailer",
                 kOuter + "\r\n--o\r\n" + kMixed + "\r\n--b--\r\n--b\r\n--b--\r\n--o\r\n\r\nnext\r\n--o--\r\n", nullptr,
                 {partView(0, "multipart", "mixed", "o", {kOuter, "\r\n"}, {}),
                  partView(1, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}, {"--b\r\n", "--b--\r\n"}),
                  partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"next\r\n"})}),
-      parseCase("an empty boundary", "Content-Type: multipart/mixed; boundary=\"\"\r\n\r\n--\r\n\r\nx\r\n----\r\nnot read", nullptr,
-                {partView(0, "multipart", "mixed", "", {"Content-Type: multipart/mixed; boundary=\"\"\r\n", "\r\n"}, {}),
-                 partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"x\r\n"})},
-                "not read"),
-      parseCase("a parent boundary given by the caller ends the part at its delimiter line",
-                "Subject: x\r\n\r\nbody\r\n--outer and more\r\n--outer\r\nnot read\r\n", "outer",
-                {partView(0, "text", "plain", kNoBoundary, {"Subject: x\r\n", "\r\n"}, {"body\r\n", "--outer and more\r\n"})}, "--outer\r\n"),
+      parseCase(
+          "an empty boundary", "Content-Type: multipart/mixed; boundary=\"\"\r\n\r\n--\r\n\r\nx\r\n----\r\nnot read",
+          nullptr,
+          {partView(0, "multipart", "mixed", "", {"Content-Type: multipart/mixed; boundary=\"\"\r\n", "\r\n"}, {}),
+           partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"x\r\n"})},
+          "not read"),
+      parseCase(
+          "a parent boundary given by the caller ends the part at its delimiter line",
+          "Subject: x\r\n\r\nbody\r\n--outer and more\r\n--outer\r\nnot read\r\n", "outer",
+          {partView(0, "text", "plain", kNoBoundary, {"Subject: x\r\n", "\r\n"}, {"body\r\n", "--outer and more\r\n"})},
+          "--outer\r\n"),
       parseCase("a parent boundary given by the caller ends the part at its closing line",
                 "Subject: x\r\n\r\nbody\r\n--outer--\r\nnot read\r\n", "outer",
                 {partView(0, "text", "plain", kNoBoundary, {"Subject: x\r\n", "\r\n"}, {"body\r\n"})}, "--outer--"),
@@ -214,8 +229,9 @@ std::vector<ParseCase> parseCases() {
                 "--outer--"),
       parseCase("a trailer runs to the end of the text", kMixed + "\r\n--b--\r\ntrail\r\n", "outer",
                 {partView(0, "multipart", "mixed", "b", {kMixed, "\r\n"}, {}, {"trail\r\n"})}),
-      parseCase("line ends of every kind become CR LF, also in folded headers", "A: 1\n\tmore\rB: 2\r\n\r\rx\n", nullptr,
-                {partView(0, "text", "plain", kNoBoundary, {"A: 1\r\n\tmore\r\n", "B: 2\r\n", "\r\n"}, {"\r\n", "x\r\n"})}),
+      parseCase(
+          "line ends of every kind become CR LF, also in folded headers", "A: 1\n\tmore\rB: 2\r\n\r\rx\n", nullptr,
+          {partView(0, "text", "plain", kNoBoundary, {"A: 1\r\n\tmore\r\n", "B: 2\r\n", "\r\n"}, {"\r\n", "x\r\n"})}),
       parseCase("a blank line is never a continuation", "A: 1\r\n\r\n continued?\r\n", nullptr,
                 {partView(0, "text", "plain", kNoBoundary, {"A: 1\r\n", "\r\n"}, {" continued?\r\n"})}),
       parseCase("a continuation that the text ends without a line end", "A: 1\r\n\tend", nullptr,
@@ -267,18 +283,39 @@ struct DelimiterCase {
 // it stood.  A closing line is remembered also where it closes no child.
 TEST(MimeParse, DelimiterLines) {
   const std::vector<DelimiterCase> cases = {
-      {"no padding", kMixed + "\r\n--b\r\n\r\nx\r\n--b--\r\n", nullptr, {"opened by null, closed by null", "opened by null, not closed"}, 2},
-      {"blanks and TABs behind the boundary", kMixed + "\r\n--b \t\r\n\r\nx\r\n--b\t\r\n\r\ny\r\n--b--  \r\n", nullptr,
-       {"opened by null, closed by \"  \"", "opened by \" \\t\", not closed", "opened by \"\\t\", not closed"}, 3},
-      {"a padded closing line without a line end", kMixed + "\r\n--b\r\n\r\nx\r\n--b-- ", nullptr,
-       {"opened by null, closed by \" \"", "opened by null, not closed"}, 2},
-      {"no children, a closing line", kMixed + "\r\npre\r\n--b--\r\nepi\r\n", nullptr, {"opened by null, closed by null"}, 1, "epi\r\n"},
+      {"no padding",
+       kMixed + "\r\n--b\r\n\r\nx\r\n--b--\r\n",
+       nullptr,
+       {"opened by null, closed by null", "opened by null, not closed"},
+       2},
+      {"blanks and TABs behind the boundary",
+       kMixed + "\r\n--b \t\r\n\r\nx\r\n--b\t\r\n\r\ny\r\n--b--  \r\n",
+       nullptr,
+       {"opened by null, closed by \"  \"", "opened by \" \\t\", not closed", "opened by \"\\t\", not closed"},
+       3},
+      {"a padded closing line without a line end",
+       kMixed + "\r\n--b\r\n\r\nx\r\n--b-- ",
+       nullptr,
+       {"opened by null, closed by \" \"", "opened by null, not closed"},
+       2},
+      {"no children, a closing line",
+       kMixed + "\r\npre\r\n--b--\r\nepi\r\n",
+       nullptr,
+       {"opened by null, closed by null"},
+       1,
+       "epi\r\n"},
       {"no children, no closing line", kMixed + "\r\npre\r\n", nullptr, {"opened by null, not closed"}, 1},
       {"an inner multipart closed without children, then padded lines of the outer part",
-       kOuter + "\r\n--o\r\n" + kMixed + "\r\npre\r\n--b-- \r\nepi\r\n--o \r\n\r\nz\r\n--o--\t\r\n", nullptr,
-       {"opened by null, closed by \"\\t\"", "opened by null, closed by \" \"", "opened by \" \", not closed"}, 3},
+       kOuter + "\r\n--o\r\n" + kMixed + "\r\npre\r\n--b-- \r\nepi\r\n--o \r\n\r\nz\r\n--o--\t\r\n",
+       nullptr,
+       {"opened by null, closed by \"\\t\"", "opened by null, closed by \" \"", "opened by \" \", not closed"},
+       3},
       {"the caller's parent boundary ends the part at a padded line",
-       "Subject: x\r\n\r\nbody\r\n--outer  \r\nnot read\r\n", "outer", {"opened by null, not closed"}, 1, "--outer  \r\n"},
+       "Subject: x\r\n\r\nbody\r\n--outer  \r\nnot read\r\n",
+       "outer",
+       {"opened by null, not closed"},
+       1,
+       "--outer  \r\n"},
   };
   for (const DelimiterCase& c : cases) {
     MimePart root;
@@ -302,9 +339,9 @@ TEST(MimeParse, ParsingAgainAddsChildrenBehindTheOldOnes) {
   std::string second = "\r\npreamble\r\n--b\r\n\r\ntwo\r\n--b--\r\n";
   EXPECT_EQ(parseText(second, &root), second.size());
   EXPECT_EQ(root.firstChild, oldChild);
-  EXPECT_EQ(describe(viewOf(root)),
-            describe({partView(0, "multipart", "mixed", "b", {"\r\n"}, {"preamble\r\n"}),
-                      partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"one\r\n"}), partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"two\r\n"})}));
+  EXPECT_EQ(describe(viewOf(root)), describe({partView(0, "multipart", "mixed", "b", {"\r\n"}, {"preamble\r\n"}),
+                                              partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"one\r\n"}),
+                                              partView(1, "text", "plain", kNoBoundary, {"\r\n"}, {"two\r\n"})}));
 }
 
 // The caller may pass the part's own boundary as the parent boundary, even
@@ -359,8 +396,8 @@ TEST(MimeParse, LongHeadersAndDelimiters) {
     EXPECT_TRUE(headers == (Lines{first + "\r\n\tnext\r\n", folded, "\r\n"})) << headers.size() << " header entries";
   }
   std::string boundary(70000, 'q');
-  std::string text = "Content-Type: multipart/mixed;\r\n boundary=" + boundary + "\r\n\r\n--" + boundary + "\r\n\r\nx\r\n--" +
-                     boundary + "--\r\nnot read\r\n";
+  std::string text = "Content-Type: multipart/mixed;\r\n boundary=" + boundary + "\r\n\r\n--" + boundary +
+                     "\r\n\r\nx\r\n--" + boundary + "--\r\nnot read\r\n";
   MimePart root;
   std::size_t stoppedAt = parseText(text, &root);
   EXPECT_EQ(checkTree(root), "");

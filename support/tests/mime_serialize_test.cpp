@@ -24,8 +24,7 @@ const std::vector<SerializeCase> kSerializeCases = {
     {"an empty part is the empty text", [](MimePart&) {}, ""},
     {"a part without children: headers, then body, each line as stored",
      [](MimePart& p) {
-       fillPart(p, {"text", "plain", nullptr, {"A: 1\r\n", "B: 2\r\n\tfold\r\n", "\r\n"},
-                    {"one\r\n", "two\r\n"}});
+       fillPart(p, {"text", "plain", nullptr, {"A: 1\r\n", "B: 2\r\n\tfold\r\n", "\r\n"}, {"one\r\n", "two\r\n"}});
      },
      "A: 1\r\nB: 2\r\n\tfold\r\n\r\none\r\ntwo\r\n"},
     {"a boundary and trailer without children: no delimiter, no trailer",
@@ -58,8 +57,7 @@ const std::vector<SerializeCase> kSerializeCases = {
     {"nested multiparts close inside out, each with its trailer",
      [](MimePart& p) {
        fillPart(p, {"multipart", "mixed", "outer", {"\r\n"}, {}, {"outer-epi\r\n"}});
-       MimePart* inner =
-           addChild(p, newPart({"multipart", "alternative", "inner", {"\r\n"}, {}, {"inner-epi\r\n"}}));
+       MimePart* inner = addChild(p, newPart({"multipart", "alternative", "inner", {"\r\n"}, {}, {"inner-epi\r\n"}}));
        addChild(*inner, newPart({"text", "plain", nullptr, {"\r\n"}, {"a\r\n"}}));
        addChild(*inner, newPart({"text", "html", nullptr, {"\r\n"}, {"b\r\n"}}));
        addChild(p, newPart({"text", "plain", nullptr, {"\r\n"}, {"c\r\n"}}));
@@ -87,13 +85,19 @@ const std::vector<SerializeCase> kSerializeCases = {
      "\r\n--\r\nx\r\n----\r\n"},
     {"a node of length 0 adds nothing and the lines behind it stay",
      [](MimePart& p) {
-       fillPart(p, {"multipart", "mixed", "b", {"A: 1\r\n", "", "B: 2\r\n", "\r\n"},
-                    {"", "pre\r\n"}, {"t1\r\n", "", "t2\r\n"}});
+       fillPart(p, {"multipart",
+                    "mixed",
+                    "b",
+                    {"A: 1\r\n", "", "B: 2\r\n", "\r\n"},
+                    {"", "pre\r\n"},
+                    {"t1\r\n", "", "t2\r\n"}});
        addChild(p, newPart({"text", "plain", nullptr, {"\r\n"}, {"x\r\n", "", "y\r\n"}}));
      },
      "A: 1\r\nB: 2\r\n\r\npre\r\n--b\r\n\r\nx\r\ny\r\n--b--\r\nt1\r\nt2\r\n"},
     {"a line without a line end runs into the next one",
-     [](MimePart& p) { fillPart(p, {"text", "plain", nullptr, {"A: 1", "\r\n"}, {"x"}}); },
+     [](MimePart& p) {
+       fillPart(p, {"text", "plain", nullptr, {"A: 1", "\r\n"}, {"x"}});
+     },
      "A: 1\r\nx"},
 };
 
@@ -169,7 +173,10 @@ TEST(Serialize, HundredThousandSiblingsOnSmallStack) {
   for (int i = 0; i < kHuge; ++i) {
     std::string line = std::to_string(i) + "\r\n";
     MimePart* part = newPart({"text", "plain", nullptr, {}, {line}});
-    if (tail == nullptr) root.firstChild = part; else tail->next = part;
+    if (tail == nullptr)
+      root.firstChild = part;
+    else
+      tail->next = part;
     tail = part;
     expected += "--d\r\n" + line;
   }

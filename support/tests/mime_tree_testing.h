@@ -44,10 +44,14 @@ struct PartContents {
   Lines body;
   Lines trailer;
 
-  PartContents(const char* type_ = "", const char* subType_ = "", const char* boundary_ = nullptr,
-           Lines headers_ = {}, Lines body_ = {}, Lines trailer_ = {})
-      : type(type_), subType(subType_), boundary(boundary_), headers(std::move(headers_)),
-        body(std::move(body_)), trailer(std::move(trailer_)) {}
+  PartContents(const char* type_ = "", const char* subType_ = "", const char* boundary_ = nullptr, Lines headers_ = {},
+               Lines body_ = {}, Lines trailer_ = {})
+      : type(type_),
+        subType(subType_),
+        boundary(boundary_),
+        headers(std::move(headers_)),
+        body(std::move(body_)),
+        trailer(std::move(trailer_)) {}
 };
 
 // fillPart: gives part (empty, fresh) what contents holds.

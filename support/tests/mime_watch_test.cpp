@@ -37,9 +37,14 @@ void scribble(void* context, const char* upTo) {
   s->reports.push_back(at);
 }
 
-const char* const kFiles[] = {"nested_multipart.eml", "folded_content_type.eml", "boundary_equals_parent.eml",
-                              "multipart_preamble_epilogue.eml", "delimiter_prefix_is_text.eml", "office_attachment.eml",
-                              "bare_cr.eml", "mixed_line_ends.eml"};
+const char* const kFiles[] = {"nested_multipart.eml",
+                              "folded_content_type.eml",
+                              "boundary_equals_parent.eml",
+                              "multipart_preamble_epilogue.eml",
+                              "delimiter_prefix_is_text.eml",
+                              "office_attachment.eml",
+                              "bare_cr.eml",
+                              "mixed_line_ends.eml"};
 
 TEST(ParseWatch, BytesBeforeAReportAreNeverReadAgain) {
   for (const char* file : kFiles) {

@@ -36,8 +36,8 @@ TEST(DecodeParameterValue, Table) {
       {"caf%C3%A9.txt", true, nullptr, "caf\xC3\xA9.txt", kDecodeMalformed},
       {"utf-8'caf%C3%A9", true, nullptr, "utf-8'caf\xC3\xA9", kDecodeMalformed},
       // A charset name longer than any is unknown, whatever it starts with.
-      {"utf-8------------------------------------------------------------------''caf%C3%A9", true, nullptr, "caf\xC3\xA9",
-       kDecodeUnknownCharset},
+      {"utf-8------------------------------------------------------------------''caf%C3%A9", true, nullptr,
+       "caf\xC3\xA9", kDecodeUnknownCharset},
       // An apostrophe in the bytes is a byte like any other.
       {"utf-8''it's.txt", true, nullptr, "it's.txt", 0},
       // A plain value: encoded words, as many senders write them there.
@@ -48,8 +48,8 @@ TEST(DecodeParameterValue, Table) {
   };
   for (const ValueCase& c : cases) {
     DecodedBytes out;
-    std::string asked = "decodeParameterValue(" + printable(c.value) + ", " + (c.extended ? "extended" : "plain") + ", " +
-                        printable(c.fallback) + ")";
+    std::string asked = "decodeParameterValue(" + printable(c.value) + ", " + (c.extended ? "extended" : "plain") +
+                        ", " + printable(c.fallback) + ")";
     ASSERT_TRUE(decodeParameterValue(c.value, c.extended, c.fallback, &out)) << asked;
     EXPECT_EQ(out.bytes[out.length], '\0') << asked;
     EXPECT_EQ(printable(std::string(out.bytes, out.length)), printable(c.expected)) << asked;
@@ -80,7 +80,8 @@ TEST(DecodeExtendedBytes, Table) {
   };
   for (const BytesCase& c : cases) {
     DecodedBytes out;
-    std::string asked = "decodeExtendedBytes(" + printable(c.bytes) + ", " + printable(c.charset) + ", " + printable(c.fallback) + ")";
+    std::string asked =
+        "decodeExtendedBytes(" + printable(c.bytes) + ", " + printable(c.charset) + ", " + printable(c.fallback) + ")";
     ASSERT_TRUE(decodeExtendedBytes(c.bytes.data(), c.bytes.size(), c.charset, c.fallback, &out)) << asked;
     EXPECT_EQ(printable(std::string(out.bytes, out.length)), printable(c.expected)) << asked;
     EXPECT_EQ(out.problems, c.problems) << asked;

@@ -5,8 +5,8 @@
 #include "printable.h"
 #include "tree_check.h"
 
-PartView partView(long depth, std::string type, std::string subType, std::string boundary, std::vector<std::string> headers,
-                  std::vector<std::string> body, std::vector<std::string> trailer) {
+PartView partView(long depth, std::string type, std::string subType, std::string boundary,
+                  std::vector<std::string> headers, std::vector<std::string> body, std::vector<std::string> trailer) {
   PartView view;
   view.depth = depth;
   view.type = std::move(type);

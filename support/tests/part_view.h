@@ -33,8 +33,9 @@ struct PartView {
 };
 
 // partView: a view written out in a test's table of expected trees.
-PartView partView(long depth, std::string type, std::string subType, std::string boundary, std::vector<std::string> headers,
-                  std::vector<std::string> body, std::vector<std::string> trailer = {});
+PartView partView(long depth, std::string type, std::string subType, std::string boundary,
+                  std::vector<std::string> headers, std::vector<std::string> body,
+                  std::vector<std::string> trailer = {});
 
 // viewOf: the parts under root (root first, its siblings not), in walk order.
 std::vector<PartView> viewOf(const MimePart& root);

@@ -20,9 +20,8 @@ std::string firstDifference(const std::string& got, const std::string& expected)
   size_t i = 0;
   while (i < got.size() && i < expected.size() && got[i] == expected[i]) ++i;
   size_t from = i > 40 ? i - 40 : 0;
-  return "they differ at byte " + std::to_string(i) + " of " + std::to_string(got.size()) +
-         " (expected " + std::to_string(expected.size()) + "): got \"" +
-         printable(got.substr(from, 80)) + "\", expected \"" +
+  return "they differ at byte " + std::to_string(i) + " of " + std::to_string(got.size()) + " (expected " +
+         std::to_string(expected.size()) + "): got \"" + printable(got.substr(from, 80)) + "\", expected \"" +
          printable(expected.substr(from, 80)) + "\"";
 }
 

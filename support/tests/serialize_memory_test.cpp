@@ -27,8 +27,7 @@ struct EditCase {
 
 const std::vector<EditCase> kEditCases = {
     {"replace", {"Subject: old\r\n", "\r\n"}, "Subject", "new", {"Subject: new\r\n", "\r\n"}},
-    {"insert", {"Subject: old\r\n", "\r\n"}, "To", "x\r\n",
-     {"Subject: old\r\n", "To: x\r\n", "\r\n"}},
+    {"insert", {"Subject: old\r\n", "\r\n"}, "To", "x\r\n", {"Subject: old\r\n", "To: x\r\n", "\r\n"}},
     {"append to an empty list", {}, "To", "x", {"To: x\r\n"}},
     {"remove", {"Subject: old\r\n", "\r\n"}, "subject", "", {"\r\n"}},
 };

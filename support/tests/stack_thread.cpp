@@ -42,7 +42,8 @@ bool runOnStack(std::size_t stackBytes, void (*work)(void*), void* argument) {
   if (pthread_attr_init(&attributes) != 0) return false;
   bool started = false;
   pthread_t thread;
-  if (pthread_attr_setstacksize(&attributes, stackBytes) == 0 && pthread_create(&thread, &attributes, runJob, &job) == 0) {
+  if (pthread_attr_setstacksize(&attributes, stackBytes) == 0 &&
+      pthread_create(&thread, &attributes, runJob, &job) == 0) {
     pthread_join(thread, nullptr);
     started = true;
   }

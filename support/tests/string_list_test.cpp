@@ -110,7 +110,8 @@ TEST(StringList, InsertBeforeTable) {
     StringListNode* target = nodeAt(list, c.at);
     StringListNode* tailBefore = list.tail;
     StringListNode* node = list.insertBefore(target, c.text.c_str());
-    std::string asked = "insertBefore(node " + std::to_string(c.at) + ", " + printable(c.text) + ") in " + printable(c.before);
+    std::string asked =
+        "insertBefore(node " + std::to_string(c.at) + ", " + printable(c.text) + ") in " + printable(c.before);
     ASSERT_NE(node, nullptr) << asked;
     EXPECT_EQ(printable(contents(list)), printable(c.after)) << asked;
     EXPECT_EQ(list.getTail(), tailBefore) << asked << ": tail changed";

@@ -55,7 +55,8 @@ TEST(NextParameter, Table) {
     EXPECT_EQ(printable(rest), printable(c.rest)) << asked << ": rest";
     const char* first = text.c_str();
     const char* last = first + text.size();
-    for (const char* p : {static_cast<const char*>(name), static_cast<const char*>(value), static_cast<const char*>(rest)}) {
+    for (const char* p :
+         {static_cast<const char*>(name), static_cast<const char*>(value), static_cast<const char*>(rest)}) {
       if (p) {
         EXPECT_TRUE(p >= first && p <= last) << asked << ": a result outside the caller's text";
       }

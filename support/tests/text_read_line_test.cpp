@@ -60,7 +60,9 @@ const std::vector<ReadCase> kReadCases = {
     {"\nabc", 1, {{0, "", 0}}},
 };
 
-std::string describe(const ReadCase& c) { return "readLine over " + printable(c.text) + " with size " + std::to_string(c.size); }
+std::string describe(const ReadCase& c) {
+  return "readLine over " + printable(c.text) + " with size " + std::to_string(c.size);
+}
 
 TEST(ReadLine, Table) {
   for (const ReadCase& c : kReadCases) {
@@ -108,7 +110,8 @@ TEST(ReadLine, NothingIsLost) {
       joined.append(buffer.data(), n);
       // A full read has eaten the line end behind it: put it back as LF.
       std::size_t consumed = cursor - text.c_str();
-      if (n == size - 1 && buffer[n - 1] != '\n' && consumed > 0 && (text[consumed - 1] == '\n' || text[consumed - 1] == '\r'))
+      if (n == size - 1 && buffer[n - 1] != '\n' && consumed > 0 &&
+          (text[consumed - 1] == '\n' || text[consumed - 1] == '\r'))
         joined += '\n';
       ASSERT_LT(++calls, 1000) << "size " << size << ": no progress";
     }

@@ -25,7 +25,8 @@ std::string checkLineEnds(const StringListNode* node, bool headerEntry) {
 
 std::string checkList(const StringList& list, bool headerEntries, const char* what) {
   std::string fault = listProblems(list);
-  for (const StringListNode* node = list.head; fault.empty() && node; node = node->next) fault = checkLineEnds(node, headerEntries);
+  for (const StringListNode* node = list.head; fault.empty() && node; node = node->next)
+    fault = checkLineEnds(node, headerEntries);
   return fault.empty() ? "" : std::string(what) + ": " + fault;
 }
 
@@ -40,7 +41,8 @@ std::string checkTree(const MimePart& root) {
     if (!seen.insert(part).second) return "a part reached twice";
     if (!std::memchr(part->type, '\0', sizeof part->type)) return "type not terminated";
     if (!std::memchr(part->subType, '\0', sizeof part->subType)) return "subType not terminated";
-    for (auto [list, name] : {std::pair{&part->headers, "headers"}, {&part->body, "body"}, {&part->trailer, "trailer"}}) {
+    for (auto [list, name] :
+         {std::pair{&part->headers, "headers"}, {&part->body, "body"}, {&part->trailer, "trailer"}}) {
       std::string fault = checkList(*list, list == &part->headers, name);
       if (!fault.empty()) return fault;
     }
@@ -58,7 +60,8 @@ std::string listProblems(const StringList& list) {
     if (node->prev != previous) return "prev does not point back";
     if (!node->text) return "a node without text";
     std::size_t n = std::strlen(node->text);
-    if (n != node->length) return "length " + std::to_string(node->length) + " but text of " + std::to_string(n) + " bytes";
+    if (n != node->length)
+      return "length " + std::to_string(node->length) + " but text of " + std::to_string(n) + " bytes";
     previous = node;
   }
   return previous == list.tail ? "" : "the last node is not tail";
@@ -84,4 +87,3 @@ TreeShape shapeOf(const MimePart& root) {
   }
   return shape;
 }
-

@@ -23,21 +23,21 @@ enum class StripUse { tree, list, animation };
 
 struct StripRequest {
   int32_t code;
-  int32_t count;   // images the client needs
-  int cellWidth;   // the client cuts the strip into cells of this size
+  int32_t count;  // images the client needs
+  int cellWidth;  // the client cuts the strip into cells of this size
   int cellHeight;
-  bool masked;     // magenta marks what the control leaves open
+  bool masked;  // magenta marks what the control leaves open
   StripUse use;
 };
 
 constexpr COLORREF kStripMask = RGB(255, 0, 255);
 
 constexpr StripRequest kStripRequests[] = {
-    {5, 40, 16, 16, true, StripUse::tree},       {4, 5, 16, 16, true, StripUse::tree},
-    {9, 6, 16, 16, true, StripUse::tree},        {6, 21, 32, 15, true, StripUse::list},
-    {10, 2, 16, 16, true, StripUse::list},       {8, 6, 16, 16, true, StripUse::list},
-    {1, 6, 16, 16, true, StripUse::list},        {2, 7, 16, 16, true, StripUse::list},
-    {7, 5, 18, 20, false, StripUse::list},       {3, 13, 30, 30, false, StripUse::animation},
+    {5, 40, 16, 16, true, StripUse::tree}, {4, 5, 16, 16, true, StripUse::tree},
+    {9, 6, 16, 16, true, StripUse::tree},  {6, 21, 32, 15, true, StripUse::list},
+    {10, 2, 16, 16, true, StripUse::list}, {8, 6, 16, 16, true, StripUse::list},
+    {1, 6, 16, 16, true, StripUse::list},  {2, 7, 16, 16, true, StripUse::list},
+    {7, 5, 18, 20, false, StripUse::list}, {3, 13, 30, 30, false, StripUse::animation},
 };
 
 // Icon groups, taken whole; the client shows them small and large.

@@ -75,8 +75,8 @@ void addControl(View& view, const ViewControl& control) {
 }
 
 HIMAGELIST loadStrip(View& view, HMODULE plugin, int32_t identifier, int cellWidth, COLORREF mask) {
-  HIMAGELIST list = ImageList_LoadImageA(plugin, MAKEINTRESOURCEA(identifier), cellWidth, 0, mask,
-                                         IMAGE_BITMAP, LR_CREATEDIBSECTION);
+  HIMAGELIST list =
+      ImageList_LoadImageA(plugin, MAKEINTRESOURCEA(identifier), cellWidth, 0, mask, IMAGE_BITMAP, LR_CREATEDIBSECTION);
   if (list != nullptr && view.imageListCount < kMostControls) view.imageLists[view.imageListCount++] = list;
   return list;
 }
@@ -84,8 +84,8 @@ HIMAGELIST loadStrip(View& view, HMODULE plugin, int32_t identifier, int cellWid
 // One toolbar of the layout's buttons and separators, at `y` in `block`:
 // enabled with a hot, a pressed and a checked button, or every button
 // greyed.  Returns its height.
-int addToolbar(View& view, Block* block, const ToolbarRequest& request, int32_t answer,
-               const ToolbarLayout& layout, HIMAGELIST images, bool greyed, int y) {
+int addToolbar(View& view, Block* block, const ToolbarRequest& request, int32_t answer, const ToolbarLayout& layout,
+               HIMAGELIST images, bool greyed, int y) {
   HWND bar = makeChild(view, TOOLBARCLASSNAMEW, nullptr,
                        TBSTYLE_FLAT | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER, kWidestRow, 40);
   if (bar == nullptr) return 0;
@@ -157,8 +157,7 @@ void addToolbars(View& view, HMODULE plugin, RequestResource request) {
 void addTree(View& view, const StripRequest& request, int32_t answer, HIMAGELIST images, int first, int last) {
   Block* block = beginBlock(view, L"%d -> %d: %d\x2013%d", request.code, answer, first, last);
   HWND tree = makeChild(view, WC_TREEVIEWW, nullptr,
-                        WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
-                        104, 100);
+                        WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 104, 100);
   if (tree == nullptr) return;
   SendMessageW(tree, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images));
   HTREEITEM root = nullptr;
@@ -173,8 +172,8 @@ void addTree(View& view, const StripRequest& request, int32_t answer, HIMAGELIST
     insert.item.pszText = text;
     insert.item.iImage = cell;
     insert.item.iSelectedImage = cell;
-    HTREEITEM item = reinterpret_cast<HTREEITEM>(
-        SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+    HTREEITEM item =
+        reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
     if (root == nullptr) root = item;
     if (cell == first + 2 || (selected == nullptr && cell == last)) selected = item;
   }
@@ -204,9 +203,9 @@ void addList(View& view, const StripRequest& request, int32_t answer, HIMAGELIST
                             : beginBlock(view, L"%d -> %d: %d\x2013%d", request.code, answer, first, last);
   int count = last - first + 1;
   int columnWidth = request.cellWidth + textWidth(view, L"00") + 12;
-  HWND list = makeChild(view, WC_LISTVIEWW, nullptr,
-                        WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_SINGLESEL,
-                        columnWidth + 4, 4000);
+  HWND list =
+      makeChild(view, WC_LISTVIEWW, nullptr,
+                WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_SINGLESEL, columnWidth + 4, 4000);
   if (list == nullptr) return;
   SendMessageW(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images));
   LVCOLUMNW column = {};
@@ -268,9 +267,8 @@ void addStrips(View& view, HMODULE plugin, RequestResource request, StripUse use
   for (const StripRequest& asked : kStripRequests) {
     if (asked.use != use) continue;
     int32_t answer = request(asked.code, asked.count, nullptr);
-    HIMAGELIST images = answer == 0 ? nullptr
-                                    : loadStrip(view, plugin, answer, asked.cellWidth,
-                                                asked.masked ? kStripMask : CLR_NONE);
+    HIMAGELIST images =
+        answer == 0 ? nullptr : loadStrip(view, plugin, answer, asked.cellWidth, asked.masked ? kStripMask : CLR_NONE);
     if (images == nullptr) {
       view.complete = reportUnanswered("strip", asked.code, asked.count, answer) && view.complete;
       continue;
@@ -300,8 +298,8 @@ void addIcons(View& view, HMODULE plugin, RequestResource request) {
     int x = 0;
     for (int size : kIconSizes) {
       HICON icon = answer == 0 ? nullptr
-                               : static_cast<HICON>(LoadImageA(plugin, MAKEINTRESOURCEA(answer), IMAGE_ICON,
-                                                               size, size, LR_DEFAULTCOLOR));
+                               : static_cast<HICON>(LoadImageA(plugin, MAKEINTRESOURCEA(answer), IMAGE_ICON, size, size,
+                                                               LR_DEFAULTCOLOR));
       if (icon == nullptr) {
         view.complete = reportUnanswered("icon", code, 1, answer) && view.complete;
         break;
@@ -337,11 +335,13 @@ void addSchemeLine(View& view) {
   rgb(COLOR_3DHILIGHT, light);
   rgb(COLOR_WINDOW, window);
   rgb(COLOR_HIGHLIGHT, selection);
-  beginBlock(view, L"Button face %ls, text %ls, shadow %ls, highlight %ls; window %ls; selection %ls.", face,
-             text, shadow, light, window, selection);
-  beginBlock(view, L"Each toolbar enabled, its last three buttons hot, pressed and checked; under it every button "
+  beginBlock(view, L"Button face %ls, text %ls, shadow %ls, highlight %ls; window %ls; selection %ls.", face, text,
+             shadow, light, window, selection);
+  beginBlock(view,
+             L"Each toolbar enabled, its last three buttons hot, pressed and checked; under it every button "
              L"greyed.  Request -> the plug-in's answer.");
-  beginBlock(view, L"One item of each tree and list is selected: the lists and the first tree draw it as the "
+  beginBlock(view,
+             L"One item of each tree and list is selected: the lists and the first tree draw it as the "
              L"control with the focus does, the other trees as unfocused ones.");
 }
 
@@ -371,8 +371,8 @@ int runClientView(HMODULE plugin, RequestResource request, bool show) {
   static View view;
   theView = &view;
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  view.window = CreateWindowExW(0, kViewClass, L"Pellamor as the mail client shows it", style, 0, 0, 400,
-                                300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  view.window = CreateWindowExW(0, kViewClass, L"Pellamor as the mail client shows it", style, 0, 0, 400, 300, nullptr,
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
   if (view.window == nullptr) {
     std::printf("client view: cannot create its window (error %lu)\n", GetLastError());
     return 1;

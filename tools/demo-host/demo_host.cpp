@@ -114,13 +114,11 @@ void printRequests(RequestResource request) {
     int32_t limit = largestAnsweredCount(request, code);
     if (limit == INT32_MAX) {
       std::printf("  %4d: any count -> %d (count 2147483647 -> %d)\n", static_cast<int>(code),
-                  static_cast<int>(request(code, 1, nullptr)),
-                  static_cast<int>(request(code, INT32_MAX, nullptr)));
+                  static_cast<int>(request(code, 1, nullptr)), static_cast<int>(request(code, INT32_MAX, nullptr)));
     } else {
       std::printf("  %4d: count %d -> %d, %d -> %d, 0 -> %d, -1 -> %d\n", static_cast<int>(code),
-                  static_cast<int>(limit), static_cast<int>(request(code, limit, nullptr)),
-                  static_cast<int>(limit + 1), static_cast<int>(request(code, limit + 1, nullptr)),
-                  static_cast<int>(request(code, 0, nullptr)),
+                  static_cast<int>(limit), static_cast<int>(request(code, limit, nullptr)), static_cast<int>(limit + 1),
+                  static_cast<int>(request(code, limit + 1, nullptr)), static_cast<int>(request(code, 0, nullptr)),
                   static_cast<int>(request(code, -1, nullptr)));
     }
   }
@@ -194,8 +192,7 @@ int main(int argc, char** argv) {
   if (mode == Mode::about || mode == Mode::show) {
     // A modal box or a window nobody can see would never be closed.
     if (const char* why = missingDisplay()) {
-      std::printf("cannot show %s: no display: %s\n", mode == Mode::about ? "the About box" : "the window",
-                  why);
+      std::printf("cannot show %s: no display: %s\n", mode == Mode::about ? "the About box" : "the window", why);
       return 3;
     }
   }
@@ -214,8 +211,7 @@ int main(int argc, char** argv) {
       std::printf("loaded\n");
     }
   }
-  std::printf("calls into the host: BKA_GetVersion %d, others %d\n", hostVersionCalls(),
-              hostOtherCalls());
+  std::printf("calls into the host: BKA_GetVersion %d, others %d\n", hostVersionCalls(), hostOtherCalls());
   if (plugin == nullptr) return 1;
   if (mode == Mode::loadOnly) return 0;
 
@@ -227,8 +223,10 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     bool found;
-  } exports[] = {{"BKC_OnStart", start != nullptr},           {"BKC_OnExit", exitCall != nullptr},
-                 {"BKC_OnPlugInSetup", setup != nullptr},     {"BKC_OnPlugInInfo", info != nullptr},
+  } exports[] = {{"BKC_OnStart", start != nullptr},
+                 {"BKC_OnExit", exitCall != nullptr},
+                 {"BKC_OnPlugInSetup", setup != nullptr},
+                 {"BKC_OnPlugInInfo", info != nullptr},
                  {"BKC_OnRequestResource", request != nullptr}};
   bool complete = true;
   for (const auto& entry : exports) {

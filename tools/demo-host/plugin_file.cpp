@@ -12,16 +12,16 @@ constexpr uint32_t kSectionHeaderSize = 40;
 
 uint16_t word(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 uint32_t dword(const unsigned char* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
 }
 
 }  // namespace
 
 PluginFile inspectPluginFile(const char* path) {
   PluginFile file;
-  HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE handle =
+      CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return file;
   LARGE_INTEGER size;
   if (GetFileSizeEx(handle, &size)) file.size = static_cast<uint64_t>(size.QuadPart);
@@ -88,10 +88,10 @@ void printLoadFailure(const char* path, DWORD error) {
       std::printf("refused: %s: not a DLL but a program\n", path);
       return;
     case PluginFileKind::cutShort:
-      std::printf("refused: %s: the file is cut short or damaged (%llu bytes, its headers and "
-                  "sections need %llu)\n",
-                  path, static_cast<unsigned long long>(file.size),
-                  static_cast<unsigned long long>(file.needed));
+      std::printf(
+          "refused: %s: the file is cut short or damaged (%llu bytes, its headers and "
+          "sections need %llu)\n",
+          path, static_cast<unsigned long long>(file.size), static_cast<unsigned long long>(file.needed));
       return;
     case PluginFileKind::dll:
       break;
@@ -110,8 +110,8 @@ void printLoadFailure(const char* path, DWORD error) {
     return;
   }
   char text[256] = "";
-  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
-                 sizeof text, nullptr);
+  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text, sizeof text,
+                 nullptr);
   std::size_t length = std::strlen(text);
   while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r')) text[--length] = '\0';
   std::printf("refused: %s: error %lu: %s\n", path, static_cast<unsigned long>(error), text);

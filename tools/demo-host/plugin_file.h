@@ -6,12 +6,12 @@
 #include <cstdint>
 
 enum class PluginFileKind {
-  missing,      // no such file, or it cannot be opened
-  notPe,        // no MZ header pointing at a PE header
-  notI386,      // a PE file for another machine
-  program,      // a 32-bit PE file without the DLL flag: an EXE
-  cutShort,     // a 32-bit DLL whose headers or sections reach past its end
-  dll,          // a 32-bit DLL with all its headers and sections present
+  missing,   // no such file, or it cannot be opened
+  notPe,     // no MZ header pointing at a PE header
+  notI386,   // a PE file for another machine
+  program,   // a 32-bit PE file without the DLL flag: an EXE
+  cutShort,  // a 32-bit DLL whose headers or sections reach past its end
+  dll,       // a 32-bit DLL with all its headers and sections present
 };
 
 struct PluginFile {

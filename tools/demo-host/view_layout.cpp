@@ -18,10 +18,9 @@ int textWidth(const ViewLayout& layout, const wchar_t* text) {
   return size.cx;
 }
 
-HWND makeChild(ViewLayout& layout, const wchar_t* className, const wchar_t* text, DWORD style, int width,
-               int height) {
-  HWND child = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, width, height,
-                               layout.window, nullptr, GetModuleHandleW(nullptr), nullptr);
+HWND makeChild(ViewLayout& layout, const wchar_t* className, const wchar_t* text, DWORD style, int width, int height) {
+  HWND child = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, width, height, layout.window,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
   if (child != nullptr) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(layout.font), FALSE);
   return child;
 }

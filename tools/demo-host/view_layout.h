@@ -35,8 +35,7 @@ int textWidth(const ViewLayout& layout, const wchar_t* text);
 
 // A visible child of the layout's window, in its font, at 0,0 until laid
 // out; null when the system refuses it.
-HWND makeChild(ViewLayout& layout, const wchar_t* className, const wchar_t* text, DWORD style, int width,
-               int height);
+HWND makeChild(ViewLayout& layout, const wchar_t* className, const wchar_t* text, DWORD style, int width, int height);
 
 // A new block labelled with `format` and what follows, as swprintf takes
 // them (wide strings by %ls); null when there is no room for another block.

@@ -45,26 +45,26 @@ bool reportToolbar(const ViewControl& control) {
   int buttons = items - separators;
   bool good = buttons == control.imagesNeeded && fits(control, images) && highestImage < images.count;
   std::printf("toolbar %d -> %d %s: items %d, separators %d, buttons %d (enabled %d), images %d of %dx%d%s\n",
-              static_cast<int>(control.code), static_cast<int>(control.answer), control.part, items,
-              separators, buttons, enabled, images.count, images.width, images.height, verdict(good));
+              static_cast<int>(control.code), static_cast<int>(control.answer), control.part, items, separators,
+              buttons, enabled, images.count, images.width, images.height, verdict(good));
   return good;
 }
 
 bool reportTree(const ViewControl& control) {
   int items = static_cast<int>(SendMessageA(control.window, TVM_GETCOUNT, 0, 0));
-  ImageListFacts images = factsOf(reinterpret_cast<HIMAGELIST>(
-      SendMessageA(control.window, TVM_GETIMAGELIST, TVSIL_NORMAL, 0)));
+  ImageListFacts images =
+      factsOf(reinterpret_cast<HIMAGELIST>(SendMessageA(control.window, TVM_GETIMAGELIST, TVSIL_NORMAL, 0)));
   bool good = items == control.itemsShown && fits(control, images);
   std::printf("tree %d -> %d %s: items %d, images %d of %dx%d%s\n", static_cast<int>(control.code),
-              static_cast<int>(control.answer), control.part, items, images.count, images.width,
-              images.height, verdict(good));
+              static_cast<int>(control.answer), control.part, items, images.count, images.width, images.height,
+              verdict(good));
   return good;
 }
 
 bool reportList(const ViewControl& control) {
   int items = static_cast<int>(SendMessageA(control.window, LVM_GETITEMCOUNT, 0, 0));
-  ImageListFacts images = factsOf(reinterpret_cast<HIMAGELIST>(
-      SendMessageA(control.window, LVM_GETIMAGELIST, LVSIL_SMALL, 0)));
+  ImageListFacts images =
+      factsOf(reinterpret_cast<HIMAGELIST>(SendMessageA(control.window, LVM_GETIMAGELIST, LVSIL_SMALL, 0)));
   bool good = items == control.itemsShown && fits(control, images);
   std::printf("list %d -> %d %s: items %d, images %d of %dx%d%s\n", static_cast<int>(control.code),
               static_cast<int>(control.answer), control.part, items, images.count, images.width, images.height,
@@ -101,8 +101,8 @@ bool reportIcon(const ViewControl& control) {
     if (info.hbmMask != nullptr) DeleteObject(info.hbmMask);
   }
   bool good = width == control.cellWidth && height == control.cellHeight;
-  std::printf("icon %d -> %d: %dx%d%s\n", static_cast<int>(control.code), static_cast<int>(control.answer),
-              width, height, verdict(good));
+  std::printf("icon %d -> %d: %dx%d%s\n", static_cast<int>(control.code), static_cast<int>(control.answer), width,
+              height, verdict(good));
   return good;
 }
 
@@ -126,8 +126,8 @@ bool reportControl(const ViewControl& control) {
 
 bool reportUnanswered(const char* kind, int32_t code, int32_t count, int32_t answer) {
   if (answer == 0) {
-    std::printf("%s %d (%d images) -> 0: the plug-in offers nothing, not shown\n", kind,
-                static_cast<int>(code), static_cast<int>(count));
+    std::printf("%s %d (%d images) -> 0: the plug-in offers nothing, not shown\n", kind, static_cast<int>(code),
+                static_cast<int>(count));
   } else {
     std::printf("%s %d (%d images) -> %d: that resource cannot be read from the plug-in\n", kind,
                 static_cast<int>(code), static_cast<int>(count), static_cast<int>(answer));

@@ -11,14 +11,14 @@ enum class ViewControlKind { toolbar, tree, list, frames, icon };
 struct ViewControl {
   ViewControlKind kind = ViewControlKind::toolbar;
   HWND window = nullptr;
-  int32_t code = 0;               // the client's request
-  int32_t answer = 0;             // the plug-in's answer
-  char part[24] = "";             // "enabled", "greyed", "cells 0-9"
-  int imagesNeeded = 0;           // images the request needs (toolbar: its buttons)
-  int itemsShown = 0;             // tree and list: the rows put in
-  int cellWidth = 0;              // the size those images must have
+  int32_t code = 0;      // the client's request
+  int32_t answer = 0;    // the plug-in's answer
+  char part[24] = "";    // "enabled", "greyed", "cells 0-9"
+  int imagesNeeded = 0;  // images the request needs (toolbar: its buttons)
+  int itemsShown = 0;    // tree and list: the rows put in
+  int cellWidth = 0;     // the size those images must have
   int cellHeight = 0;
-  HIMAGELIST frames = nullptr;    // frames: the image list the window draws from
+  HIMAGELIST frames = nullptr;  // frames: the image list the window draws from
 };
 
 // Prints one line saying what `control` holds, and whether that is what

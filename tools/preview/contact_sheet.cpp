@@ -88,9 +88,12 @@ void addStrip(Sheet& sheet, const std::vector<PeResource>& all, const PeResource
   // Cells are square-ish and as tall as the strip, except the 32-wide cells
   // of the one strip whose cells are wider than tall.
   int cellW = strip.height;
-  if (!buttons.empty()) cellW = strip.width / int(buttons.size());
-  else if (strip.width == 688) cellW = 32;
-  else if (strip.width == 90) cellW = 18;
+  if (!buttons.empty())
+    cellW = strip.width / int(buttons.size());
+  else if (strip.width == 688)
+    cellW = 32;
+  else if (strip.width == 90)
+    cellW = 18;
   int cells = strip.width / cellW;
   sheet.heading("BITMAP " + std::to_string(res.id) + "  " + std::to_string(strip.width) + "X" +
                 std::to_string(strip.height) + "  " + std::to_string(bpp) + " BIT  " + std::to_string(cells) +
@@ -121,7 +124,8 @@ void addIconGroup(Sheet& sheet, const std::vector<PeResource>& all, const PeReso
   auto u16 = [&](size_t at) { return uint32_t(g[at]) | uint32_t(g[at + 1]) << 8; };
   if (g.size() < 6) return sheet.heading("ICON GROUP " + std::to_string(group.id) + ": DAMAGED");
   uint32_t count = u16(4);
-  sheet.heading("ICON GROUP " + std::to_string(group.id) + "  " + std::to_string(count) + (count == 1 ? " IMAGE" : " IMAGES"));
+  sheet.heading("ICON GROUP " + std::to_string(group.id) + "  " + std::to_string(count) +
+                (count == 1 ? " IMAGE" : " IMAGES"));
   for (uint32_t i = 0; i < count && 6 + 14 * (i + 1) <= g.size(); ++i) {
     size_t e = 6 + 14 * i;
     uint32_t bits = u16(e + 6), id = u16(e + 12), colours = g[e + 2];

@@ -15,6 +15,7 @@ namespace {
 // down towards the figure so that they read as separate primaries.  The
 // face is only two olive eyes: at this size a mouth or nose turns it into
 // a mask.
+// clang-format off
 const Grid kWingedFigure = {
     "................................",
     "................................",
@@ -49,6 +50,7 @@ const Grid kWingedFigure = {
     "................................",
     "................................",
 };
+// clang-format on
 
 }  // namespace
 
@@ -57,8 +59,8 @@ void drawIcon101(IconGroup& group) {
   // olive, the dark yellow that also outlines it; the wings are white,
   // light grey and grey, outlined in the grey.
   const Legend legend = {
-      {'O', pal::standard16[3]}, {'G', pal::standard16[7]}, {'Y', pal::standard16[11]}, {'o', pal::standard16[3]},
-      {'W', pal::standard16[15]}, {'l', pal::standard16[8]},  {'g', pal::standard16[7]},
+      {'O', pal::standard16[3]},  {'G', pal::standard16[7]}, {'Y', pal::standard16[11]}, {'o', pal::standard16[3]},
+      {'W', pal::standard16[15]}, {'l', pal::standard16[8]}, {'g', pal::standard16[7]},
   };
   paintGrid(group.images[0].pixels, 0, 0, kWingedFigure, legend, "icon101 winged figure");
 }

@@ -34,6 +34,7 @@ std::vector<ColourSwap> swapsWithFace(Rgb face) {
 // its cheeks and chin shaded as the large portrait's are, and a shirt edged
 // all round in its dark blue, so that in 16 colours the face still has its
 // edge on the white card and the shirt keeps its shape.
+// clang-format off
 const Grid kFrontCard16 = {
     "KKKKKKKKKKKKK",
     "KwwwwwwwwwwsK",
@@ -47,6 +48,7 @@ const Grid kFrontCard16 = {
     "KBbbbbbBssssK",
     "KKKKKKKKKKKKK",
 };
+// clang-format on
 
 void paintCardStack16(Image& img) {
   fillRect(img, 3, 1, 12, 10, pal::white);

@@ -7,6 +7,7 @@
 namespace {
 
 // The front card only; the two behind it are plain frames.
+// clang-format off
 const Grid kFrontCard = {
     "KKKKKKKKKKKKK",
     "KwwwwwwwwwwsK",
@@ -19,6 +20,7 @@ const Grid kFrontCard = {
     "KsssssssssssK",
     "KKKKKKKKKKKKK",
 };
+// clang-format on
 
 // A card behind the front one: outline, white face, shaded right edge.
 void shadedCard(Image& img, int x, int y, const pal::Ramp& ramp) {
@@ -31,9 +33,9 @@ void shadedCard(Image& img, int x, int y, const pal::Ramp& ramp) {
 
 void paintAddressCardsTb(Image& img, int x, int y) {
   const Legend legend = {
-      {'K', pal::paper.line}, {'w', pal::white},       {'s', pal::paper.shade}, {'H', pal::brown.line},
-      {'f', pal::skin.base},  {'B', pal::blue.line},   {'b', pal::blue.base},   {'R', pal::red.base},
-      {'g', pal::metal.shade},
+      {'K', pal::paper.line}, {'w', pal::white},     {'s', pal::paper.shade},
+      {'H', pal::brown.line}, {'f', pal::skin.base}, {'B', pal::blue.line},
+      {'b', pal::blue.base},  {'R', pal::red.base},  {'g', pal::metal.shade},
   };
   shadedCard(img, x + 3, y, pal::paper);
   shadedCard(img, x + 1, y + 3, pal::paper);

@@ -7,6 +7,7 @@ namespace {
 
 // Every arrow: 'K' outline, 'h' the lit side, 'b' the body, 's' the side
 // away from the light, all from one ramp.
+// clang-format off
 const Grid kReply = {
     "...K.......",
     "..KhK......",
@@ -18,7 +19,9 @@ const Grid kReply = {
     ".......KbsK",
     ".......KKKK",
 };
+// clang-format on
 
+// clang-format off
 const Grid kOut = {
     "...K...",
     "...KK..",
@@ -28,7 +31,9 @@ const Grid kOut = {
     "...KK..",
     "...K...",
 };
+// clang-format on
 
+// clang-format off
 const Grid kUp = {
     "...K...",
     "..KhK..",
@@ -39,7 +44,9 @@ const Grid kUp = {
     ".KhbsK.",
     ".KKKKK.",
 };
+// clang-format on
 
+// clang-format off
 const Grid kBentDown = {
     "KKKKKKKK....",
     "KhhhhhhbK...",
@@ -51,7 +58,9 @@ const Grid kBentDown = {
     "......KbsK..",
     ".......KK...",
 };
+// clang-format on
 
+// clang-format off
 const Grid kCurved = {
     "....KKKKKK......",
     "..KKhhhhhhKK....",
@@ -62,12 +71,14 @@ const Grid kCurved = {
     "KK........KbsK..",
     "...........KK...",
 };
+// clang-format on
 
 // The band of the arc is two pixels thick all the way round and turns
 // straight into the head, which takes no rows of its own above the arc:
 // seven rows in all, leaving the rest of the button to what stands under.
 // The tail stops two rows above the head's point, so that the top of
 // whatever stands under the arch can come up beside the point.
+// clang-format off
 const Grid kLowCurved = {
     "....KKKKKKKK.....",
     "..KKhhhhhhhhKK...",
@@ -77,7 +88,9 @@ const Grid kLowCurved = {
     "............KbsK.",
     ".............KK..",
 };
+// clang-format on
 
+// clang-format off
 const Grid kBothWays = {
     "..K....K..",
     ".KhKKKKhK.",
@@ -85,6 +98,7 @@ const Grid kBothWays = {
     ".KsKKKKsK.",
     "..K....K..",
 };
+// clang-format on
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 namespace {
 
+// clang-format off
 const Grid kBinoculars = {
     "................",
     "................",
@@ -25,6 +26,7 @@ const Grid kBinoculars = {
     "................",
     "................",
 };
+// clang-format on
 
 }  // namespace
 

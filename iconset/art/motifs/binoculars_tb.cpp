@@ -8,6 +8,7 @@ namespace {
 // Each barrel keeps a column of its lit side and one of its shade, and
 // below the bridge the two stand a gap apart, so the pair does not close
 // into one block at real size.
+// clang-format off
 const Grid kLarge = {
     ".KKKKK.....KKKKK.",
     ".KhbsK.....KhbsK.",
@@ -25,12 +26,14 @@ const Grid kLarge = {
     "KccCCCK...KccCCCK",
     ".KKKKK.....KKKKK.",
 };
+// clang-format on
 
 // The large pair made smaller for the pictures that share the button with
 // a second object: the same eyepieces, bridge, barrels and round lenses, in
 // the same proportions (twelve columns by eleven rows against seventeen by
 // fifteen), each barrel three pixels across with two of background between
 // them, so that it reads as the same pair at real size.
+// clang-format off
 const Grid kSmall = {
     ".KKK....KKK.",
     ".KhK....KhK.",
@@ -44,21 +47,19 @@ const Grid kSmall = {
     "KcCCK..KcCCK",
     ".KKK....KKK.",
 };
+// clang-format on
 
 const Legend& binocularsLegend() {
   static const Legend legend = {
-      {'K', pal::blueLight.line}, {'h', pal::white}, {'b', pal::blueLight.base},
-      {'s', pal::blueLight.shade}, {'c', pal::cyan.base},        {'C', pal::cyan.shade},
-      {'W', pal::white},
+      {'K', pal::blueLight.line}, {'h', pal::white},      {'b', pal::blueLight.base}, {'s', pal::blueLight.shade},
+      {'c', pal::cyan.base},      {'C', pal::cyan.shade}, {'W', pal::white},
   };
   return legend;
 }
 
 }  // namespace
 
-void paintBinocularsTb(Image& img, int x, int y) {
-  paintGrid(img, x, y, kLarge, binocularsLegend(), "binoculars_tb");
-}
+void paintBinocularsTb(Image& img, int x, int y) { paintGrid(img, x, y, kLarge, binocularsLegend(), "binoculars_tb"); }
 
 void paintSmallBinocularsTb(Image& img, int x, int y, bool upsideDown) {
   if (upsideDown)
@@ -66,4 +67,3 @@ void paintSmallBinocularsTb(Image& img, int x, int y, bool upsideDown) {
   else
     paintGrid(img, x, y, kSmall, binocularsLegend(), "binoculars_tb small");
 }
-

@@ -8,6 +8,7 @@ namespace {
 // the cover, not a white label, which at this size reads as a screen.  The
 // page block shows one pixel down and to the right of the cover, the book's
 // thickness, and stays in sight above the stand's lip.
+// clang-format off
 const Grid kClosed = {
     "................",
     "..ooooooooooo...",
@@ -26,8 +27,10 @@ const Grid kClosed = {
     "................",
     "................",
 };
+// clang-format on
 
 // Two pages dipping into the gutter, the cover showing round them.
+// clang-format off
 const Grid kOpen = {
     "................",
     "................",
@@ -46,6 +49,7 @@ const Grid kOpen = {
     "................",
     "................",
 };
+// clang-format on
 
 // The books on the stand: a book-rest with a broad ledge in front of the
 // book's foot, its top edge lit, on two legs that leave it together under
@@ -58,6 +62,7 @@ const Grid kOpen = {
 // have; the spine down the left carries two light bands, and the cover
 // carries no title: title lines on an upright cover read as a lit screen at
 // this size.
+// clang-format off
 const Grid kClosedOnStand = {
     "................",
     "..ooooooooo.....",
@@ -76,8 +81,10 @@ const Grid kClosedOnStand = {
     "....DDD..DDD....",
     "................",
 };
+// clang-format on
 
 // The open book on the same stand, its pages cut short above the ledge.
+// clang-format off
 const Grid kOpenOnStand = {
     "................",
     "...oooo..oooo...",
@@ -96,6 +103,7 @@ const Grid kOpenOnStand = {
     "....DDD..DDD....",
     "................",
 };
+// clang-format on
 
 }  // namespace
 

@@ -8,6 +8,7 @@ namespace {
 // A letter card as the framed letter icons draw it: a red stamp in the top
 // right corner, two short lines of writing beside it and two blue lines of
 // address below, so that it reads as a letter and not as a blank card.
+// clang-format off
 const Grid kCard = {
     "................",
     "................",
@@ -26,16 +27,15 @@ const Grid kCard = {
     "................",
     "................",
 };
+// clang-format on
 
 Legend cardLegend() {
   return {
-      {'K', pal::paper.line}, {'w', pal::white},     {'s', pal::paper.shade}, {'R', pal::red.shade},
+      {'K', pal::paper.line}, {'w', pal::white},       {'s', pal::paper.shade}, {'R', pal::red.shade},
       {'r', pal::red.base},   {'i', pal::metal.shade}, {'B', pal::blue.base},
   };
 }
 
 }  // namespace
 
-void paintCard16(Image& img, int x, int y) {
-  paintGrid(img, x, y, kCard, cardLegend(), "card16");
-}
+void paintCard16(Image& img, int x, int y) { paintGrid(img, x, y, kCard, cardLegend(), "card16"); }

@@ -23,6 +23,7 @@ void cardSlab(Image& img, int x, int y) {
 // The front card's portrait: dark hair, a face with two eyes, a blue shirt.
 // The face's shade rings both cheeks, so a face drawn as pale as the card
 // (the 16-colour image has no skin tone) still has its edge.
+// clang-format off
 const Grid kPortrait = {
     "..HHHH..",
     ".HHHHHH.",
@@ -36,6 +37,7 @@ const Grid kPortrait = {
     "BbbbbbsB",
     "BbbbbbsB",
 };
+// clang-format on
 
 }  // namespace
 

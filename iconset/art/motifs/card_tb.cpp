@@ -8,6 +8,7 @@ namespace {
 // The portrait stands a column in from the card's edge, its head a row of
 // white apart from its shoulders, so that greyed it is a head over a bust
 // and not a dark mark run into the card's outline.
+// clang-format off
 const Grid kAddressCard = {
     "KKKKKKKKKKKKKKK",
     "KwwwwwwwwwwwwsK",
@@ -21,6 +22,7 @@ const Grid kAddressCard = {
     "KsssssssssssssK",
     "KKKKKKKKKKKKKKK",
 };
+// clang-format on
 
 // A photo card, upright so it stands apart from the address cards: the
 // girl's head and shoulders, her hair framing the face and falling to the
@@ -28,6 +30,7 @@ const Grid kAddressCard = {
 // above it, beside the neck and under the shoulders, so that a greyed button,
 // which keeps only the white, still shows a head on shoulders; the white of
 // her eyes and a shine on her hair show a face in it.
+// clang-format off
 const Grid kPortraitCard = {
     "KKKKKKKKKKKKKK",
     "KwwwwwwwwwwwsK",
@@ -44,7 +47,9 @@ const Grid kPortraitCard = {
     "KwwwwwwwwwwwsK",
     "KKKKKKKKKKKKKK",
 };
+// clang-format on
 
+// clang-format off
 const Grid kWritingCard = {
     "KKKKKKKKKKKKKKK",
     "KwwwwwwwwwwwwsK",
@@ -58,13 +63,14 @@ const Grid kWritingCard = {
     "KsssssssssssssK",
     "KKKKKKKKKKKKKKK",
 };
+// clang-format on
 
 const Legend& cardLegend() {
   static const Legend legend = {
-      {'K', pal::paper.line}, {'w', pal::white},       {'s', pal::paper.shade}, {'H', pal::brown.line},
-      {'f', pal::skin.base},  {'B', pal::blue.line},   {'b', pal::blue.base},   {'R', pal::red.base},
+      {'K', pal::paper.line},  {'w', pal::white},      {'s', pal::paper.shade}, {'H', pal::brown.line},
+      {'f', pal::skin.base},   {'B', pal::blue.line},  {'b', pal::blue.base},   {'R', pal::red.base},
       {'g', pal::metal.shade}, {'G', pal::gold.shade}, {'Y', pal::gold.base},   {'k', pal::ink},
-      {'m', pal::red.base},   {'P', pal::pink.base},
+      {'m', pal::red.base},    {'P', pal::pink.base},
   };
   return legend;
 }

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const Grid kBoard = {
     "....KKKKK...",
     "BBBKwmmmsKBB",
@@ -23,13 +24,14 @@ const Grid kBoard = {
     "BssssssssssB",
     "BBBBBBBBBBBB",
 };
+// clang-format on
 
 }  // namespace
 
 void paintClipboardTb(Image& img, int x, int y) {
   const Legend legend = {
-      {'B', pal::brown.line}, {'h', pal::white},     {'b', pal::brown.base}, {'s', pal::brown.shade},
-      {'K', pal::metal.line}, {'w', pal::white},  {'m', pal::metal.base},
+      {'B', pal::brown.line}, {'h', pal::white}, {'b', pal::brown.base}, {'s', pal::brown.shade},
+      {'K', pal::metal.line}, {'w', pal::white}, {'m', pal::metal.base},
   };
   paintGrid(img, x, y, kBoard, legend, "clipboard_tb");
   paintPageTb(img, x + 6, y + 5, 10, 11, pal::paper);

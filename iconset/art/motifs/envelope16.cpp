@@ -5,6 +5,7 @@
 namespace {
 
 // The flap is lighter than the body, so the V reads even without the seal.
+// clang-format off
 const Grid kClosed = {
     "................",
     "................",
@@ -23,10 +24,12 @@ const Grid kClosed = {
     "................",
     "................",
 };
+// clang-format on
 
 // The flap stands open behind the letter; only its tip and shoulders show,
 // in the palest grey of the envelope's inside.  The pocket is as white as the
 // closed envelope's body, so the open one stands off a grey toolbar as well.
+// clang-format off
 const Grid kOpen = {
     "................",
     ".......oo.......",
@@ -45,14 +48,14 @@ const Grid kOpen = {
     ".oooooooooooooo.",
     "................",
 };
+// clang-format on
 
 }  // namespace
 
 void paintEnvelope16Closed(Image& img, int x, int y, const pal::Ramp& sealRamp) {
   const Legend legend = {
-      {'o', pal::paper.line}, {'L', pal::paper.line},       {'w', pal::white},      {'h', pal::white},      {'p', pal::paper.base},
-      {'s', pal::paper.shade}, {'d', sealRamp.line},  {'r', sealRamp.hi},
-      {'R', sealRamp.base},   {'S', sealRamp.shade},
+      {'o', pal::paper.line},  {'L', pal::paper.line}, {'w', pal::white},  {'h', pal::white},    {'p', pal::paper.base},
+      {'s', pal::paper.shade}, {'d', sealRamp.line},   {'r', sealRamp.hi}, {'R', sealRamp.base}, {'S', sealRamp.shade},
   };
   paintGrid(img, x, y, kClosed, legend, "envelope16 closed");
 }
@@ -61,8 +64,9 @@ namespace {
 
 Legend openLegend() {
   return {
-      {'o', pal::paper.line}, {'L', pal::paper.line},       {'w', pal::white},      {'h', pal::white},      {'p', pal::white},
-      {'s', pal::paper.shade}, {'k', pal::metal.shade}, {'q', pal::paper.line}, {'S', pal::paper.base},
+      {'o', pal::paper.line},  {'L', pal::paper.line}, {'w', pal::white},
+      {'h', pal::white},       {'p', pal::white},      {'s', pal::paper.shade},
+      {'k', pal::metal.shade}, {'q', pal::paper.line}, {'S', pal::paper.base},
   };
 }
 

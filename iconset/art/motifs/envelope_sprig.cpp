@@ -30,8 +30,8 @@ bool insideLeaf(const Leaf& l, double px, double py) {
 
 // paintLeaves: the leaves as one area, edged in rim, lit just inside the
 // top-left edge, shaded just inside the bottom-right one, base between.
-void paintLeaves(Image& img, int x, int y, int w, int h, const std::vector<Leaf>& leaves,
-                 const pal::Ramp& ramp, Rgb rim) {
+void paintLeaves(Image& img, int x, int y, int w, int h, const std::vector<Leaf>& leaves, const pal::Ramp& ramp,
+                 Rgb rim) {
   std::vector<char> in(size_t(w * h), 0);
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i)
@@ -149,6 +149,7 @@ void paintEnvelopeSprig16(Image& img, int x, int y) {
   // pixels across, each one green with its lit corner and edged in the
   // darker green of the 30-pixel leaves, the paper showing between them.
   // The envelope's edge is the same dark paper line as its 30-pixel twin's.
+  // clang-format off
   const Grid kPicture = {
       "................",
       ".oooooooooooooo.",
@@ -167,9 +168,10 @@ void paintEnvelopeSprig16(Image& img, int x, int y) {
       "......S.....KK..",
       "................",
   };
+  // clang-format on
   const Legend legend = {
-      {'o', pal::paper.line}, {'L', pal::paper.line}, {'w', pal::white},     {'h', pal::white},
-      {'p', pal::paper.base}, {'s', pal::paper.shade}, {'G', pal::green.base}, {'H', pal::green.hi},
+      {'o', pal::paper.line},  {'L', pal::paper.line},  {'w', pal::white},      {'h', pal::white},
+      {'p', pal::paper.base},  {'s', pal::paper.shade}, {'G', pal::green.base}, {'H', pal::green.hi},
       {'K', pal::green.shade}, {'S', pal::brown.base},
   };
   paintGrid(img, x, y, kPicture, legend, "envelope sprig 16");

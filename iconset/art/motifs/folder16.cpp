@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 const Grid kClosed = {
     "................",
     "................",
@@ -22,9 +23,11 @@ const Grid kClosed = {
     ".oooooooooooooo.",
     "................",
 };
+// clang-format on
 
 // The open twin: a narrower back panel with the sheet standing in it, and
 // the front panel swung towards the viewer, leaning right in 1:2 steps.
+// clang-format off
 const Grid kOpen = {
     "................",
     "..ooooo.........",
@@ -43,14 +46,14 @@ const Grid kOpen = {
     ".ooooooooooo....",
     "................",
 };
+// clang-format on
 
 }  // namespace
 
 void paintFolder16(Image& img, int x, int y, const pal::Ramp& ramp, bool open) {
   const Legend legend = {
-      {'o', ramp.line},       {'h', ramp.hi},         {'b', ramp.base},
-      {'s', ramp.shade},      {'q', pal::paper.line}, {'w', pal::white},
-      {'k', pal::metal.base},
+      {'o', ramp.line},       {'h', ramp.hi},    {'b', ramp.base},       {'s', ramp.shade},
+      {'q', pal::paper.line}, {'w', pal::white}, {'k', pal::metal.base},
   };
   if (open)
     paintGrid(img, x, y, kOpen, legend, "folder16 open");

@@ -7,6 +7,7 @@
 namespace {
 
 // 'f' is the edge of the front cover, a step below the back's top.
+// clang-format off
 const Grid kFolder = {
     ".KKKKK.........",
     "KhhhhhKKKKKKKKK",
@@ -21,9 +22,11 @@ const Grid kFolder = {
     "KsssssssssssssK",
     "KKKKKKKKKKKKKKK",
 };
+// clang-format on
 
 // The same folder cut down, its tab and front cover's edge kept, for a pair
 // that stands inside a tray's walls.
+// clang-format off
 const Grid kSmallFolder = {
     ".KKKK.....",
     "KhhhhKKKKK",
@@ -35,6 +38,7 @@ const Grid kSmallFolder = {
     "KssssssssK",
     "KKKKKKKKKK",
 };
+// clang-format on
 
 Legend folderLegend(const pal::Ramp& ramp) {
   return Legend{{'K', ramp.line}, {'h', pal::white}, {'b', ramp.base}, {'s', ramp.shade}, {'f', ramp.shade}};

@@ -8,6 +8,7 @@ namespace {
 // under the nape as a profile's is and closed by the outline like every
 // other object, a pixel clear of the cell's edge; hair: L outline, h lit,
 // H base, S shade.
+// clang-format off
 const Grid kHead = {
     "................",
     "......LLLLL.....",
@@ -26,10 +27,12 @@ const Grid kHead = {
     "......oooo......",
     "................",
 };
+// clang-format on
 
 // Tousled: points of uneven height swept back off the crown, a tuft
 // falling over the brow and two points sticking out at the nape, so that
 // the outline is ragged all round instead of a row of teeth on a smooth cap.
+// clang-format off
 const Grid kSpikyHead = {
     "................",
     ".......L...L....",
@@ -48,10 +51,12 @@ const Grid kSpikyHead = {
     "......oooo......",
     "................",
 };
+// clang-format on
 
 // The unknown person: the same head, its outline a light rim all round and
 // everything inside it black, so that the whole shape shows on a dark list
 // as well as a light one, and stands exactly as large as the other heads.
+// clang-format off
 const Grid kUnknownHead = {
     "................",
     "......rrrrr.....",
@@ -70,15 +75,15 @@ const Grid kUnknownHead = {
     "......rrrr......",
     "................",
 };
+// clang-format on
 
 }  // namespace
 
 void paintHead16(Image& img, int x, int y, const HeadStyle& style) {
   const pal::Ramp& h = *style.hair;
   const Legend legend = {
-      {'o', pal::skin.line}, {'l', pal::skin.hi}, {'p', pal::skin.base}, {'s', pal::skin.shade},
-      {'e', pal::ink},       {'m', pal::red.shade}, {'L', h.line},        {'h', h.hi},
-      {'H', h.base},         {'S', h.shade},
+      {'o', pal::skin.line}, {'l', pal::skin.hi}, {'p', pal::skin.base}, {'s', pal::skin.shade}, {'e', pal::ink},
+      {'m', pal::red.shade}, {'L', h.line},       {'h', h.hi},           {'H', h.base},          {'S', h.shade},
   };
   if (style.cut == HeadHair::spiky)
     paintGrid(img, x, y, kSpikyHead, legend, "head16 spiky");
@@ -103,6 +108,7 @@ void paintUnknownHead16(Image& img, int x, int y) {
   paintGrid(img, x, y, kUnknownHead, {{'r', pal::metal.hi}, {'k', pal::black}}, "head16 unknown");
   // Two pixels thick, so that the mark stays white and bold at real size
   // instead of thinning to a grey scribble on the black.
+  // clang-format off
   const Grid mark = {
       ".wwww.",
       "ww..ww",
@@ -114,5 +120,6 @@ void paintUnknownHead16(Image& img, int x, int y) {
       "..ww..",
       "..ww..",
   };
+  // clang-format on
   paintGrid(img, x + 5, y + 3, mark, {{'w', pal::white}}, "head16 question mark");
 }

@@ -11,6 +11,7 @@ namespace {
 // when a greyed button leaves only its white open.  It runs the full
 // width behind the hand: its keys show at the left of the hand and its last
 // row below it.
+// clang-format off
 const Grid kKeyboard = {
     "MMMMMMMMMMMMMMMMMM",
     "MhhkhhkhhkhhkhhkhM",
@@ -20,12 +21,15 @@ const Grid kKeyboard = {
     "MhhkhhkhhkhhkhhkhM",
     "MMMMMMMMMMMMMMMMMM",
 };
+// clang-format on
 
 }  // namespace
 
 void paintKeyboardHandTb(Image& img, int x, int y) {
   const Legend keys = {
-      {'h', pal::white}, {'M', pal::metal.line}, {'k', pal::metal.shade},
+      {'h', pal::white},
+      {'M', pal::metal.line},
+      {'k', pal::metal.shade},
   };
   const int keyboardTop = kKeyboardHandTbHeight - gridHeight(kKeyboard);
   paintGrid(img, x, y + keyboardTop, kKeyboard, keys, "keyboard_hand_tb keyboard");

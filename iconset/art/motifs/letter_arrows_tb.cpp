@@ -10,6 +10,7 @@ namespace {
 // Two straight arrows of the same size side by side over the letter, one
 // pointing back and one pointing out, each with a head seven rows tall:
 // two clean signs instead of a bent arrow and a pair of small ones.
+// clang-format off
 const Grid kBack = {
     "...K....",
     "..KK....",
@@ -19,7 +20,9 @@ const Grid kBack = {
     "..KK....",
     "...K....",
 };
+// clang-format on
 
+// clang-format off
 const Grid kOut = {
     "....K...",
     "....KK..",
@@ -29,6 +32,7 @@ const Grid kOut = {
     "....KK..",
     "....K...",
 };
+// clang-format on
 
 }  // namespace
 

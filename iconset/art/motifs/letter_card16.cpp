@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const Grid kCard = {
     "FFFFFFFFFFFFFFFF",
     "FffffffffffffffF",
@@ -23,17 +24,18 @@ const Grid kCard = {
     "FffffffffffffffF",
     "FFFFFFFFFFFFFFFF",
 };
+// clang-format on
 
 }  // namespace
 
 LetterCardInks letterCardInks8(Rgb frameOuter, Rgb frameInner) {
-  return {frameOuter, frameInner, pal::white, pal::paper.shade, pal::red.line, pal::red.base, pal::metal.shade,
-          pal::blue.base};
+  return {frameOuter,    frameInner,    pal::white,       pal::paper.shade,
+          pal::red.line, pal::red.base, pal::metal.shade, pal::blue.base};
 }
 
 LetterCardInks letterCardInks4(Rgb frameOuter, Rgb frameInner) {
-  return {frameOuter,        frameInner,         pal::standard16[15], pal::standard16[8], pal::standard16[1],
-          pal::standard16[9], pal::standard16[7], pal::standard16[12]};
+  return {frameOuter,         frameInner,         pal::standard16[15], pal::standard16[8],
+          pal::standard16[1], pal::standard16[9], pal::standard16[7],  pal::standard16[12]};
 }
 
 void paintLetterCard16(Image& img, int x, int y, const LetterCardInks& inks) {

@@ -8,6 +8,7 @@ namespace {
 // Flap and body are both pure white paper, the V of the flap drawn in the
 // paper's dark line, so that a greyed button keeps the letter's face and
 // its V open and the letter stays apart from what stands behind it.
+// clang-format off
 const Grid kLetter = {
     "KKKKKKKKKKKK",
     "KLwwwwwwwwLK",
@@ -19,9 +20,11 @@ const Grid kLetter = {
     "KssssssssssK",
     "KKKKKKKKKKKK",
 };
+// clang-format on
 
 // At this size the V must run from the top corners to the bottom edge, or
 // the letter reads as a plain box.
+// clang-format off
 const Grid kSmallLetter = {
     "KKKKKKKK",
     "KLwwwwLK",
@@ -29,11 +32,11 @@ const Grid kSmallLetter = {
     "KppLLppK",
     "KKKKKKKK",
 };
+// clang-format on
 
 const Legend& letterLegend() {
   static const Legend legend = {
-      {'K', pal::paper.line}, {'L', pal::paper.line}, {'w', pal::white},
-      {'p', pal::white}, {'s', pal::paper.shade},
+      {'K', pal::paper.line}, {'L', pal::paper.line}, {'w', pal::white}, {'p', pal::white}, {'s', pal::paper.shade},
   };
   return legend;
 }

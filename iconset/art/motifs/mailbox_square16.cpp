@@ -13,6 +13,7 @@ namespace {
 // that the box on its post cannot be taken for a screen on a stand.  The
 // flag has no outline: bright red reads on both tiles, where a black one
 // sank into the dark red; its arm is the box's own grey.
+// clang-format off
 const Grid kMailboxOnPost = {
     "................",
     "................",
@@ -31,6 +32,7 @@ const Grid kMailboxOnPost = {
     "......KhsK......",
     "................",
 };
+// clang-format on
 
 }  // namespace
 

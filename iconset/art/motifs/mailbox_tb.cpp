@@ -11,6 +11,7 @@ namespace {
 // reads as a flag.  The lit side ('h': the dome, the top of the side, the
 // door's edge and the post) is pure white, so that a greyed button, which
 // keeps only the white, still shows the rounded box on its post.
+// clang-format off
 const Grid kMailbox = {
     "......FFFF",
     "......FrrF",
@@ -26,12 +27,14 @@ const Grid kMailbox = {
     "...KhsK...",
     ".KKKKKKKK.",
 };
+// clang-format on
 
 // The small one is not the big one cut down: a box as tall as the big one's
 // dome and body would be as tall as it is wide, and with the flag raised
 // over its middle and a post with a foot under it, greyed it reads as a
 // little figure.  So the box is long and low, and the flag stands on a tall
 // arm at the box's far end with a plain post under the box.
+// clang-format off
 const Grid kSmallMailbox = {
     "...FFFA.",
     "...FrrA.",
@@ -45,12 +48,12 @@ const Grid kSmallMailbox = {
     "...KsK..",
     "...KsK..",
 };
+// clang-format on
 
 Legend mailboxLegend(const pal::Ramp& ramp) {
   return Legend{
-      {'K', ramp.line},        {'h', pal::white},          {'b', ramp.base},     {'s', ramp.shade},
-      {'d', ramp.shade},       {'F', pal::red.line},    {'r', pal::red.base}, {'A', pal::red.line},
-      {'P', pal::black},
+      {'K', ramp.line},     {'h', pal::white},    {'b', ramp.base},     {'s', ramp.shade}, {'d', ramp.shade},
+      {'F', pal::red.line}, {'r', pal::red.base}, {'A', pal::red.line}, {'P', pal::black},
   };
 }
 

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const Grid kSheet = {
     "................",
     "..ooooooooo.....",
@@ -22,6 +23,7 @@ const Grid kSheet = {
     "..osssssssssso..",
     "..oooooooooooo..",
 };
+// clang-format on
 
 }  // namespace
 
@@ -30,8 +32,7 @@ namespace {
 void paintPage(Image& img, int x, int y, const pal::Ramp& paperRamp, PageMarks marks, int count,
                const pal::Ramp& markRamp, bool low) {
   const Legend legend = {
-      {'o', paperRamp.line}, {'h', paperRamp.hi}, {'p', paperRamp.base},
-      {'s', paperRamp.shade}, {'L', paperRamp.shade},
+      {'o', paperRamp.line}, {'h', paperRamp.hi}, {'p', paperRamp.base}, {'s', paperRamp.shade}, {'L', paperRamp.shade},
   };
   paintGrid(img, x, y, low ? withoutRow(kSheet, 6) : kSheet, legend, "page16");
   const int most = low ? 3 : 4;

@@ -8,6 +8,7 @@ void paintPagePen(Image& img, int x, int y) {
   // a written line, so its shaft lies on no text and the page keeps its
   // lines; the page is eight pixels wide, small enough that a button can set
   // bold arrows beside it with a gap between them.
+  // clang-format off
   static const Grid kPagePen = {
       "................",
       "...........BB...",
@@ -25,10 +26,10 @@ void paintPagePen(Image& img, int x, int y) {
       ".LLLLLLLL.......",
       "................",
   };
+  // clang-format on
   static const Legend kLegend = {
-      {'L', pal::paper.line}, {'w', pal::white},       {'s', pal::paper.shade}, {'i', pal::ink},
-      {'B', pal::blue.line},  {'c', pal::blue.hi},     {'b', pal::blue.base},   {'m', pal::metal.hi},
-      {'k', pal::black},
+      {'L', pal::paper.line}, {'w', pal::white},     {'s', pal::paper.shade}, {'i', pal::ink},   {'B', pal::blue.line},
+      {'c', pal::blue.hi},    {'b', pal::blue.base}, {'m', pal::metal.hi},    {'k', pal::black},
   };
   paintGrid(img, x, y, kPagePen, kLegend, "page_pen_fmt");
 }

@@ -15,6 +15,7 @@ namespace {
 // With an outline and that gap on each side, three pixels of dark part the inner leg's core from each outer
 // one, and the inner loop still shows on a dark toolbar; pressed against the
 // outer wire with no gap it merged with it there, leaving a hook.
+// clang-format off
 const Grid kClip = {
     ".KKKKKK......",
     "KhhhhhhK.....",
@@ -34,6 +35,7 @@ const Grid kClip = {
     ".KbbbbbbbbbK.",
     "..KKKKKKKKK..",
 };
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@ namespace {
 // left edge, the top of each curled finger and of the thumb, and the line
 // that parts the thumb from the palm, so that a greyed button, which keeps
 // only the white, still shows the finger, the knuckles and the thumb.
+// clang-format off
 const Grid kHand = {
     "...LLLL......",
     "...LwwL......",
@@ -27,9 +28,10 @@ const Grid kHand = {
     "....LddddddL.",
     "....LLLLLLLL.",
 };
+// clang-format on
 
-const Legend kSkin = {{'L', pal::skin.line}, {'h', pal::skin.hi}, {'s', pal::skin.base}, {'d', pal::skin.shade},
-                      {'w', pal::white}};
+const Legend kSkin = {
+    {'L', pal::skin.line}, {'h', pal::skin.hi}, {'s', pal::skin.base}, {'d', pal::skin.shade}, {'w', pal::white}};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 namespace {
 
 // The body: ribs as shade grooves, the sides stepping in once halfway down.
+// clang-format off
 const Grid kBody = {
     "................",
     "................",
@@ -24,7 +25,9 @@ const Grid kBody = {
     "....KKKKKKKK....",
     "................",
 };
+// clang-format on
 
+// clang-format off
 const Grid kLid = {
     "................",
     "......KKKK......",
@@ -32,8 +35,10 @@ const Grid kLid = {
     ".KhhhhhhhhhhhsK.",
     ".KKKKKKKKKKKKKK.",
 };
+// clang-format on
 
 // Crumpled sheets over the rim, in the paper's own outline.
+// clang-format off
 const Grid kFull = {
     "................",
     "....ooo..ooo....",
@@ -41,12 +46,13 @@ const Grid kFull = {
     "..oowwpowwwpoo..",
     ".KKKKKKKKKKKKKK.",
 };
+// clang-format on
 
 }  // namespace
 
 void paintRecycleBin16(Image& img, int x, int y, bool full) {
   const Legend legend = {
-      {'K', pal::metal.line}, {'h', pal::metal.hi},    {'b', pal::metal.base}, {'s', pal::metal.shade},
+      {'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base},  {'s', pal::metal.shade},
       {'o', pal::paper.line}, {'w', pal::white},    {'p', pal::paper.shade},
   };
   paintGrid(img, x, y, kBody, legend, "recycle_bin16");

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const Grid kX = {
     ".KK......KK.",
     "KhbK....KhbK",
@@ -19,12 +20,16 @@ const Grid kX = {
     "KbsK.....KsK",
     ".KK.......K.",
 };
+// clang-format on
 
 }  // namespace
 
 void paintRedXTb(Image& img, int x, int y) {
   const Legend legend = {
-      {'K', pal::red.line}, {'h', pal::red.hi}, {'b', pal::red.base}, {'s', pal::red.shade},
+      {'K', pal::red.line},
+      {'h', pal::red.hi},
+      {'b', pal::red.base},
+      {'s', pal::red.shade},
   };
   paintGrid(img, x, y, kX, legend, "red_x_tb");
 }

@@ -6,6 +6,7 @@
 namespace {
 
 // The finger rings' holes ('o') are see-through: the face shows in them.
+// clang-format off
 const Grid kScissors = {
     "..K..........K..",
     "..KK........KK..",
@@ -25,14 +26,14 @@ const Grid kScissors = {
     "RbssssR..RbssssR",
     ".RRRRR....RRRRR.",
 };
+// clang-format on
 
 }  // namespace
 
 void paintScissorsTb(Image& img, int x, int y) {
   const Legend legend = {
-      {'K', pal::metal.line}, {'w', pal::white},   {'m', pal::metal.base}, {'P', pal::black},
-      {'R', pal::red.line},   {'h', pal::red.hi},     {'b', pal::red.base},   {'s', pal::red.shade},
-      {'o', pal::hole},
+      {'K', pal::metal.line}, {'w', pal::white},    {'m', pal::metal.base}, {'P', pal::black}, {'R', pal::red.line},
+      {'h', pal::red.hi},     {'b', pal::red.base}, {'s', pal::red.shade},  {'o', pal::hole},
   };
   paintGrid(img, x, y, kScissors, legend, "scissors_tb");
 }

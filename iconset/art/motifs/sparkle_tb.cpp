@@ -12,6 +12,7 @@ namespace {
 // the grey face and over white paper alike; its core is a cross of pure
 // white, the light of the star, which a greyed button keeps open, so that
 // greyed it is still a star with a bright heart and not a speck.
+// clang-format off
 const Grid kSparkle = {
     "...G...",
     "...Y...",
@@ -21,14 +22,13 @@ const Grid kSparkle = {
     "...Y...",
     "...G...",
 };
+// clang-format on
 
 const Legend kSparkleInks = {{'G', pal::gold.shade}, {'Y', pal::sparkle}, {'W', pal::white}};
 
 }  // namespace
 
-void paintSparkleTb(Image& img, int x, int y) {
-  paintGrid(img, x, y, kSparkle, kSparkleInks, "sparkle_tb");
-}
+void paintSparkleTb(Image& img, int x, int y) { paintGrid(img, x, y, kSparkle, kSparkleInks, "sparkle_tb"); }
 
 void partSparkleTb(Image& img, int x, int y, Rgb background) {
   // Every pixel of the object under the star that touches the star across
@@ -51,4 +51,3 @@ void partSparkleTb(Image& img, int x, int y, Rgb background) {
     }
   for (auto [px, py] : parting) img.set(px, py, pal::white);
 }
-

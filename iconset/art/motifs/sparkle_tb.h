@@ -16,4 +16,3 @@ void paintSparkleTb(Image& img, int x, int y);
 // greyed button keeps the white open, and the star no longer runs into the
 // object's outline as one speckled lump.
 void partSparkleTb(Image& img, int x, int y, Rgb background);
-

@@ -8,6 +8,7 @@ namespace {
 // Each letter keeps the V of its flap from corner to corner and a row of
 // face between it and the next, so the letters stay apart at 1x; the trunk
 // meets each lower letter at its middle.
+// clang-format off
 const Grid kTree = {
     "KKKKKKKK....",
     "KLwwwwLK....",
@@ -27,7 +28,9 @@ const Grid kTree = {
     "....KppLLppK",
     "....KKKKKKKK",
 };
+// clang-format on
 
+// clang-format off
 const Grid kSmallTree = {
     "KKKKKKK..",
     "KLwwwLK..",
@@ -42,12 +45,14 @@ const Grid kSmallTree = {
     "..KppLppK",
     "..KKKKKKK",
 };
+// clang-format on
 
 // Two letters stacked, the lower one smaller and hung off the upper by a
 // short stem, for a cell whose other object leaves only a narrow column.
 // The lower one is as tall as the upper, its flap closing in a point over a
 // row of body, so that at real size it still reads as a letter and not as a
 // grey bar.
+// clang-format off
 const Grid kNarrowTree = {
     "KKKKKKK",
     "KLwwwLK",
@@ -61,14 +66,14 @@ const Grid kNarrowTree = {
     "..KpppK",
     "..KKKKK",
 };
+// clang-format on
 
 // The letters' edges in the darkest grey, so white letters stand off the
 // grey face, and the branches that join them in blue, the colour of the
 // thread they show.
 const Legend& treeLegend() {
   static const Legend legend = {
-      {'K', pal::metal.line}, {'L', pal::paper.line}, {'w', pal::white},
-      {'p', pal::white}, {'B', pal::blue.base},
+      {'K', pal::metal.line}, {'L', pal::paper.line}, {'w', pal::white}, {'p', pal::white}, {'B', pal::blue.base},
   };
   return legend;
 }

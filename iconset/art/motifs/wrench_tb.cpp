@@ -10,6 +10,7 @@ namespace {
 // straight handle with a white lit edge down to a rounded end.  The head
 // and the long handle make the silhouette, which is all a greyed button
 // keeps of it: a short handle and thin jaws read there as a pointing hand.
+// clang-format off
 const Grid kSmallWrench = {
     ".......KKK...",
     "......KhhK...",
@@ -25,9 +26,11 @@ const Grid kSmallWrench = {
     "KbK..........",
     "KKK..........",
 };
+// clang-format on
 
 // The jaws two columns apart and three rows deep, wider than the handle by
 // half, so that the open end is the first thing seen.
+// clang-format off
 const Grid kUprightWrench = {
     ".KK..KK.",
     "KhK..KsK",
@@ -46,6 +49,7 @@ const Grid kUprightWrench = {
     ".KbbssK.",
     "..KKKK..",
 };
+// clang-format on
 
 }  // namespace
 

@@ -34,6 +34,7 @@ namespace {
 // inside its silhouette.
 pal::Ramp whiteLit(const pal::Ramp& ramp) { return pal::Ramp{pal::white, ramp.base, ramp.shade, ramp.line}; }
 
+// clang-format off
 const Grid kPrinter = {
     "....KKKKKKK.....",
     "....KwwwwwK.....",
@@ -51,7 +52,9 @@ const Grid kPrinter = {
     "...KwkkkkwwwK...",
     "...KKKKKKKKKK...",
 };
+// clang-format on
 
+// clang-format off
 const Grid kMagnifier = {
     "..KKKK....",
     ".KwwwwK...",
@@ -64,11 +67,13 @@ const Grid kMagnifier = {
     ".......DDD",
     "........DD",
 };
+// clang-format on
 
 // Eight teeth round a ring with a wide see-through hub ('o'): the big one of
 // the pair of gears, its lit teeth and the lit arc of its ring in white.  The
 // hub is three pixels across, so that a greyed button, which etches the gear
 // in one grey, still shows the hole of a gear and not a notched blob.
+// clang-format off
 const Grid kGear = {
     "....KKK....",
     ".KK.KhK.KK.",
@@ -82,9 +87,11 @@ const Grid kGear = {
     ".KK.KsK.KK.",
     "....KKK....",
 };
+// clang-format on
 
 // Four broad teeth round a see-through hub: the small gear, its side and top
 // teeth two pixels deep so that they show beside the wrench's head.
+// clang-format off
 const Grid kSmallGear = {
     "..KKK..",
     "..KhK..",
@@ -93,10 +100,12 @@ const Grid kSmallGear = {
     "KKbssKK",
     "..KKK..",
 };
+// clang-format on
 
 // The clock: a dark outline with a grey ring inside it round the white face,
 // so that the face keeps its round edge on a white ground; the hands point
 // to twelve and nine, away from the pause bars beside its lower right.
+// clang-format off
 const Grid kClock = {
     "...KKKKK...",
     ".KKtttttKK.",
@@ -110,8 +119,10 @@ const Grid kClock = {
     ".KKtttttKK.",
     "...KKKKK...",
 };
+// clang-format on
 
 // Two bars, each a light-blue column inside its outline, lit at the top.
+// clang-format off
 const Grid kPauseBars = {
     "KKK.KKK",
     "KhK.KhK",
@@ -122,12 +133,14 @@ const Grid kPauseBars = {
     "KsK.KsK",
     "KKK.KKK",
 };
+// clang-format on
 
 // Send and receive: one wide tray, its outgoing half green and its incoming
 // half light blue, a light-blue arrow rising out of the green half and one
 // coming down into the blue half.  The arrows stand a row apart in height
 // so that each one's head sits beside the other's shaft, with background
 // between them.
+// clang-format off
 const Grid kSendReceive = {
     "....................",
     "....................",
@@ -149,12 +162,14 @@ const Grid kSendReceive = {
     ".KKKKKKKKBBBBBBBBBB.",
     "....................",
 };
+// clang-format on
 
 // A sturdy key in the metal ramp: a round bow with a see-through hole
 // ('o'), a shank two pixels wide (a lit and a shaded column, so that on a
 // dark toolbar it shows as a bar and not as a thin light line) and a bit of
 // two teeth.  Standing on end, as tall as the upright wrench, it keeps
 // clear of the tree beside it.
+// clang-format off
 const Grid kKey = {
     "..KKKK..",
     ".KhhhbK.",
@@ -174,10 +189,12 @@ const Grid kKey = {
     "..KhsbsK",
     "..KKKKKK",
 };
+// clang-format on
 
 // The word New on a white tag: one-pixel letters in mid tones stand off
 // white paper, and the tag with its grey outline stands off a light and a
 // dark-blue toolbar alike, so the letters keep their colours on any ground.
+// clang-format off
 const Grid kNewTag = {
     ".KKKKKKKKKKKKKKKK.",
     "KwwwwwwwwwwwwwwwwK",
@@ -190,6 +207,7 @@ const Grid kNewTag = {
     "KssssssssssssssssK",
     ".KKKKKKKKKKKKKKKK.",
 };
+// clang-format on
 
 void paintComputerWindow(Image& img, int x, int y) {
   shadedBox(img, x, y, 16, 12, whiteLit(pal::metal));
@@ -208,6 +226,7 @@ void paintComputerWindow(Image& img, int x, int y) {
 // frame; the arrow is bold enough to stay an arrow at 1x and stops one
 // pixel short of the client corner so that it points into it rather than
 // merging with the frame.
+// clang-format off
 const Grid kWindowCornerArrow = {
     "KKKKKKKKKKKKKKKKKK",
     "KNNNNNNNNNNNNNNNNK",
@@ -227,6 +246,7 @@ const Grid kWindowCornerArrow = {
     "KppppppppppppppppK",
     "KKKKKKKKKKKKKKKKKK",
 };
+// clang-format on
 
 void paintKeypad(Image& img, int x, int y) {
   shadedBox(img, x, y, 13, 17, whiteLit(pal::yellow));
@@ -303,8 +323,13 @@ Image smallPair() {
 // 0: send and receive: one tray of two halves under two arrows
 void paintSendReceiveCell(Image& strip, const StripSpec& spec, int x) {
   paintGrid(strip, x, 0, kSendReceive,
-            Legend{{'K', pal::green.line}, {'h', pal::white}, {'b', pal::green.base}, {'s', pal::green.shade},
-                   {'B', pal::blueLight.line}, {'H', pal::white}, {'M', pal::blueLight.base},
+            Legend{{'K', pal::green.line},
+                   {'h', pal::white},
+                   {'b', pal::green.base},
+                   {'s', pal::green.shade},
+                   {'B', pal::blueLight.line},
+                   {'H', pal::white},
+                   {'M', pal::blueLight.base},
                    {'S', pal::blueLight.shade}},
             "send and receive");
   // The rim on the lit side, as in 1 and 2: all round, the arrows' rims
@@ -425,17 +450,31 @@ void paintFoldersTrayCell(Image& strip, const StripSpec& spec, int x) {
 // 18: window, arrow to its top left corner
 void paintWindowCornerCell(Image& strip, const StripSpec&, int x) {
   paintGrid(strip, x + 1, 1, kWindowCornerArrow,
-            Legend{{'K', pal::navy.line}, {'N', pal::navy.hi}, {'n', pal::navy.base}, {'y', pal::yellow.base},
-                   {'m', pal::metal.hi}, {'d', pal::metal.shade}, {'w', pal::white}, {'p', pal::paper.shade},
-                   {'B', pal::blue.line}, {'h', pal::blue.hi}, {'b', pal::blue.base}, {'s', pal::blue.shade}},
+            Legend{{'K', pal::navy.line},
+                   {'N', pal::navy.hi},
+                   {'n', pal::navy.base},
+                   {'y', pal::yellow.base},
+                   {'m', pal::metal.hi},
+                   {'d', pal::metal.shade},
+                   {'w', pal::white},
+                   {'p', pal::paper.shade},
+                   {'B', pal::blue.line},
+                   {'h', pal::blue.hi},
+                   {'b', pal::blue.base},
+                   {'s', pal::blue.shade}},
             "window with corner arrow");
 }
 
 // 19: printer with a sheet coming out
 void paintPrinterCell(Image& strip, const StripSpec&, int x) {
   paintGrid(strip, x + 2, 2, kPrinter,
-            Legend{{'K', pal::metal.line}, {'h', pal::white}, {'b', pal::metal.base}, {'s', pal::metal.shade},
-                   {'w', pal::white}, {'k', pal::metal.shade}, {'g', pal::green.base}},
+            Legend{{'K', pal::metal.line},
+                   {'h', pal::white},
+                   {'b', pal::metal.base},
+                   {'s', pal::metal.shade},
+                   {'w', pal::white},
+                   {'k', pal::metal.shade},
+                   {'g', pal::green.base}},
             "printer");
 }
 
@@ -448,7 +487,10 @@ void paintPreviewCell(Image& strip, const StripSpec&, int x) {
   paintPageLinesTb(strip, x + 2, 1, 11, 15, pal::metal.shade);
   Image glass = makeImage(10, 10, pal::toolbarFace);
   paintGrid(glass, 0, 0, kMagnifier,
-            Legend{{'K', pal::metal.line}, {'w', pal::white}, {'c', pal::cyan.hi}, {'C', pal::cyan.base},
+            Legend{{'K', pal::metal.line},
+                   {'w', pal::white},
+                   {'c', pal::cyan.hi},
+                   {'C', pal::cyan.base},
                    {'D', pal::metal.shade}},
             "magnifier");
   pasteApart(strip, x + 8, 8, glass);
@@ -578,8 +620,12 @@ void paintTreeKeyCell(Image& strip, const StripSpec&, int x) {
 // 36: the word New on its tag, the sparkle on the tag's corner
 void paintNewTagCell(Image& strip, const StripSpec&, int x) {
   paintGrid(strip, x + 1, 8, kNewTag,
-            Legend{{'K', pal::paper.line}, {'w', pal::white}, {'s', pal::paper.shade}, {'N', pal::red.base},
-                   {'e', pal::green.shade}, {'O', pal::orange.shade}},
+            Legend{{'K', pal::paper.line},
+                   {'w', pal::white},
+                   {'s', pal::paper.shade},
+                   {'N', pal::red.base},
+                   {'e', pal::green.shade},
+                   {'O', pal::orange.shade}},
             "New");
   paintSparkleTb(strip, x + 12, 1);
 }
@@ -604,7 +650,7 @@ const CellPainter kCells[] = {
 void drawStrip101(Image& strip) {
   const StripSpec& spec = *findStrip(101);
   const int count = int(sizeof kCells / sizeof kCells[0]);
-  if (count != spec.cells) artProblem("strip101: " + std::to_string(count) + " cell painters for " +
-                                      std::to_string(spec.cells) + " cells");
+  if (count != spec.cells)
+    artProblem("strip101: " + std::to_string(count) + " cell painters for " + std::to_string(spec.cells) + " cells");
   for (int cell = 0; cell < count && cell < spec.cells; ++cell) kCells[cell](strip, spec, cellLeft(spec, cell));
 }

@@ -17,6 +17,7 @@ namespace {
 
 // The blue pen of the page-with-pen pictures, longer, writing on the card,
 // its lit side white so that a greyed button shows a pen and not a stroke.
+// clang-format off
 const Grid kPen = {
     "........BB.",
     ".......BcbB",
@@ -29,6 +30,7 @@ const Grid kPen = {
     "BmB........",
     "kB.........",
 };
+// clang-format on
 const Legend kPenInks = {
     {'B', pal::blue.line}, {'c', pal::white}, {'b', pal::blue.base}, {'m', pal::metal.hi}, {'k', pal::black},
 };

@@ -22,11 +22,15 @@
 namespace {
 
 const Legend kPageInks = {
-    {'L', pal::paper.line}, {'w', pal::white}, {'s', pal::paper.shade}, {'i', pal::metal.shade},
+    {'L', pal::paper.line},
+    {'w', pal::white},
+    {'s', pal::paper.shade},
+    {'i', pal::metal.shade},
 };
 
 // The hourglass of a letter waiting to be sent later: wooden ends, sand
 // in both bulbs and running through the neck.
+// clang-format off
 const Grid kHourglass = {
     "NNNNNNN",
     ".LwwwL.",
@@ -39,11 +43,16 @@ const Grid kHourglass = {
     ".LyyyL.",
     "NNNNNNN",
 };
+// clang-format on
 const Legend kHourglassInks = {
-    {'N', pal::brown.line}, {'L', pal::metal.line}, {'w', pal::white}, {'y', pal::yellow.base},
+    {'N', pal::brown.line},
+    {'L', pal::metal.line},
+    {'w', pal::white},
+    {'y', pal::yellow.base},
 };
 
 // A grid of cells with a red pen drawing on it.
+// clang-format off
 const Grid kGridPen = {
     "....................",
     "...............BB...",
@@ -65,17 +74,19 @@ const Grid kGridPen = {
     "....................",
     "....................",
 };
+// clang-format on
 // The table's rules in the dark step of the paper they are drawn on, not in
 // black, as every object is outlined in its own material.
 const Legend kGridPenInks = {
-    {'L', pal::paper.line},        {'w', pal::white},     {'B', pal::red.line}, {'c', pal::red.hi},
-    {'b', pal::red.base},   {'m', pal::metal.hi},  {'k', pal::black},
+    {'L', pal::paper.line}, {'w', pal::white},    {'B', pal::red.line}, {'c', pal::red.hi},
+    {'b', pal::red.base},   {'m', pal::metal.hi}, {'k', pal::black},
 };
 
 // A page holding two text boxes, a form: each box a white field in a blue
 // frame standing out past the page's right edge, so they read as boxes laid
 // on the page rather than its ruled text; each holds a line of text, and the
 // first has the tall text caret standing in it.
+// clang-format off
 const Grid kTextBoxes = {
     "....................",
     ".LLLLLLLLLLLL.......",
@@ -97,9 +108,10 @@ const Grid kTextBoxes = {
     ".LLLLLLLLLLLLLLL....",
     "....................",
 };
+// clang-format on
 const Legend kTextBoxInks = {
-    {'L', pal::paper.line}, {'w', pal::white}, {'s', pal::paper.shade}, {'i', pal::metal.shade},
-    {'k', pal::ink},        {'U', pal::blue.base},
+    {'L', pal::paper.line},  {'w', pal::white}, {'s', pal::paper.shade},
+    {'i', pal::metal.shade}, {'k', pal::ink},   {'U', pal::blue.base},
 };
 
 // The arrows of the page sent on: two bold chevrons side by side, a
@@ -108,6 +120,7 @@ const Legend kTextBoxInks = {
 // shape.  Each keeps a pure white lit edge along its upper arm.  The
 // point of the first closes the notch of the second round a gap ('o') that
 // stays see-through.
+// clang-format off
 const Grid kSendOnArrows = {
     "KK...KK..",
     "KhK..KhK.",
@@ -118,8 +131,10 @@ const Grid kSendOnArrows = {
     "KsK..KsK.",
     "KK...KK..",
 };
+// clang-format on
 
 // Undo: an arc over the top ending in a head that points down on the left.
+// clang-format off
 const Grid kUndo = {
     "..................",
     "..................",
@@ -141,8 +156,10 @@ const Grid kUndo = {
     "..................",
     "..................",
 };
+// clang-format on
 // Redo: the undo arrow turned round, drawn on its own rather than mirrored
 // so that its highlights stay on the top and left like every other picture.
+// clang-format off
 const Grid kRedo = {
     "..................",
     "..................",
@@ -164,6 +181,7 @@ const Grid kRedo = {
     "..................",
     "..................",
 };
+// clang-format on
 Legend arrowInks(const pal::Ramp& r) { return {{'B', r.line}, {'c', pal::white}, {'b', r.base}}; }
 // Dark red: a body one step down the red ramp, so redo reads apart from the
 // red X, with the ramp's own highlight so the arc keeps its shape at 1x.
@@ -189,6 +207,7 @@ void alignedLines(Image& img, int cellX, Align how) {
 // not as a grid of squares.  The rim of the toolbars is drawn in the grid:
 // on the bullets' lit side and as a line over each dotted row, since a rim
 // between the dots would fill the gaps that make them dots.
+// clang-format off
 const Grid kDottedList = {
     "....................",
     "....rr..............",
@@ -210,6 +229,7 @@ const Grid kDottedList = {
     "...rkk..............",
     "....................",
 };
+// clang-format on
 const Legend kDottedListInks = {{'k', pal::ink}, {'w', pal::white}, {'r', pal::white}};
 
 // Pink dotted lines, each led by a blue mark: the mark a lit square box
@@ -231,6 +251,7 @@ void markedDottedLines(Image& img, int cellX) {
 // of the formatting bar's B, I and U: dark strokes ringed all round by the
 // pale rim, their counters ('o') filled with it, so that on a dark toolbar
 // the word shows as dark letters on a pale ground.
+// clang-format off
 const Grid kSpelling = {
     "....................",
     "....................",
@@ -252,6 +273,7 @@ const Grid kSpelling = {
     ".........RRRR.......",
     "....................",
 };
+// clang-format on
 const Legend kSpellingInks = {
     {'k', pal::ink}, {'o', pal::white}, {'R', pal::red.line}, {'c', pal::red.hi}, {'b', pal::red.base},
 };
@@ -260,6 +282,7 @@ const Legend kSpellingInks = {
 // is the light blue of the arrows, not navy, so that it keeps its shape on a
 // dark toolbar; the grey shutter with its slot and the white label each
 // keep an outline or an edge of their own against it.
+// clang-format off
 const Grid kPageDisk = {
     "....................",
     ".LLLLLLLLL..........",
@@ -281,15 +304,17 @@ const Grid kPageDisk = {
     ".........NNNNNNNNNN.",
     "....................",
 };
+// clang-format on
 const Legend kPageDiskInks = {
-    {'L', pal::paper.line},     {'w', pal::white},        {'s', pal::paper.shade},    {'i', pal::metal.shade},
-    {'N', pal::blueLight.line}, {'h', pal::white}, {'b', pal::blueLight.base}, {'d', pal::blueLight.shade},
+    {'L', pal::paper.line},     {'w', pal::white},      {'s', pal::paper.shade},    {'i', pal::metal.shade},
+    {'N', pal::blueLight.line}, {'h', pal::white},      {'b', pal::blueLight.base}, {'d', pal::blueLight.shade},
     {'m', pal::white},          {'k', pal::metal.line},
 };
 
 // The letters in the orange's shade, a mid tone that stands as far from the
 // grey face as from a dark-blue toolbar or a white one, so they read on all
 // of them without a rim (a rim runs one-pixel letters together).
+// clang-format off
 const Grid kHtml = {
     "....................",
     "....................",
@@ -311,7 +336,9 @@ const Grid kHtml = {
     "....................",
     "....................",
 };
+// clang-format on
 
+// clang-format off
 const Grid kFace = {
     "..LLLL..",
     ".LHHHHL.",
@@ -322,9 +349,10 @@ const Grid kFace = {
     ".LsssdL.",
     "..LLLL..",
 };
+// clang-format on
 Legend faceInks(const pal::Ramp& hair) {
-  return {{'L', pal::skin.line}, {'H', hair.base}, {'h', pal::skin.hi}, {'s', pal::skin.base},
-          {'d', pal::skin.shade}, {'k', pal::ink}, {'m', pal::red.shade}, {'w', pal::white}};
+  return {{'L', pal::skin.line},  {'H', hair.base}, {'h', pal::skin.hi},   {'s', pal::skin.base},
+          {'d', pal::skin.shade}, {'k', pal::ink},  {'m', pal::red.shade}, {'w', pal::white}};
 }
 
 }  // namespace
@@ -381,8 +409,7 @@ void drawStrip103(Image& strip) {
   // So do the blue arrows, whose dark outline melts into a dark toolbar.
   const Rgb blueLine[] = {pal::blue.line};
   for (int cell : {6, 21, 22})
-    lightRim(strip, at(cell) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, blueLine, 1,
-             pal::white);
+    lightRim(strip, at(cell) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, blueLine, 1, pal::white);
   // Beside the page only over the arrows' tops: a rim in the gap between
   // arrows and page would close it, and one in the notch of a chevron would
   // fill it back into a triangle.

@@ -15,6 +15,7 @@ const Legend kText = {{'i', pal::ink}};
 
 // Lines of differing length read as a list of paragraph styles; the first,
 // doubled, is the heading.
+// clang-format off
 const Grid kStyleList = {
     "................",
     "................",
@@ -32,6 +33,7 @@ const Grid kStyleList = {
     "................",
     "................",
 };
+// clang-format on
 
 // The letters B, I and U: heavy dark glyphs whose counters ('o') are filled
 // with the white ring drawn round them, so the counters keep the letter's
@@ -40,6 +42,7 @@ const Grid kStyleList = {
 // black but reads as a greyed button beside the black lines on grey.
 const Legend kStyleLetter = {{'k', pal::ink}, {'o', pal::white}};
 
+// clang-format off
 const Grid kBold = {
     "................",
     "................",
@@ -57,9 +60,11 @@ const Grid kBold = {
     "................",
     "................",
 };
+// clang-format on
 
 // The slant steps one column every three rows, evenly, with wide serifs
 // centred on the stem's ends, so it reads as a letter and not as a slash.
+// clang-format off
 const Grid kItalic = {
     "................",
     "................",
@@ -77,7 +82,9 @@ const Grid kItalic = {
     "................",
     "................",
 };
+// clang-format on
 
+// clang-format off
 const Grid kUnderline = {
     "................",
     "................",
@@ -95,6 +102,7 @@ const Grid kUnderline = {
     "................",
     "................",
 };
+// clang-format on
 
 // A painter's palette of white enamel in a brown rim, the paints set on
 // it in dabs, a thumb hole through it ('o', see-through) and a notch cut
@@ -102,6 +110,7 @@ const Grid kUnderline = {
 // the palette still shows its dabs, its hole and its notch.  Its lower
 // right edge rises clear of the drop-down triangle, so that the triangle's
 // rim parts the two and greyed they do not run together into a brush.
+// clang-format off
 const Grid kPalette = {
     "................",
     "....LLLLLLL.....",
@@ -119,8 +128,9 @@ const Grid kPalette = {
     "................",
     "................",
 };
+// clang-format on
 const Legend kPaletteInks = {
-    {'L', pal::brown.line}, {'w', pal::white},      {'s', pal::paper.shade}, {'R', pal::red.base},
+    {'L', pal::brown.line},  {'w', pal::white},      {'s', pal::paper.shade}, {'R', pal::red.base},
     {'Y', pal::yellow.base}, {'G', pal::green.base}, {'u', pal::blue.base},   {'o', pal::hole},
 };
 
@@ -128,6 +138,7 @@ const Legend kPaletteInks = {
 // of the bar's B, I and U: a greyed button etches them in its shadow only,
 // and on a beige or light face, where its white highlight hardly shows,
 // one-pixel digits and ringed bullets faded to a trace.
+// clang-format off
 const Grid kNumbered = {
     "................",
     "................",
@@ -145,6 +156,7 @@ const Grid kNumbered = {
     "................",
     "................",
 };
+// clang-format on
 // The digits in the orange's shade, a mid tone that shows on a light and a
 // dark toolbar without a rim, which would run the digits together.
 const Legend kNumberedInks = {{'n', pal::orange.shade}, {'i', pal::ink}};
@@ -152,6 +164,7 @@ const Legend kNumberedInks = {{'n', pal::orange.shade}, {'i', pal::ink}};
 // Square bullets in the blue's mid tone, lit white at the top left, with
 // no dark outline: the mid tone holds on a light toolbar and the white and
 // the rim on a dark one.
+// clang-format off
 const Grid kBulleted = {
     "................",
     "................",
@@ -169,10 +182,12 @@ const Grid kBulleted = {
     "..bbb...........",
     "................",
 };
+// clang-format on
 const Legend kBulletInks = {{'c', pal::white}, {'b', pal::blue.base}, {'i', pal::ink}};
 
 // Indent buttons: the same text, the arrow says which way the middle lines
 // move.
+// clang-format off
 const Grid kIndentLines = {
     "................",
     "................",
@@ -199,6 +214,7 @@ const Grid kArrowRight = {
     "...BB..",
     "...B...",
 };
+// clang-format on
 // Outlined in the blue's mid tone round a pale core, as the bullets are: no
 // dark step that would melt into a dark toolbar.  The core's lit part is
 // pure white, so that greyed the arrow stays open and apart from the lines.
@@ -207,6 +223,7 @@ const Legend kArrowInks = {{'B', pal::blue.base}, {'c', pal::white}, {'b', pal::
 // The ridge of the hills ('r') and the sun's core ('c') in white, the light
 // of the picture and what a greyed button keeps: greyed, the frame still
 // holds the line of the hills and the sun.
+// clang-format off
 const Grid kLandscape = {
     "................",
     ".kkkkkkkkkkkkkk.",
@@ -224,12 +241,19 @@ const Grid kLandscape = {
     "................",
     "................",
 };
+// clang-format on
 Legend landscapeInks(Rgb sky, Rgb sun, Rgb core) {
-  return {{'k', pal::metal.line}, {'S', sky},           {'o', sun},
-          {'c', core},            {'r', pal::white},    {'g', pal::green.hi},
-          {'G', pal::green.base}, {'d', pal::green.shade}};
+  return {{'k', pal::metal.line},
+          {'S', sky},
+          {'o', sun},
+          {'c', core},
+          {'r', pal::white},
+          {'g', pal::green.hi},
+          {'G', pal::green.base},
+          {'d', pal::green.shade}};
 }
 
+// clang-format off
 const Grid kTable = {
     "................",
     ".LLLLLLLLLLLLL..",
@@ -247,10 +271,12 @@ const Grid kTable = {
     ".LLLLLLLLLLLLL..",
     "................",
 };
+// clang-format on
 // The rules in the paper's dark step, not black, as in the editor bar's table.
 const Legend kTableInks = {{'L', pal::paper.line}, {'h', pal::blue.base}, {'w', pal::white}};
 
 // The ring's eye ('o') is a see-through hole.
+// clang-format off
 const Grid kAnchor = {
     "................",
     "......NNN.......",
@@ -268,6 +294,7 @@ const Grid kAnchor = {
     "......NNN.......",
     "................",
 };
+// clang-format on
 // In the blue's mid tone with a pale core, a step lighter than the text
 // lines, so that with its rim it stands off a dark-blue toolbar too.
 const Legend kAnchorInks = {{'N', pal::blue.base}, {'b', pal::blue.hi}, {'o', pal::hole}};
@@ -279,6 +306,7 @@ const Legend kAnchorInks = {{'N', pal::blue.base}, {'b', pal::blue.hi}, {'o', pa
 // edge, so that greyed the head's curve, the claw and the handle stay
 // three parts; the face ends a row above the drop-down's rim.  That rim
 // closes the gap under the head ('o'), which stays see-through.
+// clang-format off
 const Grid kHammer = {
     "................",
     "......LLLL......",
@@ -296,6 +324,7 @@ const Grid kHammer = {
     "..NN............",
     "................",
 };
+// clang-format on
 const Legend kHammerInks = {
     {'L', pal::metal.line}, {'w', pal::white},      {'b', pal::metal.base},  {'m', pal::metal.shade},
     {'N', pal::brown.line}, {'r', pal::brown.base}, {'d', pal::brown.shade}, {'o', pal::hole},
@@ -325,11 +354,13 @@ void drawStrip104(Image& strip) {
   paintGridMirrored(strip, at(9) + 1, 5, kArrowRight, kArrowInks, "strip104 outdent arrow");
   paintGrid(strip, at(10), 0, kIndentLines, kText, "strip104 indent lines");
   paintGrid(strip, at(10) + 1, 5, kArrowRight, kArrowInks, "strip104 indent arrow");
-  paintGrid(strip, at(11), 0, kLandscape, landscapeInks(pal::yellow.base, pal::orange.shade, pal::white), "strip104 yellow sky");
+  paintGrid(strip, at(11), 0, kLandscape, landscapeInks(pal::yellow.base, pal::orange.shade, pal::white),
+            "strip104 yellow sky");
   // The two skies from opposite ends of the palette, a full yellow and a
   // deep blue, so the pair differs at a glance; under the blue sky a white
   // cloud instead of the sun.
-  paintGrid(strip, at(12), 0, kLandscape, landscapeInks(pal::blue.base, pal::blue.base, pal::blue.base), "strip104 blue sky");
+  paintGrid(strip, at(12), 0, kLandscape, landscapeInks(pal::blue.base, pal::blue.base, pal::blue.base),
+            "strip104 blue sky");
   // The cloud has two puffs over a round belly and stands clear of the hill
   // tops, so that greyed, where the sky is etched dark, it still reads as
   // a cloud and not as a wave breaking over the hills.

@@ -10,6 +10,7 @@ namespace {
 // the mouth in the skin's outline.  The hair is a cap over the top and the
 // back, so that most of the head is face and both faces read at 1x.  The hair has no shade step, so that two
 // heads stay within the cell's colour budget.
+// clang-format off
 const Grid kSmallHead = {
     "..LLLLL..",
     ".LhhhhHL.",
@@ -21,10 +22,11 @@ const Grid kSmallHead = {
     "..opppo..",
     "...ooo...",
 };
+// clang-format on
 
 Legend headLegend(const pal::Ramp& hair) {
   return {
-      {'L', hair.line}, {'h', hair.hi}, {'H', hair.base}, {'o', pal::skin.line},
+      {'L', hair.line},    {'h', hair.hi},        {'H', hair.base}, {'o', pal::skin.line},
       {'l', pal::skin.hi}, {'p', pal::skin.base}, {'e', pal::ink},
   };
 }

@@ -13,6 +13,7 @@ namespace {
 // dark list, framed inside its dark outline by a pale top and left and a
 // deeper blue foot and right, so it reads as a raised pane with room for a
 // word.
+// clang-format off
 const Grid kPanel = {
     "................",
     ".rrrrrrrrrrrrrr.",
@@ -31,8 +32,9 @@ const Grid kPanel = {
     ".LLLLLLLLLLLLLL.",
     "................",
 };
+// clang-format on
 const Legend kPanelInks = {
-    {'L', pal::blue.line}, {'r', pal::metal.hi}, {'k', pal::black},
+    {'L', pal::blue.line},    {'r', pal::metal.hi},       {'k', pal::black},
     {'h', pal::blueLight.hi}, {'b', pal::blueLight.base}, {'s', pal::blueLight.shade},
 };
 void paintPanel(Image& img, int x, int y) { paintGrid(img, x, y, kPanel, kPanelInks, "strip106 panel"); }
@@ -42,6 +44,7 @@ void paintPanel(Image& img, int x, int y) { paintGrid(img, x, y, kPanel, kPanelI
 // which tucks under the t's cross so the word fits the panel with a pixel
 // of blue on either side.  It is set in the panel's dark outline colour,
 // which stands off the light blue.
+// clang-format off
 const Grid kAct = {
     ".w......w.",
     "w.w....www",
@@ -50,6 +53,7 @@ const Grid kAct = {
     "w.w.w...w.",
     "w.w..ww.ww",
 };
+// clang-format on
 
 }  // namespace
 

@@ -29,8 +29,7 @@ void markPockets(Image& strip, int left, int size) {
   }
   for (int j = 0; j < size; ++j)
     for (int i = 0; i < size; ++i)
-      if (!open[size_t(j * size + i)] && strip.at(left + i, j) == pal::nightKey)
-        strip.set(left + i, j, pal::hole);
+      if (!open[size_t(j * size + i)] && strip.at(left + i, j) == pal::nightKey) strip.set(left + i, j, pal::hole);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ void paintPencil(Image& img, int x, int y, int n) {
 // The globe of the newsgroups: a blue sea lit from the top left with green
 // land masses, and white dots along the equator and a meridian for its
 // grid, so that it reads as a globe and not as a plain ball or a window.
+// clang-format off
 const Grid kGlobe = {
     "..KKKKK..",
     ".KhhbGGK.",
@@ -65,12 +66,14 @@ const Grid kGlobe = {
     ".KsbwgsK.",
     "..KKKKK..",
 };
+// clang-format on
 const Legend kGlobeInks = {
-    {'K', pal::blue.line}, {'w', pal::white},      {'h', pal::blue.hi},     {'b', pal::blue.base},
+    {'K', pal::blue.line},  {'w', pal::white},      {'h', pal::blue.hi},     {'b', pal::blue.base},
     {'s', pal::blue.shade}, {'g', pal::green.base}, {'G', pal::green.shade},
 };
 
 // A round clock face at ten past twelve, with ticks at the quarters.
+// clang-format off
 const Grid kClock = {
     "..KKKKK..",
     ".KwwkwwK.",
@@ -82,8 +85,12 @@ const Grid kClock = {
     ".KsskssK.",
     "..KKKKK..",
 };
+// clang-format on
 const Legend kClockInks = {
-    {'K', pal::navy.line}, {'w', pal::white}, {'s', pal::paper.shade}, {'k', pal::ink},
+    {'K', pal::navy.line},
+    {'w', pal::white},
+    {'s', pal::paper.shade},
+    {'k', pal::ink},
 };
 
 // The tray pairs: the plain tray, and the same tray holding a sheet.

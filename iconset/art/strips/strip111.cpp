@@ -42,6 +42,7 @@ void paintShaded(Image& img, int x, int y, const Grid& shape, const pal::Ramp& r
     }
 }
 
+// clang-format off
 const Grid kFlag = {
     "................",
     "...k............",
@@ -59,12 +60,14 @@ const Grid kFlag = {
     "..ppp...........",
     "................",
 };
+// clang-format on
 const Legend kFlagInks = {
     {'k', pal::gold.base}, {'p', pal::metal.line}, {'F', pal::red.line},
     {'h', pal::red.hi},    {'r', pal::red.base},   {'s', pal::red.shade},
 };
 
 // A glossy ball, lit from the top left with a white glint.
+// clang-format off
 const Grid kBall = {
     "...KKKKK...",
     ".KKhhhbbKK.",
@@ -78,10 +81,12 @@ const Grid kBall = {
     ".KKsssssKK.",
     "...KKKKK...",
 };
+// clang-format on
 
 // Concentric rings, the same round outline as the ball: a blue ring, a
 // white one and a solid blue middle.  At real size one more ring and a dot
 // in the middle ran together into a speckled disc.
+// clang-format off
 const Grid kRings = {
     "...KKKKK...",
     ".KKbbbbbKK.",
@@ -95,12 +100,14 @@ const Grid kRings = {
     ".KKbbbbbKK.",
     "...KKKKK...",
 };
+// clang-format on
 
 // A capital H: each stroke a light core in the blue's dark outline, three
 // pixels across, with counters three pixels wide between the stems, so the
 // letter stays open at real size; stems and bar of four pixels left
 // counters too narrow to see and the H read as a blue blob.  The outline
 // draws the letter on a light list, the light core on a dark one.
+// clang-format off
 const Grid kLetterH = {
     "KKK...KKK",
     "KhK...KhK",
@@ -112,7 +119,9 @@ const Grid kLetterH = {
     "KhK...KhK",
     "KKK...KKK",
 };
+// clang-format on
 
+// clang-format off
 const Grid kLeftArrow = {
     "...##........",
     "..###........",
@@ -123,7 +132,9 @@ const Grid kLeftArrow = {
     "..###........",
     "...##........",
 };
+// clang-format on
 
+// clang-format off
 const Grid kRightTriangle = {
     "#.....",
     "##....",
@@ -137,11 +148,13 @@ const Grid kRightTriangle = {
     "##....",
     "#.....",
 };
+// clang-format on
 
 // The expand and collapse boxes of a tree: a small square with a plus or a
 // minus; 'P' is the upright of the plus, absent from the minus.  The
 // highlighted box keeps the same mid-grey frame and is filled in the blue
 // of a selection, so its frame shows on a light and on a dark list alike.
+// clang-format off
 const Grid kSignBox = {
     "KKKKKKKKK",
     "KwwwwwwwK",
@@ -153,6 +166,7 @@ const Grid kSignBox = {
     "KwssssssK",
     "KKKKKKKKK",
 };
+// clang-format on
 
 void paintSignBox(Image& img, int x, int y, bool plus, bool highlighted) {
   const Rgb sign = highlighted ? pal::white : pal::ink;
@@ -195,6 +209,7 @@ void paintCrossedCard(Image& img, int x, int y) {
 // narrow plinth under a lying card as a screen on its stand, and a black
 // block under the full-size card vanished on black into a copy of the
 // plain card.)
+// clang-format off
 const Grid kCardOnBase = {
     "................",
     "..KKKKKKKKKKKK..",
@@ -212,9 +227,10 @@ const Grid kCardOnBase = {
     ".LLLLLLLLLLLLLL.",
     "................",
 };
+// clang-format on
 const Legend kCardOnBaseInks = {
-    {'K', pal::paper.line}, {'w', pal::white},       {'s', pal::paper.shade}, {'R', pal::red.shade},
-    {'r', pal::red.base},   {'i', pal::metal.shade}, {'B', pal::blue.base},   {'k', pal::black},
+    {'K', pal::paper.line},  {'w', pal::white},       {'s', pal::paper.shade}, {'R', pal::red.shade},
+    {'r', pal::red.base},    {'i', pal::metal.shade}, {'B', pal::blue.base},   {'k', pal::black},
     {'h', pal::metal.shade}, {'L', pal::metal.hi},
 };
 
@@ -225,6 +241,7 @@ const Legend kCardOnBaseInks = {
 // and not as a squiggle.  The wire is a light core in the metal's dark
 // outline, lit on the outer loop's top and left, so that on a dark list
 // the core alone still draws the clip.
+// clang-format off
 const Grid kListClip = {
     "..KKKKKKKKKKKKKKKKKKKK......",
     ".KhhhhhhhhhhhhhhhhhhhhK.....",
@@ -240,6 +257,7 @@ const Grid kListClip = {
     ".KbbbbbbbbbbbbbbbbbbbbbbbbK.",
     "..KKKKKKKKKKKKKKKKKKKKKKKK..",
 };
+// clang-format on
 const Legend kListClipInks = {{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base}};
 
 // The delete X washed out: the red X's shape in pale reds, for a deletion
@@ -252,7 +270,10 @@ void paintFadedX(Image& img, int x, int y) {
     for (int i = 0; i < kRedXTbWidth; ++i) {
       Rgb c = tile.at(i, j);
       if (c == pal::magentaKey) continue;
-      Rgb faded = c == pal::red.line ? pal::pink.shade : c == pal::red.hi ? pal::white : c == pal::red.shade ? pal::pink.base : pal::pink.hi;
+      Rgb faded = c == pal::red.line    ? pal::pink.shade
+                  : c == pal::red.hi    ? pal::white
+                  : c == pal::red.shade ? pal::pink.base
+                                        : pal::pink.hi;
       img.set(x + i, y + j, faded);
     }
 }

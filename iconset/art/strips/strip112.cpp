@@ -9,6 +9,7 @@ namespace {
 // The five faces share an outline, a lit top and left and a shaded bottom
 // and right; only the features change.  'k' and 'K' are the features' ink,
 // 'w' the whites of wide eyes, 'm' the inside of an open mouth.  Each grid is the 14x14 square face.
+// clang-format off
 const Grid kAlarmed = {
     "oooooooooooooo",
     "ohhhhhhhhhhhbo",
@@ -25,7 +26,9 @@ const Grid kAlarmed = {
     "osssssssssssso",
     "oooooooooooooo",
 };
+// clang-format on
 
+// clang-format off
 const Grid kSurprised = {
     "oooooooooooooo",
     "ohhhhhhhhhhhbo",
@@ -42,7 +45,9 @@ const Grid kSurprised = {
     "osssssssssssso",
     "oooooooooooooo",
 };
+// clang-format on
 
+// clang-format off
 const Grid kSmiling = {
     "oooooooooooooo",
     "ohhhhhhhhhhhbo",
@@ -59,7 +64,9 @@ const Grid kSmiling = {
     "osssssssssssso",
     "oooooooooooooo",
 };
+// clang-format on
 
+// clang-format off
 const Grid kGrinning = {
     "oooooooooooooo",
     "ohhhhhhhhhhhbo",
@@ -76,8 +83,10 @@ const Grid kGrinning = {
     "osssssssssssso",
     "oooooooooooooo",
 };
+// clang-format on
 
 // Closed eyes are two little arches, the smile under them as above.
+// clang-format off
 const Grid kContent = {
     "oooooooooooooo",
     "ohhhhhhhhhhhbo",
@@ -94,6 +103,7 @@ const Grid kContent = {
     "osssssssssssso",
     "oooooooooooooo",
 };
+// clang-format on
 
 // Pale yellow: the yellow ramp's body moved up a step, so the face is light
 // without turning into the white frame around it; the outline stays the
@@ -120,8 +130,8 @@ void framedFace(Image& strip, const StripSpec& spec, int cell, const Grid& face,
   for (int x = w - 1; x > 0; --x) dash(x, h - 1, along++);
   for (int y = h - 1; y > 0; --y) dash(0, y, along++);
   const Legend legend = {
-      {'o', ramp.line}, {'h', ramp.hi},        {'b', ramp.base},       {'s', ramp.shade},
-      {'k', pal::ink},  {'K', pal::ink},       {'w', pal::white},      {'m', pal::red.line},
+      {'o', ramp.line}, {'h', ramp.hi},  {'b', ramp.base},  {'s', ramp.shade},
+      {'k', pal::ink},  {'K', pal::ink}, {'w', pal::white}, {'m', pal::red.line},
   };
   paintGrid(strip, left + 2, 3, face, legend, "strip112 face");
 }

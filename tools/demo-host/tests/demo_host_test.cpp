@@ -51,7 +51,8 @@ bool prefixIsHeadless() {
   }
   char value[64] = "";
   DWORD size = sizeof value - 1;
-  bool found = RegQueryValueExA(key, "Graphics", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS;
+  bool found =
+      RegQueryValueExA(key, "Graphics", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS;
   RegCloseKey(key);
   return found && std::string(value).rfind("null", 0) == 0;
 }
@@ -82,22 +83,22 @@ TEST(DemoHost, SaysInWordsWhyAPlugInIsNotUsed) {
        "not usable: the plug-in lacks the export BKC_OnPlugInInfo\n"
        "not usable: the plug-in lacks the export BKC_OnRequestResource\n"},
       {"the module cut after 300 bytes", headersOnly, "refused: " + headersOnly + cutShort + "300 bytes, "},
-      {"the module cut in half", half,
-       "refused: " + half + cutShort + std::to_string(moduleSize / 2) + " bytes, "},
+      {"the module cut in half", half, "refused: " + half + cutShort + std::to_string(moduleSize / 2) + " bytes, "},
       // A program loads as a module too, but it is no plug-in: refused
       // before anything says it was loaded.
       {"a program (demo-host itself)", testArgument(0),
-       "refused: " + std::string(testArgument(0)) + ": not a DLL but a program\n"
-       "calls into the host: BKA_GetVersion 0, others 0\n"},
+       "refused: " + std::string(testArgument(0)) +
+           ": not a DLL but a program\n"
+           "calls into the host: BKA_GetVersion 0, others 0\n"},
   };
   for (const FailureCase& c : cases) {
     ProgramRun run = runDemoHost(c.plugin);
     ASSERT_TRUE(run.started) << "could not start " << testArgument(0);
     std::string::size_type afterVersion = run.output.find('\n');
     std::string rest = afterVersion == std::string::npos ? "" : run.output.substr(afterVersion + 1);
-    EXPECT_EQ(0u, rest.find(c.expectedReason))
-        << c.what << "\n  expected the output to go on with:\n" << c.expectedReason
-        << "  full output:\n" << run.output;
+    EXPECT_EQ(0u, rest.find(c.expectedReason)) << c.what << "\n  expected the output to go on with:\n"
+                                               << c.expectedReason << "  full output:\n"
+                                               << run.output;
     EXPECT_EQ(1u, run.exitCode) << c.what;
     if (c.expectedReason.rfind("refused: ", 0) == 0) {
       EXPECT_EQ(std::string::npos, run.output.find("loaded\n")) << c.what << ": it says loaded\n" << run.output;
@@ -124,7 +125,8 @@ TEST(DemoHost, AnswersItsCommandLine) {
     ASSERT_TRUE(run.started) << c.command;
     EXPECT_EQ(c.exitCode, run.exitCode) << c.what << "\n" << run.output;
     EXPECT_EQ(0u, run.output.find(c.begins)) << c.what << "\n  expected the output to begin with:\n"
-                                             << c.begins << "\n  full output:\n" << run.output;
+                                             << c.begins << "\n  full output:\n"
+                                             << run.output;
   }
 }
 
@@ -144,7 +146,8 @@ TEST(DemoHost, ShowsNoWindowWhereNobodyCanSeeIt) {
     ASSERT_TRUE(run.started);
     EXPECT_EQ(3u, run.exitCode) << c.option << "\n" << run.output;
     EXPECT_EQ(0u, run.output.find(c.begins)) << c.option << "\n  expected the output to begin with:\n"
-                                             << c.begins << "\n  full output:\n" << run.output;
+                                             << c.begins << "\n  full output:\n"
+                                             << run.output;
     EXPECT_EQ(std::string::npos, run.output.find("loaded")) << c.option << "\n" << run.output;
   }
 }
@@ -190,8 +193,9 @@ TEST(DemoHost, ClientViewGetsEveryPictureFromTheModule) {
       "BKC_OnExit -> 0\n",
   };
   for (const char* line : expectedLines) {
-    EXPECT_NE(std::string::npos, run.output.find(line))
-        << "expected in the output:\n" << line << "\nfull output:\n" << run.output;
+    EXPECT_NE(std::string::npos, run.output.find(line)) << "expected in the output:\n"
+                                                        << line << "\nfull output:\n"
+                                                        << run.output;
   }
   EXPECT_EQ(std::string::npos, run.output.find("not what the request needs")) << run.output;
 }
@@ -221,8 +225,9 @@ TEST(DemoHost, PrintsTheShippedModuleReadably) {
       "BKC_OnExit -> 0\n",
   };
   for (const char* line : expectedLines) {
-    EXPECT_NE(std::string::npos, run.output.find(line))
-        << "expected in the output:\n" << line << "\nfull output:\n" << run.output;
+    EXPECT_NE(std::string::npos, run.output.find(line)) << "expected in the output:\n"
+                                                        << line << "\nfull output:\n"
+                                                        << run.output;
   }
 }
 
