@@ -32,21 +32,46 @@ const Grid kMailbox = {
 // The small one is not the big one cut down: a box as tall as the big one's
 // dome and body would be as tall as it is wide, and with the flag raised
 // over its middle and a post with a foot under it, greyed it reads as a
-// little figure.  So the box is long and low, and the flag stands on a tall
-// arm at the box's far end with a plain post under the box.
+// little figure, and a square box on a short stand reads as a screen.  So
+// the box is long and low with a round top (its dome, lit in white), the
+// door's seam at its near end, the flag held up on its arm beside the far
+// end with background between flag and box, and a tall plain post without
+// a foot, white down its middle.
 // clang-format off
 const Grid kSmallMailbox = {
-    "...FFFA.",
-    "...FrrA.",
-    "...FFFA.",
-    "......A.",
-    ".KKKKKPK",
-    "KhhhhhhK",
-    "KhdhhhsK",
-    "KhdbbbsK",
+    "....FFFA",
+    "....FrrA",
+    "....FFFA",
+    ".......A",
+    "..KKKK.A",
+    ".KhhhhKA",
+    "KhKhbbbP",
+    "KhKhbbsK",
+    "KhKhbbsK",
     "KKKKKKKK",
-    "...KsK..",
-    "...KsK..",
+    "...Ks...",
+    "...Ks...",
+    "...Ks...",
+};
+// clang-format on
+
+// The same box facing the other way, drawn rather than mirrored, so that
+// its light still comes from the top left.
+// clang-format off
+const Grid kSmallMailboxFacingRight = {
+    "AFFF....",
+    "ArrF....",
+    "AFFF....",
+    "A.......",
+    "A.KKKK..",
+    "AKhhhhK.",
+    "PhbbbKhK",
+    "KhbbbKhK",
+    "KhbbsKhK",
+    "KKKKKKKK",
+    "...Ks...",
+    "...Ks...",
+    "...Ks...",
 };
 // clang-format on
 
@@ -63,6 +88,6 @@ void paintMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kMailbox, mailboxLegend(ramp), "mailbox_tb");
 }
 
-void paintSmallMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kSmallMailbox, mailboxLegend(ramp), "mailbox_tb small");
+void paintSmallMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp, bool mirrored) {
+  paintGrid(img, x, y, mirrored ? kSmallMailboxFacingRight : kSmallMailbox, mailboxLegend(ramp), "mailbox_tb small");
 }

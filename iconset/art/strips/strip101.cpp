@@ -356,8 +356,8 @@ void paintReceiveCell(Image& strip, const StripSpec& spec, int x) {
 // two-way arrow above them with a row of background under it
 void paintJoinedMailboxesCell(Image& strip, const StripSpec& spec, int x) {
   paintBothWaysArrowTb(strip, x + 5, 1, pal::blueLight);
-  paintSmallMailboxTb(strip, x + 1, 7, pal::metal);
-  paintSmallMailboxTb(strip, x + 11, 7, pal::metal);
+  paintSmallMailboxTb(strip, x + 1, 5, pal::metal, true);
+  paintSmallMailboxTb(strip, x + 11, 5, pal::metal);
   rimBlueLine(strip, spec, x);
 }
 
