@@ -183,9 +183,10 @@ const Grid kRedo = {
 };
 // clang-format on
 Legend arrowInks(const pal::Ramp& r) { return {{'B', r.line}, {'c', pal::white}, {'b', r.base}}; }
-// Dark red: a body one step down the red ramp, so redo reads apart from the
-// red X, with the ramp's own highlight so the arc keeps its shape at 1x.
-const pal::Ramp kDarkRed{pal::red.hi, pal::red.shade, pal::red.line, pal::red.line};
+// Dark red: the red ramp's body in its darkest outline, built as the undo
+// is (white lit side, the light rim outside), so the pair reads as one pair
+// and the redo keeps its body on a black toolbar.
+const pal::Ramp kDarkRed{pal::red.hi, pal::red.base, pal::red.line, pal::red.line};
 
 // Text lines for the three alignment buttons: lengths per row, placed by
 // the caller to the left, centre or right of the same box.  Three rows
@@ -410,6 +411,12 @@ void drawStrip103(Image& strip) {
   const Rgb blueLine[] = {pal::blue.line};
   for (int cell : {6, 21, 22})
     lightRim(strip, at(cell) + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, blueLine, 1, pal::white);
+  const Rgb redLine[] = {kDarkRed.line};
+  // The redo's rim as the undo's, except in the gap between its tail and its
+  // head, which faces the light here: a rim there would close the gap.
+  lightRim(strip, at(7) + 1, 1, spec.cellWidth - 2, 5, spec.background, redLine, 1, pal::white);
+  lightRim(strip, at(7) + 1, 6, 6, spec.cellHeight - 7, spec.background, redLine, 1, pal::white);
+  lightRim(strip, at(7) + 12, 6, 7, 1, spec.background, redLine, 1, pal::white);
   // Beside the page only over the arrows' tops: a rim in the gap between
   // arrows and page would close it, and one in the notch of a chevron would
   // fill it back into a triangle.
