@@ -73,20 +73,19 @@ const Grid kCurved = {
 };
 // clang-format on
 
-// The band of the arc is two pixels thick all the way round and turns
-// straight into the head, which takes no rows of its own above the arc:
-// seven rows in all, leaving the rest of the button to what stands under.
-// The tail stops two rows above the head's point, so that the top of
-// whatever stands under the arch can come up beside the point.
+// A low arc, its band two pixels thick all the way round and turning
+// straight into the head, seven rows in all; it is short and turns down
+// beside what stands under its tail rather than arching over it, so that the pair of binoculars under it does
+// not close with it into the shape of a telephone's handset.
 // clang-format off
-const Grid kLowCurved = {
-    "....KKKKKKKK.....",
-    "..KKhhhhhhhhKK...",
-    ".KhbKKKKKKKKbbK..",
-    "KhbK.......KKbsKK",
-    "KKKK.......KhbbsK",
-    "............KbsK.",
-    ".............KK..",
+const Grid kShortCurved = {
+    "....KKKK.....",
+    "..KKhhhhKK...",
+    ".KhbKKKKbbK..",
+    "KhbK...KKbsKK",
+    "KKKK...KhbbsK",
+    "........KbsK.",
+    ".........KK..",
 };
 // clang-format on
 
@@ -122,13 +121,13 @@ void paintCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kCurved, litMaterialLegend(ramp), "curved arrow");
 }
 
-void paintLowCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp, bool mirrored) {
-  if (mirrored)
-    paintGridMirrored(img, x, y, kLowCurved, litMaterialLegend(ramp), "low curved arrow back");
-  else
-    paintGrid(img, x, y, kLowCurved, litMaterialLegend(ramp), "low curved arrow");
-}
-
 void paintBothWaysArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kBothWays, litMaterialLegend(ramp), "both ways arrow");
+}
+
+void paintShortCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp, bool mirrored) {
+  if (mirrored)
+    paintGridMirrored(img, x, y, kShortCurved, litMaterialLegend(ramp), "short curved arrow back");
+  else
+    paintGrid(img, x, y, kShortCurved, litMaterialLegend(ramp), "short curved arrow");
 }

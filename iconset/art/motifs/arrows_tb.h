@@ -33,12 +33,12 @@ constexpr int kCurvedArrowTbWidth = 16;
 constexpr int kCurvedArrowTbHeight = 8;
 void paintCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// A low curved arrow, 17x7, head down at its right end, its two ends
-// narrow: for a picture where the thing under the arrow must keep most of
-// the button.  mirrored curves it to the left.
-constexpr int kLowCurvedArrowTbWidth = 17;
-constexpr int kLowCurvedArrowTbHeight = 7;
-void paintLowCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp, bool mirrored);
+// paintShortCurvedArrowTb: a low curved arrow, 13x7, its head
+// coming down at the right (mirrored: at the left) beside what stands under
+// its tail.
+constexpr int kShortCurvedArrowTbWidth = 13;
+constexpr int kShortCurvedArrowTbHeight = 7;
+void paintShortCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp, bool mirrored);
 
 // A short double-headed arrow, left and right: two things joined.  10x5.
 constexpr int kBothWaysArrowTbWidth = 10;

@@ -29,21 +29,22 @@ const Grid kLarge = {
 // clang-format on
 
 // The large pair made smaller for the pictures that share the button with
-// a second object: the same eyepieces, bridge, barrels and round lenses, in
-// the same proportions (twelve columns by eleven rows against seventeen by
-// fifteen), each barrel three pixels across with two of background between
-// them, so that it reads as the same pair at real size.
+// a second object: the same eyepieces, barrels and round lenses, each barrel
+// three pixels across with two of background between them all the way
+// down, joined only by a bridge one pixel thick, so that at real size and
+// greyed the pair shows two barrels apart and cannot close into the shape
+// of a telephone's handset.
 // clang-format off
 const Grid kSmall = {
     ".KKK....KKK.",
     ".KhK....KhK.",
-    "KKsKKKKKKsKK",
-    "KhbshhhhhbsK",
-    "KhbssssshbsK",
+    "KKhKK..KKhKK",
     "KhbsKKKKhbsK",
     "KhbsK..KhbsK",
-    "KsssK..KsssK",
-    "KWcCK..KWcCK",
+    "KhbsK..KhbsK",
+    "KhbsK..KhbsK",
+    "KKKKK..KKKKK",
+    "KWccK..KWccK",
     "KcCCK..KcCCK",
     ".KKK....KKK.",
 };

@@ -518,21 +518,21 @@ void paintFindCell(Image& strip, const StripSpec& spec, int x) {
   rimBlueLine(strip, spec, x);
 }
 
-// 24, 25: binoculars, the right way up and upside down, under a low curved
-// arrow; the pair stands to the side away from the arrow's head, so that the
-// head's point comes down beside its top with a gap round it.  Only the
+// 24, 25: binoculars, the right way up and upside down, under a short
+// curved arrow: the pair stands to the side away from the arrow's head, the
+// arrow's tail over its far barrel and its head coming down beside it with
+// a gap round it, so that the arrow does not arch over the pair.  Only the
 // arrow gets the rim: the pair's rim there would break into specks among the
-// arrow's ends and the eyepieces, and would join them and shut the space
-// under the arch in.
+// arrow's ends and the eyepieces.
 void paintFindNextCell(Image& strip, const StripSpec& spec, int x) {
-  paintLowCurvedArrowTb(strip, x + 2, 1, pal::blueLight, false);
-  paintSmallBinocularsTb(strip, x + 2, 7, false);
+  paintShortCurvedArrowTb(strip, x + 6, 1, pal::blueLight, false);
+  paintSmallBinocularsTb(strip, x + 1, 7, false);
   lightRim(strip, x + 1, 1, spec.cellWidth - 2, 6, spec.background, kBlueLine, 1, kRim);
 }
 
 void paintFindPreviousCell(Image& strip, const StripSpec& spec, int x) {
-  paintLowCurvedArrowTb(strip, x + 1, 1, pal::blueLight, true);
-  paintSmallBinocularsTb(strip, x + 6, 7, true);
+  paintShortCurvedArrowTb(strip, x + 1, 1, pal::blueLight, true);
+  paintSmallBinocularsTb(strip, x + 7, 7, true);
   lightRim(strip, x + 1, 1, spec.cellWidth - 2, 6, spec.background, kBlueLine, 1, kRim);
 }
 
