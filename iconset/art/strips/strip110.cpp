@@ -72,25 +72,27 @@ const Legend kGlobeInks = {
     {'s', pal::blue.shade}, {'g', pal::green.base}, {'G', pal::green.shade},
 };
 
-// A round clock face at ten past twelve, with ticks at the quarters.
+// A round clock face, the long hand up and the short one to the right, with
+// ticks at the other quarters.  Its dark outline has a ring of metal round
+// it, a bezel, so that the white face keeps its round edge on a black list
+// where the dark outline alone goes.
 // clang-format off
 const Grid kClock = {
-    "..KKKKK..",
-    ".KwwkwwK.",
-    "KwwwkwwsK",
-    "KwwwkwwsK",
-    "KkwwkkwkK",
-    "KwwwwwwsK",
-    "KwwwwwwsK",
-    ".KsskssK.",
-    "..KKKKK..",
+    "...RRRRR...",
+    ".RRKKKKKRR.",
+    ".RKwwkwwKR.",
+    "RKwwwkwwwKR",
+    "RKwwwkwwwKR",
+    "RKkwwkkwkKR",
+    "RKwwwwwwsKR",
+    "RKwwwwwwsKR",
+    ".RKwwkssKR.",
+    ".RRKKKKKRR.",
+    "...RRRRR...",
 };
 // clang-format on
 const Legend kClockInks = {
-    {'K', pal::navy.line},
-    {'w', pal::white},
-    {'s', pal::paper.shade},
-    {'k', pal::ink},
+    {'R', pal::metal.base}, {'K', pal::navy.line}, {'w', pal::white}, {'s', pal::paper.shade}, {'k', pal::ink},
 };
 
 // The tray pairs: the plain tray, and the same tray holding a sheet.
@@ -119,7 +121,6 @@ void paintTrayCell(Image& img, int x, const pal::Ramp& ramp, InTray what, bool w
   bool beside = what != InTray::nothing;
   bool round = what == InTray::globe || what == InTray::clock;
   int sink = withSheet && round ? 1 : 0;
-  if (withSheet && round) paintListSparkle16(img, x + 1, 1);
   if (withSheet && beside && !round) paintBackSheet(img, x);
   if (withSheet && !beside) paintTraySheet16(img, x + 4, 0);
   switch (what) {
@@ -132,9 +133,11 @@ void paintTrayCell(Image& img, int x, const pal::Ramp& ramp, InTray what, bool w
       paintGrid(img, x + 6, 1 + sink, kGlobe, kGlobeInks, "strip110 globe");
       break;
     case InTray::clock:
-      paintGrid(img, x + 6, 1 + sink, kClock, kClockInks, "strip110 clock");
+      paintGrid(img, x + 4, 1 + sink, kClock, kClockInks, "strip110 clock");
       break;
   }
+  // The star in front of the round thing's rim, which reaches under it.
+  if (withSheet && round) paintListSparkle16(img, x + 1, 1);
   paintTray16(img, x, 0, ramp);
 }
 
