@@ -86,7 +86,7 @@ const Grid kClock = {
     "RKkwwkkwkKR",
     "RKwwwwwwsKR",
     "RKwwwwwwsKR",
-    ".RKwwkssKR.",
+    "RRKwwkssKRR",
     ".RRKKKKKRR.",
     "...RRRRR...",
 };
