@@ -39,19 +39,19 @@ const Legend kPanelInks = {
 };
 void paintPanel(Image& img, int x, int y) { paintGrid(img, x, y, kPanel, kPanelInks, "strip106 panel"); }
 
-// The word on the panel, hand-set: a capital A and a lower-case c and t,
-// one-pixel strokes, six rows for the capital and the t, four for the c,
-// which tucks under the t's cross so the word fits the panel with a pixel
-// of blue on either side.  It is set in the panel's dark outline colour,
-// which stands off the light blue.
+// The word on the panel, hand-set in one-pixel strokes with a column of blue
+// between the letters: a capital A five rows tall, a square c three rows
+// tall, and a t of two columns, its cross on the c's top row and its foot
+// turned right, so the word fits the blue inside the panel's light frame and
+// reads at full size.  It is set in the panel's dark outline colour, which
+// stands off the light blue.
 // clang-format off
 const Grid kAct = {
-    ".w......w.",
-    "w.w....www",
-    "w.w..ww.w.",
-    "www.w...w.",
+    ".w........",
+    "w.w.....w.",
+    "www.www.ww",
     "w.w.w...w.",
-    "w.w..ww.ww",
+    "w.w.www..w",
 };
 // clang-format on
 
