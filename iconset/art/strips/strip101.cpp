@@ -69,23 +69,26 @@ const Grid kMagnifier = {
 };
 // clang-format on
 
-// Eight teeth round a ring with a wide see-through hub ('o'): the big one of
-// the pair of gears, its lit teeth and the lit arc of its ring in white.  The
-// hub is three pixels across, so that a greyed button, which etches the gear
-// in one grey, still shows the hole of a gear and not a notched blob.
+// Four broad teeth round a bold ring with a wide see-through hub ('o'): the
+// big one of the pair of gears, its lit teeth and the lit arc of its ring
+// in white.  Few teeth, each three pixels across, and a ring three pixels
+// thick, so that on a black toolbar and greyed the gear stays a toothed
+// ring and does not break into specks.
 // clang-format off
 const Grid kGear = {
-    "....KKK....",
-    ".KK.KhK.KK.",
-    ".KhKhhhKsK.",
-    "..KhKKKbK..",
-    "KKhKoooKsKK",
-    "KhhKoooKssK",
-    "KKhKoooKsKK",
-    "..KbKKKsK..",
-    ".KbKsssKsK.",
-    ".KK.KsK.KK.",
-    "....KKK....",
+    "....KKKKK....",
+    "....KhhbK....",
+    "..KKKhhbKKK..",
+    "..KhhhhbbsK..",
+    "KKKhhKKKbsKKK",
+    "KhhhKoooKsssK",
+    "KhhbKoooKsssK",
+    "KhbbKoooKsssK",
+    "KKKbsKKKssKKK",
+    "..KbssssssK..",
+    "..KKKsssKKK..",
+    "....KsssK....",
+    "....KKKKK....",
 };
 // clang-format on
 
@@ -280,6 +283,26 @@ void pasteApart(Image& strip, int x, int y, const Image& object) {
     }
 }
 
+// pasteOverWithWhite: object over what the cell already holds, with a row
+// of pure white round it wherever it lies over another object: the
+// highlight that parts two objects, which a greyed button keeps open, so
+// that the two stay apart there on every face.
+void pasteOverWithWhite(Image& strip, const StripSpec& spec, int x, int y, const Image& object) {
+  auto inObject = [&](int u, int v) {
+    return u >= 0 && v >= 0 && u < object.width && v < object.height && !(object.at(u, v) == pal::toolbarFace);
+  };
+  for (int v = -1; v <= object.height; ++v)
+    for (int u = -1; u <= object.width; ++u) {
+      bool near = false;
+      for (int dv = -1; dv <= 1; ++dv)
+        for (int du = -1; du <= 1; ++du) near = near || inObject(u + du, v + dv);
+      if (inObject(u, v))
+        strip.set(x + u, y + v, object.at(u, v));
+      else if (near && !(strip.at(x + u, y + v) == spec.background))
+        strip.set(x + u, y + v, pal::white);
+    }
+}
+
 // paintSmallWrenchApart: the small wrench set apart from what the cell
 // already holds.
 void paintSmallWrenchApart(Image& strip, int x, int y, const pal::Ramp& ramp) {
@@ -409,15 +432,17 @@ void paintMailboxSetupCell(Image& strip, const StripSpec&, int x) {
 
 // 13: cyan wrench with yellow gears: the big gear at the top left, in the
 // bright yellow ramp so that the teeth stand off the ground instead of
-// turning brown, the wrench lying over its right side with its head at the
-// top right, and the small gear in the corner under the head; the wrench is
-// set off from both by a gap and clear of the big gear's hole
-void paintGearsCell(Image& strip, const StripSpec&, int x) {
+// turning brown, the wrench lying across its lower right with its head at
+// the top right, parted from it by white, and the small gear in the corner
+// under the head
+void paintGearsCell(Image& strip, const StripSpec& spec, int x) {
   Legend gearInks = litMaterialLegend(pal::yellow);
   gearInks.push_back({'o', pal::hole});
   paintGrid(strip, x + 1, 1, kGear, gearInks, "gear");
   paintGrid(strip, x + 12, 12, kSmallGear, gearInks, "small gear");
-  paintSmallWrenchApart(strip, x + 5, 3, pal::cyan);
+  Image wrench = makeImage(kSmallWrenchTbSize, kSmallWrenchTbSize, pal::toolbarFace);
+  paintSmallWrenchTb(wrench, 0, 0, pal::cyan);
+  pasteOverWithWhite(strip, spec, x + 6, 4, wrench);
 }
 
 // 14: stack of address cards
