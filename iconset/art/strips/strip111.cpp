@@ -102,22 +102,21 @@ const Grid kRings = {
 };
 // clang-format on
 
-// A capital H: each stroke a light core in the blue's dark outline, three
-// pixels across, with counters three pixels wide between the stems, so the
-// letter stays open at real size; stems and bar of four pixels left
-// counters too narrow to see and the H read as a blue blob.  The outline
-// draws the letter on a light list, the light core on a dark one.
+// A capital H as a plain letter: two-pixel stems and bar with no outline,
+// the bar across the middle, counters three pixels wide so it stays open at
+// real size.  Its left and top pixels are the blue's light step, the rest
+// the blue itself: a dark outline round strokes this thin made a shape of
+// parts of them (on a black list the outline went and left a thin core).
 // clang-format off
 const Grid kLetterH = {
-    "KKK...KKK",
-    "KhK...KhK",
-    "KhK...KhK",
-    "KhKKKKKhK",
-    "KhhhhhhhK",
-    "KhKKKKKhK",
-    "KhK...KhK",
-    "KhK...KhK",
-    "KKK...KKK",
+    "hb...hb",
+    "hb...hb",
+    "hb...hb",
+    "hhhhhhb",
+    "hbbbbbb",
+    "hb...hb",
+    "hb...hb",
+    "hb...hb",
 };
 // clang-format on
 
@@ -299,7 +298,7 @@ void drawStrip111(Image& strip) {
   paintGrid(strip, at(7) + 2, 1, kListClip, kListClipInks, "strip111 paper clip");
   const pal::Ramp* balls[] = {&pal::red, &pal::yellow, &pal::green, &pal::blue};
   for (int i = 0; i < 4; ++i) paintGrid(strip, at(8 + i) + 2, 2, kBall, rampLegend(*balls[i]), "strip111 ball");
-  paintGrid(strip, at(12) + kHalf - 4, h - 10, kLetterH, rampLegend(pal::blue), "strip111 H");
+  paintGrid(strip, at(12) + kHalf - 3, h - 9, kLetterH, rampLegend(pal::blue), "strip111 H");
   paintGrid(strip, at(13) + w - 12, 2, kRings, rampLegend(pal::blue), "strip111 rings");
   paintFadedX(strip, at(14) + right + 2, 1);
   paintShaded(strip, at(15) + kHalf - 6, 1, kLeftArrow, pal::blue);
