@@ -5,7 +5,29 @@ if(WIN32)
   include(module/module.cmake)
 endif()
 if(PELLAMOR_WINE)
-  set(PELLAMOR_DLL ${PELLAMOR_DIST}/${PELLAMOR_MODULE_FILE} CACHE FILEPATH "the module under test")
+  # The module and the stand-in host under test: PELLAMOR_SHIPPED names the
+  # folder the plugin tree wrote them to (scripts/test.sh gives dist/, so
+  # the shipped files themselves are tested).  Left empty, this tree builds
+  # them itself, as the plugin tree does, into a folder of its own: the
+  # same sources give the same bytes in any folder (module_reproducible),
+  # so a tree configured alone still tests what ships.
+  set(PELLAMOR_SHIPPED "" CACHE PATH "folder of the module and demo-host.exe under test; empty: build them here")
+  if(PELLAMOR_SHIPPED)
+    set(shipped_folder ${PELLAMOR_SHIPPED})
+  else()
+    include(ExternalProject)
+    set(shipped_folder ${CMAKE_BINARY_DIR}/shipped)
+    ExternalProject_Add(shipped_plugin
+      SOURCE_DIR ${PROJECT_SOURCE_DIR}
+      BINARY_DIR ${CMAKE_BINARY_DIR}/shipped-build
+      CMAKE_ARGS -G Ninja -DPELLAMOR_PRODUCT=plugin -DCMAKE_BUILD_TYPE=Release
+                 -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/i686-mingw-win32.cmake
+                 -DPELLAMOR_DIST=${shipped_folder}
+      BUILD_ALWAYS ON
+      INSTALL_COMMAND "")
+  endif()
+  set(PELLAMOR_DLL ${shipped_folder}/${PELLAMOR_MODULE_FILE})
+  set(PELLAMOR_DEMO_HOST ${shipped_folder}/demo-host.exe)
 endif()
 
 add_subdirectory(frame)

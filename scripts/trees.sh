@@ -16,7 +16,8 @@ tree_options() { # NAME: prints the tree's cmake options, one per line
                             -DCMAKE_TOOLCHAIN_FILE=cmake/i686-mingw-win32.cmake ;;
     plugin-native) printf '%s\n' -DPELLAMOR_PRODUCT=plugin -DCMAKE_BUILD_TYPE=Release ;;
     plugin-wine) printf '%s\n' -DPELLAMOR_PRODUCT=plugin -DCMAKE_BUILD_TYPE=Release \
-                                 -DCMAKE_TOOLCHAIN_FILE=cmake/i686-mingw-posix.cmake ;;
+                                 -DCMAKE_TOOLCHAIN_FILE=cmake/i686-mingw-posix.cmake \
+                                 -DPELLAMOR_SHIPPED="$PWD/dist" ;;
     library) printf '%s\n' -DPELLAMOR_PRODUCT=library -DCMAKE_BUILD_TYPE=Release ;;
     library-sanitize) printf '%s\n' -DPELLAMOR_PRODUCT=library -DPELLAMOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
                                       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ ;;
