@@ -6,26 +6,30 @@
 
 namespace {
 
-// The front card only; the two behind it are plain frames.
+// The front card only; the two behind it are plain frames.  The person on
+// it is a round head over its shoulders with a row of white between them
+// and one under them, and white parts it from the lines, so that a greyed button, which keeps
+// the white open, still shows a head over shoulders on the card.
 // clang-format off
 const Grid kFrontCard = {
     "KKKKKKKKKKKKK",
+    "KwwHHwwRRRwsK",
+    "KwHffHwwwwwsK",
+    "KwwffwwggggsK",
     "KwwwwwwwwwwsK",
-    "KwHHHwwRRRwsK",
-    "KwHffwwwwwwsK",
-    "KwwfwwggggwsK",
-    "KwBBBwwwwwwsK",
-    "KBbbbBwgggwsK",
-    "KBbbbBwwwwwsK",
+    "KwBBBBwgggwsK",
+    "KBbbbbBwwwwsK",
+    "KwwwwwwggggsK",
     "KsssssssssssK",
     "KKKKKKKKKKKKK",
 };
 // clang-format on
 
-// A card behind the front one: outline, white face, shaded right edge.
-void shadedCard(Image& img, int x, int y, const pal::Ramp& ramp) {
+// A card behind the front one: a white face in its outline, with no shaded
+// edge of its own, so that greyed each card behind shows as one edge with
+// the white of its face inside it, stacked and offset, not as a band.
+void plainCard(Image& img, int x, int y, const pal::Ramp& ramp) {
   fillRect(img, x, y, 13, 10, pal::white);
-  vline(img, x + 11, y + 1, 8, ramp.shade);
   frameRect(img, x, y, 13, 10, ramp.line);
 }
 
@@ -37,7 +41,7 @@ void paintAddressCardsTb(Image& img, int x, int y) {
       {'H', pal::brown.line}, {'f', pal::skin.base}, {'B', pal::blue.line},
       {'b', pal::blue.base},  {'R', pal::red.base},  {'g', pal::metal.shade},
   };
-  shadedCard(img, x + 3, y, pal::paper);
-  shadedCard(img, x + 1, y + 3, pal::paper);
+  plainCard(img, x + 3, y, pal::paper);
+  plainCard(img, x + 1, y + 3, pal::paper);
   paintGrid(img, x, y + 6, kFrontCard, legend, "address_cards_tb");
 }
