@@ -614,16 +614,17 @@ void paintClockCell(Image& strip, const StripSpec& spec, int x) {
 }
 
 // 33: cyan wrench over folders and a tray: the small folders stand in the
-// tray between its walls as in 17, and the wrench lies across them, its
-// head in the top right corner, set off by a gap.  What the wrench leaves of
-// the folders at its lower right is background: specks of yellow there,
-// apart from the folders, read at real size as a third object.
+// tray between its walls as in 17, and the wrench stands upright in front of
+// their far end and the tray's far wall, parted from them by white, so that
+// the folders keep their tabs and fronts beside its handle.  Lying across
+// them, the wrench hid the folders and left a wrench over a box.
 void paintFolderSetupCell(Image& strip, const StripSpec& spec, int x) {
   paintSmallFoldersTb(strip, x + 4, 3, pal::yellow);
   paintTrayTb(strip, x + 1, 11, 18, pal::blue);
   partFromTray(strip, spec, x + 1, 11, 18);
-  fillRect(strip, x + 10, 8, 6, 5, pal::toolbarFace);
-  paintSmallWrenchApart(strip, x + 6, 1, pal::cyan);
+  Image wrench = makeImage(kUprightWrenchTbWidth, kUprightWrenchTbHeight, pal::toolbarFace);
+  paintUprightWrenchTb(wrench, 0, 0, pal::cyan);
+  pasteOverWithWhite(strip, spec, x + 11, 1, wrench);
 }
 
 // 34: cyan wrench beside a tree of letters
