@@ -10,20 +10,22 @@ namespace {
 
 // The stack in 16 colours: the same drawing as the 256-colour images with
 // each colour swapped by hand.  The standard colours hold no skin tone, so
-// the face is pale under hair gone from dark brown to black, the pale face
-// under dark hair of the 256-colour images (a yellow face under dark red
-// hair read as another figure than theirs).  On the large card the face is
-// white, drawn out by the hair and by its shade in the dark grey round the
-// cheeks and chin; the small face has no shade beside its eyes, and white
-// there ran into the card, so it is the light grey, as light as the skin.
-std::vector<ColourSwap> swapsWithFace(Rgb face) {
+// the face is white, drawn out from the white card by its shade in the dark
+// grey round the cheeks and chin, under hair in the given dark colour.
+std::vector<ColourSwap> swapsWithHair(Rgb hair) {
   return {
-      {pal::paper.line, pal::standard16[7]},  {pal::white, pal::standard16[15]},
-      {pal::paper.base, pal::standard16[15]}, {pal::paper.shade, pal::standard16[8]},
-      {pal::brown.line, pal::standard16[0]},  {pal::skin.base, face},
-      {pal::skin.shade, pal::standard16[7]},  {pal::ink, pal::standard16[0]},
-      {pal::blue.line, pal::standard16[4]},   {pal::blue.base, pal::standard16[12]},
-      {pal::blue.shade, pal::standard16[4]},  {pal::red.base, pal::standard16[9]},
+      {pal::paper.line, pal::standard16[7]},
+      {pal::white, pal::standard16[15]},
+      {pal::paper.base, pal::standard16[15]},
+      {pal::paper.shade, pal::standard16[8]},
+      {pal::brown.line, hair},
+      {pal::skin.base, pal::standard16[15]},
+      {pal::skin.shade, pal::standard16[7]},
+      {pal::ink, pal::standard16[0]},
+      {pal::blue.line, pal::standard16[4]},
+      {pal::blue.base, pal::standard16[12]},
+      {pal::blue.shade, pal::standard16[4]},
+      {pal::red.base, pal::standard16[9]},
       {pal::metal.shade, pal::standard16[7]},
   };
 }
@@ -50,6 +52,9 @@ const Grid kFrontCard16 = {
 };
 // clang-format on
 
+// Where the small card's face stands: its left column and the row of its chin.
+constexpr int kFaceLeft = 3, kChinRow = 10;
+
 void paintCardStack16(Image& img) {
   fillRect(img, 3, 1, 12, 10, pal::white);
   vline(img, 13, 2, 8, pal::paper.shade);
@@ -65,10 +70,16 @@ void paintCardStack16(Image& img) {
 }  // namespace
 
 void drawIcon116(IconGroup& group) {
-  paintCardStack16(group.images[0].pixels);
-  mapToStandard16(group.images[0].pixels, swapsWithFace(pal::standard16[8]), "icon116 16x16 4-bit");
+  // The small face: a pale grey one under black hair read as a skull or a
+  // robot, so it is white like the large one under hair in the dark red
+  // that stands for the brown, its cheeks edged in the dark grey and its
+  // chin in the light grey, so that it reads as a chin and not a jaw.
+  Image& small = group.images[0].pixels;
+  paintCardStack16(small);
+  mapToStandard16(small, swapsWithHair(pal::standard16[1]), "icon116 16x16 4-bit");
+  for (int i = 1; i < 4; ++i) small.set(kFaceLeft + i, kChinRow, pal::standard16[8]);
   paintCardStack16(group.images[1].pixels);
   paintCardStack32(group.images[2].pixels, 0, 0);
-  mapToStandard16(group.images[2].pixels, swapsWithFace(pal::standard16[15]), "icon116 32x32 4-bit");
+  mapToStandard16(group.images[2].pixels, swapsWithHair(pal::standard16[0]), "icon116 32x32 4-bit");
   paintCardStack32(group.images[3].pixels, 0, 0);
 }
