@@ -6,15 +6,17 @@
 
 namespace {
 
-// 'f' is the edge of the front cover, a step below the back's top.
+// 'f' is the edge of the front cover, a step below the back's top.  The
+// tab stands two rows above the back, so that greyed it is still a tab and
+// not a corner of the outline.
 // clang-format off
 const Grid kFolder = {
     ".KKKKK.........",
-    "KhhhhhKKKKKKKKK",
+    "KhhhhhK........",
+    "KhbbbbhKKKKKKKK",
     "KhbbbbbbbbbbbsK",
     "KfffffffffffffK",
     "KhhhhhhhhhhhhsK",
-    "KhbbbbbbbbbbbsK",
     "KhbbbbbbbbbbbsK",
     "KhbbbbbbbbbbbsK",
     "KhbbbbbbbbbbbsK",
