@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "body_stream.h"
@@ -59,24 +60,33 @@ Answer extractPart(const MimePart& part, bool cut, const std::string& where, con
 
 }  // namespace
 
-Answer writeExtracted(Message& message, const std::vector<long>& path, const char* outputPath, Output& out) {
-  std::string fallback = charsetOf(message.root);
-  BodyEnds ends;
-  bool found = false;
-  Answer answer = Answer::none;
-  bool tooDeep = false;
-  WalkEnd end = walkParts(message.root, [&](const PartStep& step) {
+PartAnswer extractAnswer(Message& message, const std::vector<long>& path, const char* outputPath, Output& out) {
+  struct Extracting {
+    std::string fallback;
+    BodyEnds ends;
+    bool found = false;
+    Answer answer = Answer::none;
+  };
+  auto state = std::make_shared<Extracting>();
+  Message* of = &message;
+  Output* to = &out;
+  auto visit = [state, of, to, path, outputPath](const PartStep& step) {
     if (!step.part) {
-      ends.leave();
+      state->ends.leave();
       return true;
     }
-    bool cut = ends.enter(step);
+    if (step.count == 0 && !step.message) state->fallback = charsetOf(of->root);
+    bool cut = state->ends.enter(step);
     if (!isAtPath(step, path)) return true;
-    found = true;
-    answer = extractPart(*step.part, cut, messagePath(message, sectionNumber(step)), outputPath,
-                         fallback.empty() ? nullptr : fallback.c_str(), out);
+    state->found = true;
+    const std::string& fallback = state->fallback;
+    state->answer = extractPart(*step.part, cut, messagePath(*of, sectionNumber(step)), outputPath,
+                                fallback.empty() ? nullptr : fallback.c_str(), *to);
     return false;
-  }, &tooDeep);
-  if (found) return answer;
-  return walkStatus(end, tooDeep) ? Answer::failed : Answer::none;
+  };
+  auto finish = [state](WalkEnd end, bool tooDeep) {
+    if (state->found) return state->answer;
+    return walkStatus(end, tooDeep) ? Answer::failed : Answer::none;
+  };
+  return PartAnswer{visit, finish};
 }

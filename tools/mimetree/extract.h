@@ -4,7 +4,7 @@
 #include "message_driver.h"
 #include "output.h"
 
-// writeExtracted: the decoded body of the part at path (numbers from
+// extractAnswer: the decoded body of the part at path (numbers from
 // parsePath; the first part in walk order with that path, as --find
 // numbers them, messages inside messages included) to out, or, when
 // outputPath is not null, into that file, created or replaced as cp
@@ -13,5 +13,7 @@
 // all.  none when no part has that path; failed, said on standard error,
 // when it is a multipart part (its parts are its body), when memory runs
 // out, when the file cannot be written, or when the body is known to be
-// incomplete (noteDecodeProblems).  Spends the tree (walkParts).
-Answer writeExtracted(Message& message, const std::vector<long>& path, const char* outputPath, Output& out);
+// incomplete (noteDecodeProblems).  Answered part by part: the part is
+// written once the parse has read it, and the parts after it are only
+// read.  outputPath (may be null) must outlive the answer.
+PartAnswer extractAnswer(Message& message, const std::vector<long>& path, const char* outputPath, Output& out);

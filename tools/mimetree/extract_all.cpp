@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "attachment_names.h"
@@ -82,34 +83,50 @@ Saved savePart(const MimePart& part, const PartFacts& facts, bool cut, const std
 
 }  // namespace
 
-Answer writeAllExtracted(Message& message, const char* folder, Output& out) {
-  if (!makeFolder(folder)) return Answer::failed;
-  std::string fallback = charsetOf(message.root);
-  BodyEnds ends;
-  int status = 0;
-  bool failed = false;
-  bool tooDeep = false;
-  WalkEnd end = walkParts(message.root, [&](const PartStep& step) {
+PartAnswer extractAllAnswer(Message& message, const char* folder, Output& out) {
+  struct Extracting {
+    std::string fallback;
+    BodyEnds ends;
+    int status = 0;
+    bool failed = false;
+  };
+  auto state = std::make_shared<Extracting>();
+  Message* of = &message;
+  Output* to = &out;
+  auto visit = [state, of, to, folder](const PartStep& step) {
     if (!step.part) {
-      ends.leave();
+      state->ends.leave();
       return true;
     }
-    bool cut = ends.enter(step);
+    // The folder is made once the message is being answered, not for a
+    // message that could not be read.
+    if (step.count == 0 && !step.message) {
+      if (!makeFolder(folder)) {
+        state->failed = true;
+        return false;
+      }
+      state->fallback = charsetOf(of->root);
+    }
+    bool cut = state->ends.enter(step);
     const MimePart& part = *step.part;
     if (part.firstChild || canOpenMessage(&part)) return true;
     PartFacts facts;
+    const std::string& fallback = state->fallback;
     if (!readPartFacts(part, fallback.empty() ? nullptr : fallback.c_str(), &facts)) {
       complain("not enough memory");
-      failed = true;
+      state->failed = true;
       return false;
     }
     if (!facts.hasFileName && !facts.attachment && isTextPart(part)) return true;
-    std::string where = messagePath(message, sectionNumber(step));
-    Saved saved = savePart(part, facts, cut, where, folder, out);
-    if (saved == Saved::incomplete) status = 1;
-    if (saved == Saved::failed) failed = true;
-    return !failed;
-  }, &tooDeep);
-  int walked = walkStatus(end == WalkEnd::stopped ? WalkEnd::done : end, tooDeep);
-  return failed || walked != 0 || status != 0 ? Answer::failed : Answer::given;
+    std::string where = messagePath(*of, sectionNumber(step));
+    Saved saved = savePart(part, facts, cut, where, folder, *to);
+    if (saved == Saved::incomplete) state->status = 1;
+    if (saved == Saved::failed) state->failed = true;
+    return !state->failed;
+  };
+  auto finish = [state](WalkEnd end, bool tooDeep) {
+    int walked = walkStatus(end == WalkEnd::stopped ? WalkEnd::done : end, tooDeep);
+    return state->failed || walked != 0 || state->status != 0 ? Answer::failed : Answer::given;
+  };
+  return PartAnswer{visit, finish};
 }

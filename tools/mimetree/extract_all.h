@@ -2,7 +2,7 @@
 #include "message_driver.h"
 #include "output.h"
 
-// writeAllExtracted: every attachment of the message decoded into a file of
+// extractAllAnswer: every attachment of the message decoded into a file of
 // its own in the folder folder, made when it does not exist yet (its
 // parent must), and each file's path printed on a line of its own.  An
 // attachment is a part without parts of its own (a message inside the
@@ -16,6 +16,7 @@
 // failed (noteDecodeProblems).  A made-up name holds the part's path as a
 // user names it (messagePath), so the messages of a mailbox do not share
 // names.  failed also when the folder cannot be made or written, or memory
-// runs out; given otherwise, also when there was no attachment.  Spends the
-// tree.
-Answer writeAllExtracted(Message& message, const char* folder, Output& out);
+// runs out; given otherwise, also when there was no attachment.  Answered
+// part by part: each attachment is written once the parse has read it.
+// folder must outlive the answer.
+PartAnswer extractAllAnswer(Message& message, const char* folder, Output& out);

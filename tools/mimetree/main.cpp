@@ -136,19 +136,21 @@ bool extractQuestion(const Command& command, Question* question, std::string* wr
     return false;
   }
   const char* output = command.valueOf("--output");
-  question->answer = [numbers, output](Message& message, Output& out) { return writeExtracted(message, numbers, output, out); };
+  question->answerParts = [numbers, output](Message& message, Output& out) {
+    return extractAnswer(message, numbers, output, out);
+  };
   question->missing = "no part " + readable(path);
   return true;
 }
 
 bool extractAllQuestion(const Command& command, Question* question, std::string*) {
   const char* folder = command.modeArgument;
-  question->answer = [folder](Message& message, Output& out) { return writeAllExtracted(message, folder, out); };
+  question->answerParts = [folder](Message& message, Output& out) { return extractAllAnswer(message, folder, out); };
   return true;
 }
 
 bool textQuestion(const Command&, Question* question, std::string*) {
-  question->answer = writeReadableText;
+  question->answerParts = readableTextAnswer;
   return true;
 }
 

@@ -23,9 +23,56 @@ MimePart* keptTree = nullptr;
 // leaves them behind, so the text and its tree are never both held whole.
 constexpr std::size_t kReleaseEvery = std::size_t(4) << 20;
 
+// A question answered part by part is taken on this often, so that the
+// parts read but not yet answered hold about this much.
+constexpr std::size_t kAnswerEvery = std::size_t(1) << 20;
+
 // releaseRead: gives back what the parse has left behind and has the next
 // stretch mapped ahead of it.
-void releaseRead(void* input, const char* upTo) { static_cast<Input*>(input)->releaseBefore(upTo, 2 * kReleaseEvery); }
+void releaseRead(Input* input, const char* upTo) { input->releaseBefore(upTo, 2 * kReleaseEvery); }
+
+// A question on its way through one message: its part-by-part answer and
+// walk when it has one (Question::answerParts).
+struct Asking {
+  const Question& question;
+  Message& message;
+  Output& out;
+  PartAnswer parts;
+  PartWalk walk;
+  Asking(const Question& asked, Message& of, Output& to) : question(asked), message(of), out(to) {
+    if (question.answerParts) parts = question.answerParts(message, out);
+  }
+  // A walk that a failed parse left open may hold opened messages.
+  ~Asking() {
+    for (const WalkOpen& open : walk.open) delete open.owned;
+  }
+  Asking(const Asking&) = delete;
+  Asking& operator=(const Asking&) = delete;
+  // answer: the answer once the message has been parsed whole.
+  Answer answer() {
+    if (!parts.visit) return question.answer(message, out);
+    walkAsParsed(walk, message.root, parts.visit, false);
+    return parts.finish(walk.end, walk.tooDeep);
+  }
+};
+
+// What the parse tells as it reads: the input to give back, and the
+// question to take on.
+struct Reading {
+  Input* input;
+  const char* releasedTo;
+  Asking* asking;
+};
+
+void passed(void* context, const char* upTo) {
+  Reading* reading = static_cast<Reading*>(context);
+  if (static_cast<std::size_t>(upTo - reading->releasedTo) >= kReleaseEvery) {
+    releaseRead(reading->input, upTo);
+    reading->releasedTo = upTo;
+  }
+  Asking* asking = reading->asking;
+  if (asking->parts.visit) walkAsParsed(asking->walk, asking->message.root, asking->parts.visit, true);
+}
 
 // What the search for a mailbox's next envelope line has read and will not
 // read again before the parse does: dropped, so that a large message is not
@@ -46,10 +93,15 @@ void dropSearched(void* context, const char* upTo) {
 // reads text up to its first NUL byte, so a text holding one could not be
 // shown or given back whole: that is an error, not a quiet cut.  False,
 // said on standard error, when it could not be read whole.
-bool parseText(Input& input, std::size_t begin, std::size_t end, MimePart* root, std::string* rest, std::size_t* restAt) {
+// The asking's question, when it is answered part by part, is taken on as
+// the parse goes.
+bool parseText(Input& input, std::size_t begin, std::size_t end, MimePart* root, std::string* rest, std::size_t* restAt,
+               Asking& asking) {
   const char* cursor = input.bytes + begin;
   releaseRead(&input, cursor);
-  MimePart::Ending ending = parseWatched(root, &cursor, nullptr, ParseWatch{releaseRead, &input, kReleaseEvery});
+  Reading reading{&input, cursor, &asking};
+  std::size_t every = asking.parts.visit ? kAnswerEvery : kReleaseEvery;
+  MimePart::Ending ending = parseWatched(root, &cursor, nullptr, ParseWatch{passed, &reading, every});
   std::size_t parsed = static_cast<std::size_t>(cursor - input.bytes);
   if (inputShrank()) {
     complain("the file was cut shorter while it was being read");
@@ -96,15 +148,16 @@ int runOnSingle(Input& input, const Question& question) {
   }
   std::string rest;
   std::size_t restAt = 0;
-  if (!parseText(input, 0, input.length, keptTree, &rest, &restAt)) return 1;
+  Output out;
+  const std::string none;
+  Message message{*keptTree, rest, 0, none, none, 0};
+  Asking asking(question, message, out);
+  if (!parseText(input, 0, input.length, keptTree, &rest, &restAt, asking)) return 1;
   // The tree holds copies of every line, so the input can go before the
   // answer is written and a large message is not held twice.
   input.release();
   printInputNotes(subject().c_str(), *keptTree, rest, restAt);
-  Output out;
-  const std::string none;
-  Message message{*keptTree, rest, 0, none, none, 0};
-  Answer answer = question.answer(message, out);
+  Answer answer = asking.answer();
   if (answer == Answer::none) complain("%s", question.missing.c_str());
   return finish(out, answer);
 }
@@ -141,14 +194,17 @@ int runOnMailbox(Input& input, const Question& question) {
     if (!root) {
       complain("not enough memory");
       failed = true;
-    } else if (!parseText(input, entry.textStart, entry.textEnd, root, &rest, &restAt)) {
-      failed = true;
     } else {
-      printInputNotes(subject().c_str(), *root, rest, restAt);
       Message message{*root, rest, number, envelope, separator, entry.textStart};
-      Answer answer = question.answer(message, out);
-      answered = answered || answer == Answer::given;
-      failed = failed || answer == Answer::failed;
+      Asking asking(question, message, out);
+      if (!parseText(input, entry.textStart, entry.textEnd, root, &rest, &restAt, asking)) {
+        failed = true;
+      } else {
+        printInputNotes(subject().c_str(), *root, rest, restAt);
+        Answer answer = asking.answer();
+        answered = answered || answer == Answer::given;
+        failed = failed || answer == Answer::failed;
+      }
     }
     delete root;
     // Each message's answer goes out before the next is read, so that its

@@ -5,6 +5,7 @@
 
 #include "mime_part.h"
 #include "output.h"
+#include "tree_walk.h"
 
 // The one way every question about a FILE is asked: the driver reads the
 // file (a regular file mapped, anything else read whole), tells a single
@@ -38,12 +39,31 @@ enum class Answer {
   failed,  // an error, said on standard error (complain)
 };
 
+// PartAnswer: a question answered part by part, as the walk of the
+// message's tree (walkParts) reaches each part: the driver takes the walk
+// while the message is being parsed (walkAsParsed), so that each part's
+// lines are let go once it is answered and a large message is never held
+// whole.  What a visit reads of a part is there when it is visited (see
+// walkAsParsed); the message's rest is known only once the walk is over.
+struct PartAnswer {
+  std::function<bool(const PartStep&)> visit;  // each step of the walk; false stops it
+  // finish: the answer once the walk is over; end and tooDeep as walkParts
+  // gives them.
+  std::function<Answer(WalkEnd end, bool tooDeep)> finish;
+};
+
 // kEveryMessage: Question::only for a question about each message.
 constexpr long kEveryMessage = -1;
 
 struct Question {
-  // answer: asked of each message in turn, writing to out.
+  // answer: asked of each message in turn, writing to out, once the
+  // message has been parsed; or, when answerParts is set instead, that is
+  // asked before each message is parsed, and the answer it gives is taken
+  // as the parse goes on.  When the parse then fails (a NUL byte, memory,
+  // a file cut), what was written of the answer stays: the answers of the
+  // parts read before, each whole.
   std::function<Answer(Message&, Output&)> answer;
+  std::function<PartAnswer(Message&, Output&)> answerParts;
   // missing: what it means when no message gave an answer, for people
   // ("no header named Subject"); said then, and the status is 1.
   std::string missing;

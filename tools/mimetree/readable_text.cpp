@@ -1,7 +1,9 @@
 #include "readable_text.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "body_decode.h"
@@ -20,86 +22,165 @@ bool isType(const MimePart& part, const char* type, const char* subType) {
   return sameNoCase(part.type, type) && (!subType || sameNoCase(part.subType, subType));
 }
 
-// The one child of a multipart/alternative that is shown.
-const MimePart* chosenAlternative(const MimePart& alternative) {
-  for (const MimePart* child = alternative.firstChild; child; child = child->next)
-    if (isType(*child, "text", "plain")) return child;
-  for (const MimePart* child = alternative.firstChild; child; child = child->next)
-    if (isType(*child, "text", "html")) return child;
-  for (const MimePart* child = alternative.firstChild; child; child = child->next)
-    if (child->firstChild || canOpenMessage(child)) return child;
-  return alternative.firstChild;
+// How a child of a multipart/alternative ranks for being the one shown:
+// text/plain first, then text/html, then one that holds parts or a
+// message, then any; among equals the first.
+enum Rank { kPlain, kHtml, kHolder, kAny, kNoCandidate };
+
+Rank rankOf(const MimePart& child) {
+  if (isType(child, "text", "plain")) return kPlain;
+  if (isType(child, "text", "html")) return kHtml;
+  if (child.firstChild || canOpenMessage(&child)) return kHolder;
+  return kAny;
 }
 
-// One open part of the walk: whether it is left out, and which child
-// shows when it is an alternative.
-struct Shown {
-  bool skipped;
-  const MimePart* chosen;
+// One part's text as it is shown, with what decoding it met.
+struct Piece {
+  std::string text;  // line ends as LF, ending in one
+  std::string where;
+  PartFacts facts;
+  unsigned problems;
 };
 
-}  // namespace
+// One open part of the walk.  For a multipart/alternative that is shown:
+// the best of its children so far, and whether it is settled (a text/plain
+// child came, so nothing later is shown) or its candidate's text is held.
+struct Shown {
+  bool skipped;
+  bool alternative;
+  bool settled;
+  Rank best;
+  bool holding;  // its candidate's pieces are the top of TextAnswer::held
+};
 
-Answer writeReadableText(Message& message, Output& out) {
-  std::string fallback = charsetOf(message.root);
+struct TextAnswer {
+  Message& message;
+  Output& out;
+  std::string fallback;
   BodyEnds ends;
   std::vector<Shown> open;
+  // The pieces of the candidates not yet settled, innermost last: a
+  // candidate inside a candidate is held inside it.
+  std::vector<std::vector<Piece>> held;
   int status = 0;
   bool noMemory = false;
   bool anyShown = false;
-  bool tooDeep = false;
-  WalkEnd end = walkParts(message.root, [&](const PartStep& step) {
-    if (!step.part) {
-      ends.leave();
-      open.pop_back();
+
+  TextAnswer(Message& of, Output& to) : message(of), out(to) {}
+
+  // give: a piece that is known to be shown, to the candidate holding it
+  // or, when none does, to the output.  False once the output has failed.
+  bool give(Piece&& piece) {
+    if (!held.empty()) {
+      held.back().push_back(std::move(piece));
       return true;
     }
+    if (anyShown) out.put("\n");
+    anyShown = true;
+    out.put(piece.text);
+    if (noteDecodeProblems(piece.where, piece.facts, piece.problems)) status = 1;
+    return !out.failed();
+  }
+
+  // drop: an alternative's candidate is outdone; its text is not shown.
+  void drop(Shown& alternative) {
+    if (!alternative.holding) return;
+    held.pop_back();
+    alternative.holding = false;
+  }
+
+  // shown: whether a part that begins under the open parts is shown, and
+  // for a child of an alternative what it means for the choice.
+  bool shown(const PartStep& step) {
+    if (open.empty()) return true;
+    Shown& parent = open.back();
+    if (parent.skipped) return false;
+    if (step.message || !parent.alternative) return true;
+    Rank rank = rankOf(*step.part);
+    if (parent.settled) return false;
+    if (rank == kPlain) {
+      drop(parent);
+      parent.settled = true;
+      return true;
+    }
+    if (rank >= parent.best) return false;
+    drop(parent);
+    parent.best = rank;
+    parent.holding = true;
+    held.emplace_back();
+    return true;
+  }
+
+  bool visit(const PartStep& step) {
+    if (!step.part) {
+      ends.leave();
+      Shown closing = open.back();
+      open.pop_back();
+      if (!closing.holding) return true;
+      // The alternative is over: its candidate is the one shown.
+      std::vector<Piece> pieces = std::move(held.back());
+      held.pop_back();
+      for (Piece& piece : pieces)
+        if (!give(std::move(piece))) return false;
+      return true;
+    }
+    if (open.empty()) fallback = charsetOf(message.root);
     bool cut = ends.enter(step);
     const MimePart& part = *step.part;
-    bool skipped = !open.empty() && (open.back().skipped || (!step.message && open.back().chosen && open.back().chosen != &part));
-    open.push_back(Shown{skipped, !skipped && isType(part, "multipart", "alternative") ? chosenAlternative(part) : nullptr});
+    bool skipped = !shown(step);
+    open.push_back(Shown{skipped, !skipped && isType(part, "multipart", "alternative"), false, kNoCandidate, false});
     if (skipped || part.firstChild || !isTextPart(part)) return true;
-    PartFacts facts;
-    if (!readPartFacts(part, fallback.empty() ? nullptr : fallback.c_str(), &facts)) {
+    Piece piece;
+    if (!readPartFacts(part, fallback.empty() ? nullptr : fallback.c_str(), &piece.facts)) {
       noMemory = true;
       return false;
     }
-    if (facts.attachment) return true;
+    if (piece.facts.attachment) return true;
     DecodedBytes body;
     DecodedBytes text;
-    if (!decodeBodyLines(part.body, facts.encodingValue.c_str(), cut, &body)) {
+    if (!decodeBodyLines(part.body, piece.facts.encodingValue.c_str(), cut, &body)) {
       noMemory = true;
       return false;
     }
-    bool converted = convertToUtf8(facts.charset.c_str(), body.bytes, body.length, &text);
-    unsigned problems = body.problems | (converted ? text.problems : 0);
+    bool converted = convertToUtf8(piece.facts.charset.c_str(), body.bytes, body.length, &text);
+    piece.problems = body.problems | (converted ? text.problems : 0);
     std::free(body.bytes);
     if (!converted) {
       noMemory = true;
       return false;
     }
-    if (anyShown) out.put("\n");
-    anyShown = true;
     // CR LF and lone CR as LF, the line end people's tools expect; a
     // last line without one gets one.
+    piece.text.reserve(text.length + 1);
     std::size_t from = 0;
     for (std::size_t at = 0; at < text.length; ++at) {
       if (text.bytes[at] != '\r') continue;
-      out.add(text.bytes + from, at - from);
-      out.put("\n");
+      piece.text.append(text.bytes + from, at - from);
+      piece.text += '\n';
       if (at + 1 < text.length && text.bytes[at + 1] == '\n') ++at;
       from = at + 1;
     }
-    out.add(text.bytes + from, text.length - from);
-    if (text.length != 0 && text.bytes[text.length - 1] != '\n' && text.bytes[text.length - 1] != '\r') out.put("\n");
+    piece.text.append(text.bytes + from, text.length - from);
+    if (text.length != 0 && text.bytes[text.length - 1] != '\n' && text.bytes[text.length - 1] != '\r') piece.text += '\n';
     std::free(text.bytes);
-    if (noteDecodeProblems(messagePath(message, sectionNumber(step)), facts, problems)) status = 1;
-    return !out.failed();
-  }, &tooDeep);
-  if (noMemory) {
-    complain("not enough memory");
-    return Answer::failed;
+    piece.where = messagePath(message, sectionNumber(step));
+    return give(std::move(piece));
   }
-  int walked = walkStatus(end == WalkEnd::stopped ? WalkEnd::done : end, tooDeep);
-  return walked != 0 || status != 0 ? Answer::failed : Answer::given;
+
+  Answer finish(WalkEnd end, bool tooDeep) {
+    if (noMemory) {
+      complain("not enough memory");
+      return Answer::failed;
+    }
+    int walked = walkStatus(end == WalkEnd::stopped ? WalkEnd::done : end, tooDeep);
+    return walked != 0 || status != 0 ? Answer::failed : Answer::given;
+  }
+};
+
+}  // namespace
+
+PartAnswer readableTextAnswer(Message& message, Output& out) {
+  auto answer = std::make_shared<TextAnswer>(message, out);
+  return PartAnswer{[answer](const PartStep& step) { return answer->visit(step); },
+                    [answer](WalkEnd end, bool tooDeep) { return answer->finish(end, tooDeep); }};
 }

@@ -2,7 +2,7 @@
 #include "message_driver.h"
 #include "output.h"
 
-// writeReadableText: the message's text as a mail reader shows it, in
+// readableTextAnswer: the message's text as a mail reader shows it, in
 // UTF-8: every text part that is not marked as an attachment, in order,
 // messages inside the message included; of a multipart/alternative only
 // one alternative, the first text/plain one, else the first text/html one,
@@ -13,5 +13,8 @@
 // Notes tell of an unknown charset, bytes that are no text, a cut base64
 // body.  failed when memory runs out or some text is known to be
 // incomplete (noteDecodeProblems); given otherwise, also when the message
-// holds no text.  Spends the tree.
-Answer writeReadableText(Message& message, Output& out);
+// holds no text.  Answered part by part: an alternative that may still be
+// outdone by a later one (HTML before a text/plain one) has its text held
+// until that is settled, not its lines; a text/plain one is written as it
+// comes.
+PartAnswer readableTextAnswer(Message& message, Output& out);

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "mime_part.h"
 
@@ -47,6 +48,49 @@ WalkEnd walkParts(MimePart& root, const std::function<bool(const PartStep&)>& vi
 // walkTree: the same walk over root alone, opening no message; the tree is
 // left as it is.
 void walkTree(const MimePart& root, const std::function<bool(const PartStep&)>& visit);
+
+// One part of a walk whose steps are not over yet (see PartWalk).
+struct WalkOpen {
+  MimePart* part;
+  MimePart* lastChild;      // the child begun last, null before the first
+  MimePart* owned;          // the opened message this is the outermost part of, or null
+  std::size_t numberCount;  // its own number's length; its children's extend it
+  long children;            // how many of its children have begun
+  long messages;            // how many opened messages it stands in
+  bool messageSeen;         // its message, if any, has been walked or refused
+  bool ended;               // the parse has read all of it
+};
+
+// PartWalk: walkParts taken as far as a parse still building the tree has
+// got, so that a question is answered part by part while the message is
+// read and each part's lines are let go once its steps are over.  Zero
+// (PartWalk{}) before the first walkAsParsed.
+struct PartWalk {
+  std::vector<WalkOpen> open;
+  std::vector<long> number;
+  bool begun = false;
+  bool over = false;     // every step has been taken
+  bool stopped = false;  // visit stopped the walk or memory ran out: the rest is only let go
+  WalkEnd end = WalkEnd::done;
+  bool tooDeep = false;
+};
+
+// walkAsParsed: the next steps of walkParts(root, visit, &walk.tooDeep),
+// as many as the parse has read the parts for; growing: the parse (with
+// root as its outermost part) is still going on, called between two of its
+// lines (from ParseWatch::passed); false once it is over, which takes every
+// step left.  A part begins once the parse has read all of it, or, when it
+// has parts of its own, its headers and the start of its first part; it
+// ends once all of it has been read.  The steps are those of walkParts, in
+// its order; what differs is what the tree holds: a part's headers, body
+// and trailer are emptied once its end step is over (a multipart's body,
+// its preamble, once its first part begins), so that the tree keeps lines
+// only of the parts not yet answered.  The parts themselves, their types,
+// boundaries and closing lines stay for the parse and its notes.  Once
+// visit has stopped the walk (walk.end then stopped), later parts are let
+// go without being visited.  walk.end and walk.tooDeep are walkParts'
+// result and flag once walk.over.
+void walkAsParsed(PartWalk& walk, MimePart& root, const std::function<bool(const PartStep&)>& visit, bool growing);
 
 // walkStatus: the tool's exit status for the way a walk ended (0, or 1 when
 // memory ran out), with a note on standard error for what the answer lacks.
