@@ -92,8 +92,11 @@ void walkOn(PartWalk& walk, MimePart& root, const std::function<bool(const PartS
     if (MimePart* child = top.lastChild ? top.lastChild->next : top.part->firstChild) {
       // A part is begun once it has been read, or once its first part has
       // begun (its headers are over): what a begin step reads is there.
-      bool childEnded = !growing || top.messages > 0 || child->next || top.part->closed || ended(walk, at, growing);
-      if (!childEnded && !child->firstChild) return;
+      // (Whether it has been read whole is looked up through its parents
+      // only when it has no parts: a deep tree is not climbed at every
+      // level on the way down.)
+      bool childEnded = !growing || top.messages > 0 || child->next || top.part->closed;
+      if (!childEnded && !child->firstChild && !(childEnded = ended(walk, at, growing))) return;
       // A multipart's own body, the text in front of its first part, is
       // read by no step once that part begins.
       if (release && !top.lastChild && !top.owned && top.messages == 0) top.part->body.clear();

@@ -176,6 +176,25 @@ with tempfile.TemporaryDirectory() as top:
     check(f"NUL byte at offset {at}".encode() in result.stderr, f"--text with a NUL byte: the note {result.stderr[-300:]!r}")
     check(shown.startswith(result.stdout), "--text with a NUL byte near the end: what was written begins the answer")
 
+    # Deep nesting, read a level at a time: the text at the bottom of
+    # 20,000 levels, behind it their closing lines, or none (the end of the
+    # text ends every level), and a second text behind each level's part.
+    for closed in (True, False):
+        depth = 20000
+        head = b"Subject: deep\r\n"
+        opening = b"".join(b"Content-Type: multipart/mixed; boundary=l%d\r\n\r\n--l%d\r\n" % (i, i) for i in range(depth))
+        inner = b"Content-Type: text/plain\r\n\r\ndeep text\r\n"
+        after = b"".join(b"--l%d\r\nContent-Type: text/plain\r\n\r\nlevel %d\r\n" % (i, i)
+                         + (b"--l%d--\r\n" % i if closed else b"") for i in reversed(range(depth)))
+        text = head + opening + inner + after
+        shown = b"deep text\n" + b"".join(b"\nlevel %d\n" % i for i in reversed(range(depth)))
+        with open(path, "wb") as f:
+            f.write(text)
+        result = run(["--text", path])
+        expect((result.returncode, result.stdout), (0, shown), f"--text of {depth} levels ({len(text) // 1000} KB), closed: {closed}")
+        result = run(["--extract", ".".join(["1"] * depth), path])
+        expect((result.returncode, result.stdout), (0, b"deep text"), f"--extract of the part {depth} levels down, closed: {closed}")
+
     # A mailbox's messages are each answered as they are read.
     first, first_shown, _, _ = make(1)
     second, second_shown, _, _ = make(2)
