@@ -142,12 +142,13 @@ void paintEnvelopeSprigClear30(Image& img, int x, int y) {
 }
 
 void paintEnvelopeSprig16(Image& img, int x, int y) {
-  // The sprig lies over the lower right corner, as in the 30-pixel
-  // picture, so the whole V of the flap stays in sight.  At this size
-  // pointed leaves on a thin stem break into specks, so the sprig is one
-  // solid shape: a short brown stem with three plump leaves, two or three
-  // pixels across, each one green with its lit corner and edged in the
-  // darker green of the 30-pixel leaves, the paper showing between them.
+  // The sprig lies over the lower right corner under the flap, as in the
+  // 30-pixel picture, clear of the V so that the whole flap stays in sight
+  // and no leaf reads as a mark across its lines.  At this size pointed
+  // leaves on a thin stem break into specks, so there are three plump
+  // leaves, three pixels across, each edged in the darker green of the
+  // 30-pixel leaves round a lit heart: one at the tip, one on each side of
+  // the short brown stem, which runs over the paper where it shows.
   // The envelope's edge is the same dark paper line as its 30-pixel twin's.
   // clang-format off
   const Grid kPicture = {
@@ -157,22 +158,22 @@ void paintEnvelopeSprig16(Image& img, int x, int y) {
       ".ohLwwwwwwwwLpo.",
       ".ohpLwwwwwwLppo.",
       ".ohppLwwwwLpppo.",
-      ".ohpppLwwLpppKK.",
-      ".ohpppKKLpppKHK.",
-      ".ohpppKHKppKGGK.",
-      ".ohpppKGGKpKKKo.",
-      ".osssssKKSKssso.",
-      ".ooooooooSKKKoo.",
-      "........S.KHGK..",
-      ".......S...KGK..",
-      "......S.....KK..",
+      ".ohpppLwwLppKKo.",
+      ".ohppppLLppKHKo.",
+      ".ohppppppppKKpo.",
+      ".ohppKKpppSpppo.",
+      ".osssKHKsSsKKso.",
+      ".oooooKKSooKHKo.",
+      ".......S....KK..",
+      "................",
+      "................",
       "................",
   };
   // clang-format on
   const Legend legend = {
-      {'o', pal::paper.line},  {'L', pal::paper.line},  {'w', pal::white},      {'h', pal::white},
-      {'p', pal::paper.base},  {'s', pal::paper.shade}, {'G', pal::green.base}, {'H', pal::green.hi},
-      {'K', pal::green.shade}, {'S', pal::brown.base},
+      {'o', pal::paper.line}, {'L', pal::paper.line},  {'w', pal::white},
+      {'h', pal::white},      {'p', pal::paper.base},  {'s', pal::paper.shade},
+      {'H', pal::green.hi},   {'K', pal::green.shade}, {'S', pal::brown.base},
   };
   paintGrid(img, x, y, kPicture, legend, "envelope sprig 16");
 }
