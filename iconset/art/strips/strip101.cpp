@@ -303,14 +303,6 @@ void pasteOverWithWhite(Image& strip, const StripSpec& spec, int x, int y, const
     }
 }
 
-// paintSmallWrenchApart: the small wrench set apart from what the cell
-// already holds.
-void paintSmallWrenchApart(Image& strip, int x, int y, const pal::Ramp& ramp) {
-  Image wrench = makeImage(kSmallWrenchTbSize, kSmallWrenchTbSize, pal::toolbarFace);
-  paintSmallWrenchTb(wrench, 0, 0, ramp);
-  pasteApart(strip, x, y, wrench);
-}
-
 // partFromTray: whatever stands in the tray whose top left corner is (x, y)
 // and whose width is w gets a white row just above the front panel, the
 // highlight that parts it from the tray, so that a greyed button, which
@@ -420,14 +412,15 @@ void paintPencilCell(Image& strip, const StripSpec&, int x) { paintPencilTb(stri
 // 11: keyboard with a pointing hand
 void paintKeyboardCell(Image& strip, const StripSpec&, int x) { paintKeyboardHandTb(strip, x + 1, 1); }
 
-// 12: green wrench over a grey mailbox: the smaller mailbox at the top left
-// with its flag up, the wrench lying across the lower right past its post,
-// set apart by a gap so that neither outline runs into the other.  Like the mail list's
-// mailbox it takes no light rim: its light body shows on a dark toolbar, and
-// a rim would break its dome into specks.
+// 12: green wrench and a grey mailbox: the small mailbox whole, flag up and
+// on its post, and the wrench standing upright beside its flag, with
+// background between them.  Lying across the post the wrench left a box and
+// a flag that greyed into a tap.  Like the mail list's mailbox it takes no
+// light rim: its light body shows on a dark toolbar, and a rim would break
+// its dome into specks.
 void paintMailboxSetupCell(Image& strip, const StripSpec&, int x) {
-  paintSmallMailboxTb(strip, x + 1, 1, pal::metal);
-  paintSmallWrenchApart(strip, x + 6, 5, pal::green);
+  paintSmallMailboxTb(strip, x + 1, 3, pal::metal);
+  paintUprightWrenchTb(strip, x + 11, 2, pal::green);
 }
 
 // 13: cyan wrench with yellow gears: the big gear at the top left, in the
