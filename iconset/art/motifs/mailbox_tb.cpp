@@ -36,11 +36,12 @@ const Grid kMailbox = {
 // the box is long and low with a round top (its dome, lit in white), the
 // door's seam at its near end, the flag held up on its arm beside the far
 // end with background between flag and box, and a tall plain post without
-// a foot, white down its middle.
+// a foot.  The flag's lit corner is white, so that greyed it stays a flag
+// on its arm and does not close with the arm into a tap's handle.
 // clang-format off
 const Grid kSmallMailbox = {
     "....FFFA",
-    "....FrrA",
+    "....FhrA",
     "....FFFA",
     ".......A",
     "..KKKK.A",
@@ -60,7 +61,7 @@ const Grid kSmallMailbox = {
 // clang-format off
 const Grid kSmallMailboxFacingRight = {
     "AFFF....",
-    "ArrF....",
+    "AhrF....",
     "AFFF....",
     "A.......",
     "A.KKKK..",
