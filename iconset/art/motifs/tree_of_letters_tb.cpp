@@ -30,19 +30,25 @@ const Grid kTree = {
 };
 // clang-format on
 
+// The two letters of a tree beside a tool have room for a row of body
+// under the point of the flap: a V that ends on the bottom edge cuts the
+// letter into three white corners, which at real size read as a mark on a
+// box rather than an envelope.
 // clang-format off
 const Grid kSmallTree = {
     "KKKKKKK..",
     "KLwwwLK..",
-    "KpLwLpK..",
-    "KppLppK..",
+    "KwLwLwK..",
+    "KwwLwwK..",
+    "KwwwwwK..",
     "KKKKKKK..",
     "B........",
     "B........",
     "B.KKKKKKK",
-    "BBKLwwwLK",
-    "..KpLwLpK",
-    "..KppLppK",
+    "B.KLwwwLK",
+    "BBKwLwLwK",
+    "..KwwLwwK",
+    "..KwwwwwK",
     "..KKKKKKK",
 };
 // clang-format on
@@ -56,14 +62,16 @@ const Grid kSmallTree = {
 const Grid kNarrowTree = {
     "KKKKKKK",
     "KLwwwLK",
-    "KpLwLpK",
-    "KppLppK",
+    "KwLwLwK",
+    "KwwLwwK",
+    "KwwwwwK",
     "KKKKKKK",
     "....B..",
     "..KKKKK",
     "..KLwLK",
-    "..KpLpK",
-    "..KpppK",
+    "..KwLwK",
+    "..KwwwK",
+    "..KwwwK",
     "..KKKKK",
 };
 // clang-format on

@@ -11,14 +11,14 @@ constexpr int kTreeOfLettersTbHeight = 17;
 void paintTreeOfLettersTb(Image& img, int x, int y);
 
 // paintSmallTreeOfLettersTb: the tree beside another object, cut to two
-// smaller letters so that it still reads at 1x; 9x12 at (x, y).
+// smaller letters so that it still reads at 1x; 9x14 at (x, y).
 constexpr int kSmallTreeOfLettersTbWidth = 9;
-constexpr int kSmallTreeOfLettersTbHeight = 12;
+constexpr int kSmallTreeOfLettersTbHeight = 14;
 void paintSmallTreeOfLettersTb(Image& img, int x, int y);
 
 // paintNarrowTreeOfLettersTb: the two letters stacked, the lower one smaller
 // and hung off the upper by a short stem, for a cell whose other object
-// leaves a column only seven pixels wide; 7x11 at (x, y).
+// leaves a column only seven pixels wide; 7x13 at (x, y).
 constexpr int kNarrowTreeOfLettersTbWidth = 7;
-constexpr int kNarrowTreeOfLettersTbHeight = 11;
+constexpr int kNarrowTreeOfLettersTbHeight = 13;
 void paintNarrowTreeOfLettersTb(Image& img, int x, int y);

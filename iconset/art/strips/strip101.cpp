@@ -622,7 +622,7 @@ void paintFolderSetupCell(Image& strip, const StripSpec& spec, int x) {
 
 // 34: cyan wrench beside a tree of letters
 void paintTreeSetupCell(Image& strip, const StripSpec&, int x) {
-  paintSmallTreeOfLettersTb(strip, x + 10, 3);
+  paintSmallTreeOfLettersTb(strip, x + 10, 2);
   paintUprightWrenchTb(strip, x + 1, 2, pal::cyan);
 }
 
@@ -630,7 +630,7 @@ void paintTreeSetupCell(Image& strip, const StripSpec&, int x) {
 // its own dark grey, not black, with the light shank inside the outline
 // standing off the button face)
 void paintTreeKeyCell(Image& strip, const StripSpec&, int x) {
-  paintSmallTreeOfLettersTb(strip, x + 10, 3);
+  paintSmallTreeOfLettersTb(strip, x + 10, 2);
   Legend keyInks = litMaterialLegend(pal::metal);
   keyInks.push_back({'o', pal::hole});
   paintGrid(strip, x + 1, 1, kKey, keyInks, "key");
