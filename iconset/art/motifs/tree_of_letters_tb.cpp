@@ -5,28 +5,30 @@
 
 namespace {
 
-// Each letter keeps the V of its flap from corner to corner and a row of
-// face between it and the next, so the letters stay apart at 1x; the trunk
-// meets each lower letter at its middle.
+// The first letter at the top left and its two answers to its right, hung
+// off one trunk: each letter has a row of body under the point of its flap,
+// so that it reads as an envelope and not as a box with a mark, and
+// background between it and the next, so the letters stay apart at 1x; the
+// trunk meets each answer at its middle.
 // clang-format off
 const Grid kTree = {
-    "KKKKKKKK....",
-    "KLwwwwLK....",
-    "KpLwwLpK....",
-    "KppLLppK....",
-    "KKKKKKKK....",
-    ".B..........",
-    ".B..KKKKKKKK",
-    ".B..KLwwwwLK",
-    ".BBBKpLwwLpK",
-    ".B..KppLLppK",
-    ".B..KKKKKKKK",
-    ".B..........",
-    ".B..KKKKKKKK",
-    ".B..KLwwwwLK",
-    ".BBBKpLwwLpK",
-    "....KppLLppK",
-    "....KKKKKKKK",
+    "KKKKKKK.........",
+    "KLwwwLK.........",
+    "KwLwLwK.........",
+    "KwwLwwK.........",
+    "KwwwwwK..KKKKKKK",
+    "KKKKKKK..KLwwwLK",
+    "...B.....KwLwLwK",
+    "...BBBBBBKwwLwwK",
+    "...B.....KwwwwwK",
+    "...B.....KKKKKKK",
+    "...B............",
+    "...B.....KKKKKKK",
+    "...B.....KLwwwLK",
+    "...B.....KwLwLwK",
+    "...BBBBBBKwwLwwK",
+    ".........KwwwwwK",
+    ".........KKKKKKK",
 };
 // clang-format on
 

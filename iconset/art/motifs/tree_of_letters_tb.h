@@ -5,8 +5,8 @@
 // below it, the picture of a message thread or folder tree.
 
 // paintTreeOfLettersTb: the tree on its own, three letters on a trunk;
-// a 12x17 picture whose top left corner is (x, y).
-constexpr int kTreeOfLettersTbWidth = 12;
+// a 16x17 picture whose top left corner is (x, y).
+constexpr int kTreeOfLettersTbWidth = 16;
 constexpr int kTreeOfLettersTbHeight = 17;
 void paintTreeOfLettersTb(Image& img, int x, int y);
 

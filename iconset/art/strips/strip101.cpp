@@ -404,7 +404,7 @@ void paintForwardCell(Image& strip, const StripSpec& spec, int x) {
 void paintDeleteCell(Image& strip, const StripSpec&, int x) { paintRedXTb(strip, x + 4, 3); }
 
 // 9: tree of small letters
-void paintTreeCell(Image& strip, const StripSpec&, int x) { paintTreeOfLettersTb(strip, x + 4, 1); }
+void paintTreeCell(Image& strip, const StripSpec&, int x) { paintTreeOfLettersTb(strip, x + 2, 1); }
 
 // 10: yellow pencil
 void paintPencilCell(Image& strip, const StripSpec&, int x) { paintPencilTb(strip, x + 3, 2, kPencilTbSize); }
