@@ -22,14 +22,17 @@ const Grid kLetter = {
 };
 // clang-format on
 
-// At this size the V must run from the top corners to the bottom edge, or
-// the letter reads as a plain box.
+// At this size the V runs from the top corners down to a point over one
+// row of body: ending on the bottom edge, it cuts the letter into three
+// white corners, which read as a mark on a box; shallower, the letter reads
+// as a plain box.
 // clang-format off
 const Grid kSmallLetter = {
     "KKKKKKKK",
     "KLwwwwLK",
     "KpLwwLpK",
     "KppLLppK",
+    "KppppppK",
     "KKKKKKKK",
 };
 // clang-format on

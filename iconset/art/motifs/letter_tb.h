@@ -10,7 +10,7 @@ constexpr int kLetterTbWidth = 12;
 constexpr int kLetterTbHeight = 9;
 void paintLetterTb(Image& img, int x, int y);
 
-// paintSmallLetterTb: the 8x5 letter of trees and folders, at (x, y).
+// paintSmallLetterTb: the 8x6 letter of trees and folders, at (x, y).
 constexpr int kSmallLetterTbWidth = 8;
-constexpr int kSmallLetterTbHeight = 5;
+constexpr int kSmallLetterTbHeight = 6;
 void paintSmallLetterTb(Image& img, int x, int y);

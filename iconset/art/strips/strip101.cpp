@@ -556,21 +556,21 @@ void paintFindPreviousCell(Image& strip, const StripSpec& spec, int x) {
 
 // 26: folders with binoculars and a letter: the folder at the top left,
 // its tab and lit top edge clear of everything, the binoculars across its
-// lower right and the letter under it at the lower left, each set off by a
-// gap.  Behind the letter, with the binoculars across it, a folder showed
-// only its left edge and read as a card.  The space between the eyepieces
-// is background, where only a speck of the folder would show.
+// lower right, set off by a gap, and the letter at the lower left in front
+// of the folder's bottom edge, parted from it by white.  Behind the letter, with the binoculars across it, a folder
+// showed only its left edge and read as a card.  The space between the eyepieces is background, where only a speck of
+// the folder would show.
 Image smallLetter() {
   Image letter = makeImage(kSmallLetterTbWidth, kSmallLetterTbHeight, pal::toolbarFace);
   paintSmallLetterTb(letter, 0, 0);
   return letter;
 }
 
-void paintFindInFoldersCell(Image& strip, const StripSpec&, int x) {
+void paintFindInFoldersCell(Image& strip, const StripSpec& spec, int x) {
   paintFolderTb(strip, x + 1, 1, pal::yellow);
   pasteApart(strip, x + 7, 7, smallPair());
   fillRect(strip, x + 12, 7, 2, 2, pal::toolbarFace);
-  pasteApart(strip, x + 1, 13, smallLetter());
+  pasteOverWithWhite(strip, spec, x + 1, 12, smallLetter());
 }
 
 // 27: yellow keypad
