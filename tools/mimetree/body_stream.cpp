@@ -77,17 +77,20 @@ StreamEnd streamBody(const MimePart& part, TransferEncoding encoding, bool lastL
   }
   if (encoding == TransferEncoding::base64) {
     Base64Decoder decoder;
-    return run(body, cut, decoder, [] { return true; }, [](std::size_t n) { return base64DecodedBound(n); }, problems,
-               length, sink);
+    return run(
+        body, cut, decoder, [] { return true; }, [](std::size_t n) { return base64DecodedBound(n); }, problems, length,
+        sink);
   }
   if (encoding == TransferEncoding::quotedPrintable) {
     QuotedPrintableDecoder decoder;
     // Between lines, and inside one wherever no escape or run of blanks is
     // open, nothing written may change again.
     auto safe = [&decoder] {
-      return decoder.state == QuotedPrintableDecoder::State::text && decoder.blanksAt == QuotedPrintableDecoder::kNoBlanks;
+      return decoder.state == QuotedPrintableDecoder::State::text &&
+             decoder.blanksAt == QuotedPrintableDecoder::kNoBlanks;
     };
-    return run(body, cut, decoder, safe, [](std::size_t n) { return n; }, problems, length, sink);
+    return run(
+        body, cut, decoder, safe, [](std::size_t n) { return n; }, problems, length, sink);
   }
   if (encoding == TransferEncoding::unknown) *problems = kDecodeUnknownEncoding;
   for (const StringListNode* node = body.head; node; node = node->next) {

@@ -16,8 +16,8 @@
 namespace {
 
 // extractPart: the found part's body to out or to the file at outputPath.
-Answer extractPart(const MimePart& part, bool cut, const std::string& where, const char* outputPath, const char* fallback,
-                   Output& out) {
+Answer extractPart(const MimePart& part, bool cut, const std::string& where, const char* outputPath,
+                   const char* fallback, Output& out) {
   if (part.firstChild) {
     complain("part %s is %s/%s: its body is its parts, each extracted by its own path", where.c_str(),
              readable(part.type).c_str(), readable(part.subType).c_str());

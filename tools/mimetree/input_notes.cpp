@@ -40,8 +40,10 @@ bool blankOnly(const std::string& text) { return text.find_first_not_of("\r\n \t
 void printInputNotes(const char* path, const MimePart& root, const std::string& rest, std::size_t restAt) {
   const StringListNode* first = root.headers.head;
   if (first && std::strncmp(first->text, "From ", 5) == 0) {
-    std::fprintf(stderr, "mimetree: %s: the first line begins with \"From \", as a mailbox's separator does; "
-                         "it was read as a header line\n", path);
+    std::fprintf(stderr,
+                 "mimetree: %s: the first line begins with \"From \", as a mailbox's separator does; "
+                 "it was read as a header line\n",
+                 path);
   }
   Kind noBoundary{"a multipart type without a boundary; read as one part"};
   Kind notMultipart{"a boundary on a part that is not multipart; split at its delimiters all the same"};
@@ -54,7 +56,8 @@ void printInputNotes(const char* path, const MimePart& root, const std::string& 
     bool multipart = isMultipart(part);
     if (multipart && !part.boundary) note(path, noBoundary, line, part, "");
     if (!multipart && part.boundary) note(path, notMultipart, line, part, "");
-    if (part.boundary && !part.closed) note(path, neverClosed, line, part, " (\"--" + readable(part.boundary) + "--\")");
+    if (part.boundary && !part.closed)
+      note(path, neverClosed, line, part, " (\"--" + readable(part.boundary) + "--\")");
     return true;
   });
   countRest(path, noBoundary);
@@ -62,7 +65,8 @@ void printInputNotes(const char* path, const MimePart& root, const std::string& 
   countRest(path, neverClosed);
   if (!blankOnly(rest)) {
     bool one = rest.size() == 1;
-    std::fprintf(stderr, "mimetree: %s: the %zu %s behind the outermost closing line (from byte %zu) %s not part of the tree\n", path,
-                 rest.size(), one ? "byte" : "bytes", restAt, one ? "is" : "are");
+    std::fprintf(stderr,
+                 "mimetree: %s: the %zu %s behind the outermost closing line (from byte %zu) %s not part of the tree\n",
+                 path, rest.size(), one ? "byte" : "bytes", restAt, one ? "is" : "are");
   }
 }

@@ -103,79 +103,82 @@ Answer printJson(Message& message, Output& out) {
   BodyEnds ends;
   bool noMemory = false;
   bool tooDeep = false;
-  WalkEnd end = walkParts(message.root, [&](const PartStep& step) {
-    if (!step.part) {
-      out.put(childrenBegun.back() ? "]}" : ",\"children\":[]}");
-      childrenBegun.pop_back();
-      ends.leave();
-      return true;
-    }
-    bool cut = ends.enter(step);
-    PartSummary summary;
-    if (!summarizePart(*step.part, cut, fallback.empty() ? nullptr : fallback.c_str(), &summary)) {
-      noMemory = true;
-      return false;
-    }
-    if (step.message) {
-      out.put(",\"message\":{\"type\":");
-    } else if (!childrenBegun.empty()) {
-      out.put(childrenBegun.back() ? ",{\"type\":" : ",\"children\":[{\"type\":");
-      childrenBegun.back() = true;
-    } else {
-      out.put("{\"type\":");
-    }
-    const MimePart& part = *step.part;
-    putString(out, part.type);
-    out.put(",\"subType\":");
-    putString(out, part.subType);
-    out.put(",\"boundary\":");
-    if (part.boundary) {
-      putString(out, part.boundary);
-    } else {
-      out.put("null");
-    }
-    // The delimiter lines: the blanks behind the boundary on the line that
-    // opened the part, and whether the line closing its children stood in
-    // the text, with the blanks behind it.
-    out.put(",\"padding\":");
-    putString(out, part.openingPadding ? part.openingPadding : "");
-    out.put(part.closed ? ",\"closed\":true,\"closingPadding\":" : ",\"closed\":false,\"closingPadding\":");
-    putString(out, part.closingPadding ? part.closingPadding : "");
-    // What a reader of the part wants to know, decoded.
-    out.put(",\"path\":");
-    putString(out, shownPath(step).c_str());
-    out.put(",\"fileName\":");
-    if (summary.facts.hasFileName) {
-      putUnicode(out, summary.facts.fileName);
-    } else {
-      out.put("null");
-    }
-    out.put(",\"transferEncoding\":");
-    putString(out, summary.facts.encodingName.data(), summary.facts.encodingName.size());
-    out.put(",\"charset\":");
-    if (summary.facts.charset.empty()) {
-      out.put("null");
-    } else {
-      putString(out, summary.facts.charset.data(), summary.facts.charset.size());
-    }
-    out.put(",\"decodedSize\":");
-    out.put(summary.hasBody ? std::to_string(summary.decodedSize) : std::string("null"));
-    putLines(out, "headers", part.headers);
-    putLines(out, "body", part.body);
-    putLines(out, "trailer", part.trailer);
-    if (childrenBegun.empty()) {
-      out.put(",\"rest\":");
-      putString(out, rest.data(), rest.size());
-      if (message.number) {
-        out.put(",\"number\":" + std::to_string(message.number) + ",\"envelope\":");
-        putString(out, message.envelope.data(), message.envelope.size());
-        out.put(",\"separator\":");
-        putString(out, message.separator.data(), message.separator.size());
-      }
-    }
-    childrenBegun.push_back(false);
-    return true;
-  }, &tooDeep);
+  WalkEnd end = walkParts(
+      message.root,
+      [&](const PartStep& step) {
+        if (!step.part) {
+          out.put(childrenBegun.back() ? "]}" : ",\"children\":[]}");
+          childrenBegun.pop_back();
+          ends.leave();
+          return true;
+        }
+        bool cut = ends.enter(step);
+        PartSummary summary;
+        if (!summarizePart(*step.part, cut, fallback.empty() ? nullptr : fallback.c_str(), &summary)) {
+          noMemory = true;
+          return false;
+        }
+        if (step.message) {
+          out.put(",\"message\":{\"type\":");
+        } else if (!childrenBegun.empty()) {
+          out.put(childrenBegun.back() ? ",{\"type\":" : ",\"children\":[{\"type\":");
+          childrenBegun.back() = true;
+        } else {
+          out.put("{\"type\":");
+        }
+        const MimePart& part = *step.part;
+        putString(out, part.type);
+        out.put(",\"subType\":");
+        putString(out, part.subType);
+        out.put(",\"boundary\":");
+        if (part.boundary) {
+          putString(out, part.boundary);
+        } else {
+          out.put("null");
+        }
+        // The delimiter lines: the blanks behind the boundary on the line that
+        // opened the part, and whether the line closing its children stood in
+        // the text, with the blanks behind it.
+        out.put(",\"padding\":");
+        putString(out, part.openingPadding ? part.openingPadding : "");
+        out.put(part.closed ? ",\"closed\":true,\"closingPadding\":" : ",\"closed\":false,\"closingPadding\":");
+        putString(out, part.closingPadding ? part.closingPadding : "");
+        // What a reader of the part wants to know, decoded.
+        out.put(",\"path\":");
+        putString(out, shownPath(step).c_str());
+        out.put(",\"fileName\":");
+        if (summary.facts.hasFileName) {
+          putUnicode(out, summary.facts.fileName);
+        } else {
+          out.put("null");
+        }
+        out.put(",\"transferEncoding\":");
+        putString(out, summary.facts.encodingName.data(), summary.facts.encodingName.size());
+        out.put(",\"charset\":");
+        if (summary.facts.charset.empty()) {
+          out.put("null");
+        } else {
+          putString(out, summary.facts.charset.data(), summary.facts.charset.size());
+        }
+        out.put(",\"decodedSize\":");
+        out.put(summary.hasBody ? std::to_string(summary.decodedSize) : std::string("null"));
+        putLines(out, "headers", part.headers);
+        putLines(out, "body", part.body);
+        putLines(out, "trailer", part.trailer);
+        if (childrenBegun.empty()) {
+          out.put(",\"rest\":");
+          putString(out, rest.data(), rest.size());
+          if (message.number) {
+            out.put(",\"number\":" + std::to_string(message.number) + ",\"envelope\":");
+            putString(out, message.envelope.data(), message.envelope.size());
+            out.put(",\"separator\":");
+            putString(out, message.separator.data(), message.separator.size());
+          }
+        }
+        childrenBegun.push_back(false);
+        return true;
+      },
+      &tooDeep);
   if (noMemory) {
     complain("not enough memory");
     return Answer::failed;

@@ -50,8 +50,8 @@ MailboxEntry nextMailboxEntry(const char* text, std::size_t length, std::size_t 
   std::size_t search = entry.textStart;
   while (search < length) {
     std::size_t stretch = length - search < kStretch ? length - search : kStretch;
-    const char* found = static_cast<const char*>(memmem(text + search, stretch + (search + stretch < length ? kEnvelopeLength : 0),
-                                                        "\nFrom ", kEnvelopeLength + 1));
+    const char* found = static_cast<const char*>(memmem(
+        text + search, stretch + (search + stretch < length ? kEnvelopeLength : 0), "\nFrom ", kEnvelopeLength + 1));
     if (!found) {
       search += stretch;
       if (watch) watch->passed(watch->context, text + search);

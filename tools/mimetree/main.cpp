@@ -68,22 +68,14 @@ int wrongUse(const std::string& what) {
 // The options.  A mode that asks about FILE is also in kFileModes below,
 // with what makes its question.
 const OptionSpec kOptions[] = {
-    {"--help", nullptr, OptionSpec::action, nullptr},
-    {"-h", nullptr, OptionSpec::action, nullptr},
-    {"--version", nullptr, OptionSpec::action, nullptr},
-    {"--json", nullptr, OptionSpec::fileMode, nullptr},
-    {"--serialize", nullptr, OptionSpec::fileMode, nullptr},
-    {"--header", "NAME", OptionSpec::fileMode, nullptr},
-    {"--find", "TYPE/SUBTYPE", OptionSpec::fileMode, nullptr},
-    {"--extract", "PATH", OptionSpec::fileMode, nullptr},
-    {"--extract-all", "DIR", OptionSpec::fileMode, nullptr},
-    {"--text", nullptr, OptionSpec::fileMode, nullptr},
-    {"--output", "OUT", OptionSpec::modifier, "--extract"},
-    {"--decode", nullptr, OptionSpec::modifier, "--header"},
-    {"--all", nullptr, OptionSpec::modifier, "--header"},
-    {"--addresses", "LIST", OptionSpec::textMode, nullptr},
-    {"--filename", "TEXT", OptionSpec::textMode, nullptr},
-    {"--mbox", nullptr, OptionSpec::modifier, nullptr},
+    {"--help", nullptr, OptionSpec::action, nullptr},          {"-h", nullptr, OptionSpec::action, nullptr},
+    {"--version", nullptr, OptionSpec::action, nullptr},       {"--json", nullptr, OptionSpec::fileMode, nullptr},
+    {"--serialize", nullptr, OptionSpec::fileMode, nullptr},   {"--header", "NAME", OptionSpec::fileMode, nullptr},
+    {"--find", "TYPE/SUBTYPE", OptionSpec::fileMode, nullptr}, {"--extract", "PATH", OptionSpec::fileMode, nullptr},
+    {"--extract-all", "DIR", OptionSpec::fileMode, nullptr},   {"--text", nullptr, OptionSpec::fileMode, nullptr},
+    {"--output", "OUT", OptionSpec::modifier, "--extract"},    {"--decode", nullptr, OptionSpec::modifier, "--header"},
+    {"--all", nullptr, OptionSpec::modifier, "--header"},      {"--addresses", "LIST", OptionSpec::textMode, nullptr},
+    {"--filename", "TEXT", OptionSpec::textMode, nullptr},     {"--mbox", nullptr, OptionSpec::modifier, nullptr},
 };
 
 // makeQuestion: sets up the question a file mode asks of each message;
@@ -194,7 +186,8 @@ int main(int argc, char** argv) {
   if (command.action) {
     // The version is the project's, written in one place for everything it
     // ships.
-    std::fputs(std::strcmp(command.action->name, "--version") == 0 ? "mimetree " PELLAMOR_VERSION_TEXT "\n" : kUsage, stdout);
+    std::fputs(std::strcmp(command.action->name, "--version") == 0 ? "mimetree " PELLAMOR_VERSION_TEXT "\n" : kUsage,
+               stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
   }
   const char* mode = command.modeName();

@@ -24,7 +24,8 @@ void onBusError(int, siginfo_t* info, void*) {
   char* at = static_cast<char*>(info->si_addr);
   if (mappedStart && at >= mappedStart && at < mappedStart + mappedSpan) {
     std::uintptr_t page = reinterpret_cast<std::uintptr_t>(at) & ~(std::uintptr_t(pageSize) - 1);
-    void* zeros = mmap(reinterpret_cast<void*>(page), pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+    void* zeros = mmap(reinterpret_cast<void*>(page), pageSize, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
     if (zeros != MAP_FAILED) {
       shrank = 1;
       return;

@@ -165,7 +165,8 @@ int runOnSingle(Input& input, const Question& question) {
 int runOnMailbox(Input& input, const Question& question) {
   const std::string file = subject();
   if (question.only == 0) {
-    std::fprintf(stderr, "mimetree: %s is a mailbox: name the message too, as in 1:PATH (see mimetree --help)\n", file.c_str());
+    std::fprintf(stderr, "mimetree: %s is a mailbox: name the message too, as in 1:PATH (see mimetree --help)\n",
+                 file.c_str());
     return 2;
   }
   Output out;

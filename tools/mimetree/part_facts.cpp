@@ -31,7 +31,8 @@ const char* parametersOf(const std::string& value, bool mediaType) {
 enum class Lookup { absent, found, noMemory };
 
 // The decoded value of parameter name, in UTF-8.
-Lookup decodedParameter(const char* list, const char* name, const char* fallback, std::string* value, unsigned* problems) {
+Lookup decodedParameter(const char* list, const char* name, const char* fallback, std::string* value,
+                        unsigned* problems) {
   MimeParameter parameter;
   ParameterSearch search = findParameter(list, name, &parameter);
   if (search == ParameterSearch::absent) return Lookup::absent;
@@ -103,8 +104,10 @@ bool readPartFacts(const MimePart& part, const char* fallbackCharset, PartFacts*
     facts->attachment = sameNoCase(std::string(token, length).c_str(), "attachment");
   }
   Lookup name = Lookup::absent;
-  if (dispositionList) name = decodedParameter(dispositionList, "filename", fallback, &facts->fileName, &facts->nameProblems);
-  if (name == Lookup::absent && typeList) name = decodedParameter(typeList, "name", fallback, &facts->fileName, &facts->nameProblems);
+  if (dispositionList)
+    name = decodedParameter(dispositionList, "filename", fallback, &facts->fileName, &facts->nameProblems);
+  if (name == Lookup::absent && typeList)
+    name = decodedParameter(typeList, "name", fallback, &facts->fileName, &facts->nameProblems);
   if (name == Lookup::noMemory) return false;
   facts->hasFileName = name == Lookup::found;
   return true;

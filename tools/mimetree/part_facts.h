@@ -10,13 +10,13 @@
 // headers; nothing is kept that points into the part.
 struct PartFacts {
   bool hasFileName = false;
-  std::string fileName;          // UTF-8, as the sender meant it (see readPartFacts)
-  bool attachment = false;       // Content-Disposition: attachment
-  std::string encodingValue;     // the Content-Transfer-Encoding value as stored ("" when none)
-  std::string encodingName;      // its name in lower case, "7bit" when none is given
+  std::string fileName;       // UTF-8, as the sender meant it (see readPartFacts)
+  bool attachment = false;    // Content-Disposition: attachment
+  std::string encodingValue;  // the Content-Transfer-Encoding value as stored ("" when none)
+  std::string encodingName;   // its name in lower case, "7bit" when none is given
   TransferEncoding encoding = TransferEncoding::asStored;
-  std::string charset;           // the Content-Type charset parameter as written, "" when none
-  unsigned nameProblems = 0;     // DecodeProblem bits met decoding the file name
+  std::string charset;        // the Content-Type charset parameter as written, "" when none
+  unsigned nameProblems = 0;  // DecodeProblem bits met decoding the file name
 };
 
 // headerValue: the value of part's first header name as getHeader gives it

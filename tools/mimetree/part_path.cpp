@@ -9,7 +9,8 @@ std::string shownPath(const PartStep& step) {
   std::string text;
   for (std::size_t i = 0; i < kept; ++i) text += (i ? "." : "") + std::to_string(step.numbers[i]);
   text += "...(" + std::to_string(step.count - 2 * kept) + " more)...";
-  for (std::size_t i = step.count - kept; i < step.count; ++i) text += (i > step.count - kept ? "." : "") + std::to_string(step.numbers[i]);
+  for (std::size_t i = step.count - kept; i < step.count; ++i)
+    text += (i > step.count - kept ? "." : "") + std::to_string(step.numbers[i]);
   return text;
 }
 

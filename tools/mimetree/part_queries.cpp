@@ -63,20 +63,24 @@ Answer writeFound(Message& message, const char* typeAndSubType, Output& out) {
   std::vector<bool> beginsTree;              // per open part
   std::string answer;
   bool tooDeep = false;
-  WalkEnd end = walkParts(root, [&](const PartStep& step) {
-    if (!step.part) {
-      if (beginsTree.back()) matchOfTree.pop_back();
-      beginsTree.pop_back();
-      return true;
-    }
-    MimePart* part = const_cast<MimePart*>(step.part);
-    bool treeRoot = beginsTree.empty() || step.message;
-    beginsTree.push_back(treeRoot);
-    if (treeRoot) matchOfTree.push_back(part->findByType(wanted(type), wanted(subType)));
-    if (part != matchOfTree.back()) return true;
-    answer = messagePath(message, sectionNumber(step)) + "\t" + readable(part->type) + "/" + readable(part->subType) + "\n";
-    return false;
-  }, &tooDeep);
+  WalkEnd end = walkParts(
+      root,
+      [&](const PartStep& step) {
+        if (!step.part) {
+          if (beginsTree.back()) matchOfTree.pop_back();
+          beginsTree.pop_back();
+          return true;
+        }
+        MimePart* part = const_cast<MimePart*>(step.part);
+        bool treeRoot = beginsTree.empty() || step.message;
+        beginsTree.push_back(treeRoot);
+        if (treeRoot) matchOfTree.push_back(part->findByType(wanted(type), wanted(subType)));
+        if (part != matchOfTree.back()) return true;
+        answer = messagePath(message, sectionNumber(step)) + "\t" + readable(part->type) + "/" +
+                 readable(part->subType) + "\n";
+        return false;
+      },
+      &tooDeep);
   int status = walkStatus(end == WalkEnd::stopped ? WalkEnd::done : end, tooDeep);
   if (status != 0) return Answer::failed;
   if (end != WalkEnd::stopped) return Answer::none;

@@ -2,7 +2,8 @@
 
 #include "body_stream.h"
 
-bool summarizePart(const MimePart& part, bool lastLineEndIsDelimiters, const char* fallbackCharset, PartSummary* summary) {
+bool summarizePart(const MimePart& part, bool lastLineEndIsDelimiters, const char* fallbackCharset,
+                   PartSummary* summary) {
   *summary = PartSummary();
   if (!readPartFacts(part, fallbackCharset, &summary->facts)) return false;
   if (part.firstChild) return true;

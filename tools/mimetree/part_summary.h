@@ -18,4 +18,5 @@ struct PartSummary {
 // decoded only to be counted, nothing of it kept; lastLineEndIsDelimiters
 // as BodyEnds gives it, fallbackCharset (may be null) the message's
 // charset.  False when memory runs out.
-bool summarizePart(const MimePart& part, bool lastLineEndIsDelimiters, const char* fallbackCharset, PartSummary* summary);
+bool summarizePart(const MimePart& part, bool lastLineEndIsDelimiters, const char* fallbackCharset,
+                   PartSummary* summary);

@@ -36,7 +36,7 @@ Rank rankOf(const MimePart& child) {
 
 // One part's text as it is shown, with what decoding it met.
 struct Piece {
-  std::string text;  // line ends as LF, ending in one
+  std::string text;   // line ends as LF, ending in one
   std::string where;  // its path, when there is something to note
   PartFacts facts;
   unsigned problems;
@@ -161,7 +161,8 @@ struct TextAnswer {
       from = at + 1;
     }
     piece.text.append(text.bytes + from, text.length - from);
-    if (text.length != 0 && text.bytes[text.length - 1] != '\n' && text.bytes[text.length - 1] != '\r') piece.text += '\n';
+    if (text.length != 0 && text.bytes[text.length - 1] != '\n' && text.bytes[text.length - 1] != '\r')
+      piece.text += '\n';
     std::free(text.bytes);
     // Named only for a note: a path thousands of levels deep is long.
     if (piece.problems) piece.where = messagePath(message, sectionNumber(step));
