@@ -11,23 +11,18 @@ each mode prints.
 import json
 import os
 import re
-import subprocess
 import sys
 import tempfile
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "../../../scripts"))
-from check_report import check, report  # noqa: E402
+sys.dont_write_bytecode = True  # no compiled copy of the shared helpers beside the sources
+from mimetree_checks import check, expect, report, runner  # noqa: E402
 
-MIMETREE = os.path.abspath(sys.argv[1])
+HERE = os.path.dirname(os.path.abspath(__file__))
+# Absolute: some runs are made in a folder of their own.
+run = runner(os.path.abspath(sys.argv[1]))
 FIXTURES = os.path.join(HERE, "fixtures")
 LF_BOX = os.path.join(FIXTURES, "lf.mbox")
 CRLF_BOX = os.path.join(FIXTURES, "crlf.mbox")
-
-
-def run(args, stdin=b"", cwd=None):
-    return subprocess.run([MIMETREE] + args, input=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=cwd,
-                          timeout=120)
 
 
 def messages_of(mailbox):
@@ -55,9 +50,9 @@ def alone(args, text):
 # The rule above, on the fixtures: how many messages, and where they part.
 lf_messages = messages_of(open(LF_BOX, "rb").read())
 crlf_messages = messages_of(open(CRLF_BOX, "rb").read())
-check("lf.mbox: the messages' envelopes", [m[0].split()[1] for m in lf_messages],
-      [b"alice@example.org", b"bob@example.org", b"the", b"carol@example.org"])
-check("crlf.mbox: the empty third message", crlf_messages[2][1], b"")
+expect([m[0].split()[1] for m in lf_messages], [b"alice@example.org", b"bob@example.org", b"the", b"carol@example.org"],
+       "lf.mbox: the messages' envelopes")
+expect(crlf_messages[2][1], b"", "crlf.mbox: the empty third message")
 
 # Each question of every message in a mailbox: the answer about that
 # message alone, numbered.
@@ -75,32 +70,31 @@ for path, messages in ((LF_BOX, lf_messages), (CRLF_BOX, crlf_messages)):
                 expected += numbered(number, lines[0]) + b"".join(lines[1:] if mode[:1] == ["--header"] else
                                                                   (numbered(number, line) for line in lines[1:]))
         result = run(mode + [path])
-        check(f"{mode} {name}: status", result.returncode, 0)
-        check(f"{mode} {name}: each message's answer, numbered", result.stdout, expected)
+        expect(result.returncode, 0, f"{mode} {name}: status")
+        expect(result.stdout, expected, f"{mode} {name}: each message's answer, numbered")
     trees = [json.loads(line) for line in run(["--json", path]).stdout.splitlines()]
-    check(f"--json {name}: one object per message", len(trees), len(messages))
+    expect(len(trees), len(messages), f"--json {name}: one object per message")
     for number, ((envelope, text, separator), tree) in enumerate(zip(messages, trees), 1):
-        check(f"--json {name} message {number}: the bytes around it",
-              (tree.pop("number"), tree.pop("envelope"), tree.pop("separator")),
-              (number, envelope.decode("latin-1"), separator.decode("latin-1")))
-        check(f"--json {name} message {number}: the tree", tree, json.loads(alone(["--json"], text).stdout))
+        expect((tree.pop("number"), tree.pop("envelope"), tree.pop("separator")),
+               (number, envelope.decode("latin-1"), separator.decode("latin-1")),
+               f"--json {name} message {number}: the bytes around it")
+        expect(tree, json.loads(alone(["--json"], text).stdout), f"--json {name} message {number}: the tree")
     serialized = run(["--serialize", path])
-    check(f"--serialize {name}: each message as it serializes alone, between its envelope and separator",
-          serialized.stdout, b"".join(m[0] + alone(["--serialize"], m[1]).stdout + m[2] for m in messages))
+    expect(serialized.stdout, b"".join(m[0] + alone(["--serialize"], m[1]).stdout + m[2] for m in messages),
+           f"--serialize {name}: each message as it serializes alone, between its envelope and separator")
 # A mailbox written with CR LF comes back byte for byte, from a file and
 # from standard input.
 crlf = open(CRLF_BOX, "rb").read()
-check("--serialize crlf.mbox: the same bytes", run(["--serialize", CRLF_BOX]).stdout, crlf)
-check("--serialize - of crlf.mbox: the same bytes", run(["--serialize", "-"], stdin=crlf).stdout, crlf)
+expect(run(["--serialize", CRLF_BOX]).stdout, crlf, "--serialize crlf.mbox: the same bytes")
+expect(run(["--serialize", "-"], stdin=crlf).stdout, crlf, "--serialize - of crlf.mbox: the same bytes")
 
 # Hand-read answers about the fixtures: the ">From " line stays as it is
 # stored, a "From " line behind text stays text, and one behind an empty
 # line begins the next message, cutting message 2's multipart short.
 lf = open(LF_BOX, "rb").read()
 body = json.loads(run(["--json", LF_BOX]).stdout.splitlines()[0])["body"]
-check("lf.mbox message 1: its body, quoting as stored",
-      body, ["Hello.\r\n", ">From the quoted line, as an mboxrd writer quotes it.\r\n",
-             "From a line behind text, which begins no message.\r\n"])
+expect(body, ["Hello.\r\n", ">From the quoted line, as an mboxrd writer quotes it.\r\n",
+              "From a line behind text, which begins no message.\r\n"], "lf.mbox message 1: its body, quoting as stored")
 cases = [
     # (arguments, standard input, status, standard output, a piece of standard error)
     (["--find", "image/png", LF_BOX], b"", 0, b"3:0\timage/png\n", b""),
@@ -158,28 +152,28 @@ cases = [
 for args, stdin, status, stdout, stderr in cases:
     result = run(args, stdin=stdin)
     what = f"mimetree {args} < {stdin[:40]!r}"
-    check(f"{what}: status", result.returncode, status)
+    expect(result.returncode, status, f"{what}: status")
     if stdout is not None:
-        check(f"{what}: output", result.stdout, stdout)
-    check(f"{what}: {stderr!r} on stderr (got {result.stderr!r})", stderr in result.stderr, True)
+        expect(result.stdout, stdout, f"{what}: output")
+    check(stderr in result.stderr, f"{what}: {stderr!r} on stderr (got {result.stderr!r})")
     if status == 2:
-        check(f"{what}: one line, pointing to --help", (len(result.stderr.splitlines()), b"--help" in result.stderr), (1, True))
+        expect((len(result.stderr.splitlines()), b"--help" in result.stderr), (1, True), f"{what}: one line, pointing to --help")
 
 # A file named like an option, read behind "--"; options behind the FILE.
 with tempfile.TemporaryDirectory() as folder:
     with open(os.path.join(folder, "--json"), "wb") as f:
         f.write(b"Subject: named --json\r\n\r\nx\r\n")
-    check("a file named --json behind --", run(["--header", "subject", "--", "--json"], cwd=folder).stdout, b"named --json\r\n")
-    check("a file named --json behind --, its tree", run(["--", "--json"], cwd=folder).stdout,
-          run(["-"], stdin=b"Subject: named --json\r\n\r\nx\r\n").stdout)
+    expect(run(["--header", "subject", "--", "--json"], cwd=folder).stdout, b"named --json\r\n", "a file named --json behind --")
+    expect(run(["--", "--json"], cwd=folder).stdout, run(["-"], stdin=b"Subject: named --json\r\n\r\nx\r\n").stdout,
+           "a file named --json behind --, its tree")
 
 # --version: the project's version, from the header that holds it.
 header = open(os.path.join(HERE, "../../../identity/version.h")).read()
 short = re.search(r'#define PELLAMOR_VERSION_SHORT "([^"]+)"', header).group(1)
 build = re.search(r'#define PELLAMOR_VERSION_TEXT PELLAMOR_VERSION_SHORT "([^"]+)"', header).group(1)
 result = run(["--version"])
-check("--version", (result.returncode, result.stdout), (0, f"mimetree {short}{build}\n".encode()))
-check("--version among other arguments", run(["x", "--version"]).stdout, result.stdout)
+expect((result.returncode, result.stdout), (0, f"mimetree {short}{build}\n".encode()), "--version")
+expect(run(["x", "--version"]).stdout, result.stdout, "--version among other arguments")
 
 # Large mailboxes, read in place: an envelope line where the search for it
 # crosses from one stretch of the file to the next (4 MiB in), messages
@@ -201,17 +195,17 @@ with tempfile.TemporaryDirectory() as folder:
         with open(path, "wb") as f:
             f.write(box)
         result = run(["--serialize", path])
-        check(f"--serialize of a mailbox parted {shift} bytes from a stretch's end: status, same bytes",
-              (result.returncode, result.stdout == box), (0, True))
-        check(f"the same mailbox: its messages", run(["--find", "*", path]).stdout, b"1:0\ttext/plain\n2:0\ttext/plain\n")
+        expect((result.returncode, result.stdout == box), (0, True),
+               f"--serialize of a mailbox parted {shift} bytes from a stretch's end: status, same bytes")
+        expect(run(["--find", "*", path]).stdout, b"1:0\ttext/plain\n2:0\ttext/plain\n", "the same mailbox: its messages")
     lines = b"".join(b"%076d\r\n" % i for i in range(150000))
     box = b"".join(envelope + b"Subject: %d\r\n\r\n" % n + (lines if n % 2 else b"x\r\n") + b"\r\n" for n in range(1, 5))
     box += b"".join(envelope + b"Subject: %d\r\n\r\nsmall\r\n\r\n" % n for n in range(5, 5005))
     with open(path, "wb") as f:
         f.write(box)
     result = run(["--serialize", path])
-    check("--serialize of 5,000 messages and 23 MB: status, same bytes", (result.returncode, result.stdout == box), (0, True))
+    expect((result.returncode, result.stdout == box), (0, True), "--serialize of 5,000 messages and 23 MB: status, same bytes")
     result = run(["--header", "subject", path])
-    check("--header of 5,000 messages", result.stdout, b"".join(b"%d\t%d\r\n" % (n, n) for n in range(1, 5005)))
+    expect(result.stdout, b"".join(b"%d\t%d\r\n" % (n, n) for n in range(1, 5005)), "--header of 5,000 messages")
 
 sys.exit(report("mimetree command lines and mailboxes"))

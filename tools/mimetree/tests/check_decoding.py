@@ -11,27 +11,14 @@ import email.policy
 import json
 import os
 import random
-import subprocess
 import sys
 import tempfile
 
-MIMETREE = sys.argv[1]
+sys.dont_write_bytecode = True  # no compiled copy of the shared helpers beside the sources
+from mimetree_checks import check, expect, report, runner  # noqa: E402
+
+run = runner(sys.argv[1])
 FIXTURES = sys.argv[2]
-failures = []
-
-
-def run(args, stdin=None):
-    return subprocess.run([MIMETREE] + args, input=stdin, capture_output=True, timeout=120)
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
-
-
-def expect(got, expected, what):
-    check(got == expected, f"{what}\n  got:      {got!r}\n  expected: {expected!r}")
 
 
 def fixture(name):
@@ -292,5 +279,4 @@ with tempfile.TemporaryDirectory() as top:
             check(result.returncode in (0, 1), f"{mode} on noise round {round_}: status {result.returncode} {result.stderr[-200:]!r}")
     check(all(os.path.isdir(os.path.join(top, name)) for name in os.listdir(top)), "--extract-all on noise: a file beside the folders")
 
-print(f"{len(failures)} failure(s)")
-sys.exit(1 if failures else 0)
+sys.exit(report("mimetree decoding"))

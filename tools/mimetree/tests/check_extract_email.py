@@ -38,17 +38,12 @@ import fnmatch
 import json
 import os
 import re
-import subprocess
 import sys
 import tempfile
 from email.parser import BytesParser
 
-# The folder of Python's own test messages is found as the check that
-# mimetree gives them back finds it; no compiled copy of that script is
-# left in the source tree.
-sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_given_back import python_email_data  # noqa: E402
+sys.dont_write_bytecode = True  # no compiled copy of the shared helpers beside the sources
+from mimetree_checks import fail, python_email_data, report, runner  # noqa: E402
 
 # Defects by which Python says the tree may be read another way: where a
 # part's headers end, or where its parts begin and end.
@@ -121,18 +116,14 @@ def mimetree_parts(tree):
     return parts, misnumbered
 
 
-def run(argv, timeout=60):
-    return subprocess.run(argv, capture_output=True, timeout=timeout)
-
-
-def check_message(mimetree, name, data, scratch):
+def check_message(run, name, data, scratch):
     """(failures, compared, read differently) for one message."""
     path = os.path.join(scratch, name)
     with open(path, "wb") as f:
         f.write(data)
     msg = BytesParser(policy=email.policy.default).parsebytes(data)
     parts = python_parts(msg)
-    listed = run([mimetree, "--json", path])
+    listed = run(["--json", path])
     if listed.returncode != 0:
         return [f"--json: exit status {listed.returncode}: {listed.stderr[:200]!r}"], 0, []
     theirs, misnumbered = mimetree_parts(json.loads(listed.stdout))
@@ -162,7 +153,7 @@ def check_message(mimetree, name, data, scratch):
         if parts_there:
             differs(f"{where} ({kind}): Python holds it whole, mimetree as parts")
             continue
-        got = run([mimetree, "--extract", where, path])
+        got = run(["--extract", where, path])
         compared += 1
         if got.returncode != 0 and not (base64_broken and got.returncode == 1 and got.stderr.strip()):
             failures.append(f"--extract {where}: exit status {got.returncode}: {got.stderr[:200]!r}")
@@ -176,38 +167,40 @@ def check_message(mimetree, name, data, scratch):
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
-    mimetree, folder = sys.argv[1], sys.argv[2]
+    run = runner(sys.argv[1], timeout=60)
+    folder = sys.argv[2]
     pattern = sys.argv[3] if len(sys.argv) > 3 else "msg_*.txt"
+    subject = "mimetree --extract against Python's email package"
     if folder == "--python-email-data":
         folder = python_email_data()
         if folder is None:
-            print(f"no test_email/data in the test package of {sys.executable} (on Debian: libpython3.11-testsuite)")
-            sys.exit(1)
+            fail(f"no test_email/data in the test package of {sys.executable} (on Debian: libpython3.11-testsuite)")
+            sys.exit(report(subject))
     if not os.path.isdir(folder):
-        print(f"no folder {folder}")
-        sys.exit(1)
+        fail(f"no folder {folder}")
+        sys.exit(report(subject))
     names = sorted(n for n in os.listdir(folder) if fnmatch.fnmatch(n, pattern))
     if not names:
-        print(f"no message in {folder} matches {pattern}")
-        sys.exit(1)
+        fail(f"no message in {folder} matches {pattern}")
+        sys.exit(report(subject))
     failed = compared = 0
     read_differently = []
     with tempfile.TemporaryDirectory() as scratch:
         for name in names:
             with open(os.path.join(folder, name), "rb") as f:
                 data = as_given(f.read())
-            failures, count, different = check_message(mimetree, name, data, scratch)
+            failures, count, different = check_message(run, name, data, scratch)
             compared += count
             read_differently += [f"{name} {d}" for d in different]
             for failure in failures:
-                print(f"FAIL {name}: {failure}")
+                fail(f"{name}: {failure}")
             failed += bool(failures)
+    if not compared:
+        fail("no part decoded by both to compare")
     for line in read_differently:
         print(f"read differently where a reader says the structure is broken: {line}")
-    print(f"{len(names)} messages, {compared} parts decoded by both and compared, {failed} messages failed, "
-          f"{len(read_differently)} parts read differently in messages of disputed structure")
-    print(f"{len(names) - failed} passed, {failed} failed")
-    sys.exit(1 if failed or not compared else 0)
+    sys.exit(report(subject, f"{len(names)} messages, {compared} parts decoded by both and compared, {failed} messages failed, "
+                             f"{len(read_differently)} parts read differently in messages of disputed structure"))
 
 
 if __name__ == "__main__":

@@ -22,8 +22,10 @@ import difflib
 import fnmatch
 import os
 import re
-import subprocess
 import sys
+
+sys.dont_write_bytecode = True  # no compiled copy of the shared helpers beside the sources
+from mimetree_checks import fail, python_email_data, report, runner  # noqa: E402
 
 CLOSING = re.compile(rb"^--.*--\r\n$")
 
@@ -51,39 +53,30 @@ def problems(original, given_back):
     return found
 
 
-def python_email_data():
-    """The folder of the email tests' messages in this Python's test
-    package, or None when the package or the folder is not there."""
-    import importlib.util
-    spec = importlib.util.find_spec("test")
-    for place in (spec.submodule_search_locations or []) if spec else []:
-        folder = os.path.join(place, "test_email", "data")
-        if os.path.isdir(folder):
-            return folder
-    return None
-
-
 def main():
-    mimetree, folder = sys.argv[1], sys.argv[2]
+    run = runner(sys.argv[1], timeout=60)
+    folder = sys.argv[2]
     pattern = sys.argv[3] if len(sys.argv) > 3 else "*"
     if folder == "--python-email-data":
         folder = python_email_data()
         if folder is None:
-            print(f"no test_email/data in the test package of {sys.executable} (on Debian: libpython3.11-testsuite)")
-            sys.exit(1)
+            fail(f"no test_email/data in the test package of {sys.executable} (on Debian: libpython3.11-testsuite)")
+            sys.exit(report("mimetree given back"))
     names = sorted(n for n in os.listdir(folder) if fnmatch.fnmatch(n, pattern))
+    if not names:
+        fail(f"no message in {folder} matches {pattern}")
     failed = added = 0
     for name in names:
         original = open(os.path.join(folder, name), "rb").read()
-        result = subprocess.run([mimetree, "--serialize", "-"], input=original, capture_output=True, timeout=60)
+        result = run(["--serialize", "-"], stdin=original)
         found = problems(original, result.stdout) if result.returncode == 0 else [f"exit status {result.returncode}: {result.stderr!r}"]
         if found:
             failed += 1
-            print(f"FAIL {name}: " + "; ".join(found[:3]))
+            fail(f"{name}: " + "; ".join(found[:3]))
         elif crlf_lines(original) != crlf_lines(result.stdout):
             added += 1
-    print(f"{len(names)} messages: {len(names) - failed} given back ({added} with closing lines added), {failed} not")
-    sys.exit(1 if failed or not names else 0)
+    sys.exit(report("mimetree given back",
+                    f"{len(names)} messages: {len(names) - failed} given back ({added} with closing lines added), {failed} not"))
 
 
 if __name__ == "__main__":

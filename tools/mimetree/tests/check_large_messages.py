@@ -14,27 +14,13 @@ usage: check_large_messages.py MIMETREE
 import base64
 import os
 import random
-import subprocess
 import sys
 import tempfile
 
-MIMETREE = sys.argv[1]
-failures = []
+sys.dont_write_bytecode = True  # no compiled copy of the shared helpers beside the sources
+from mimetree_checks import check, expect, report, runner  # noqa: E402
 
-
-def run(args, stdin=None):
-    return subprocess.run([MIMETREE] + args, input=stdin, capture_output=True, timeout=120)
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
-
-
-def expect(got, expected, what):
-    shown = lambda value: repr(value) if len(repr(value)) < 300 else repr(value)[:150] + "..." + repr(value)[-150:]
-    check(got == expected, f"{what}\n  got:      {shown(got)}\n  expected: {shown(expected)}")
+run = runner(sys.argv[1])
 
 
 def lines(tag, count):
@@ -205,5 +191,4 @@ with tempfile.TemporaryDirectory() as top:
     result = run(["--text", box])
     expect((result.returncode, result.stdout), (0, first_shown + second_shown), "--text of a mailbox of two large messages")
 
-print(f"{len(failures)} failure(s)")
-sys.exit(1 if failures else 0)
+sys.exit(report("mimetree on large messages"))

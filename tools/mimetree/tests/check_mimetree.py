@@ -6,27 +6,14 @@ usage: check_mimetree.py MIMETREE FIXTURE_DIR
 import json
 import os
 import random
-import subprocess
 import sys
 import tempfile
 
-MIMETREE = sys.argv[1]
+sys.dont_write_bytecode = True  # no compiled copy of the shared helpers beside the sources
+from mimetree_checks import check, expect, report, runner  # noqa: E402
+
+run = runner(sys.argv[1])
 FIXTURES = sys.argv[2]
-failures = []
-
-
-def run(args, stdin=None, stdout=subprocess.PIPE):
-    return subprocess.run([MIMETREE] + args, input=stdin, stdout=stdout, stderr=subprocess.PIPE, timeout=120)
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
-
-
-def expect(got, expected, what):
-    check(got == expected, f"{what}\n  got:      {got!r}\n  expected: {expected!r}")
 
 
 def as_bytes(text):
@@ -319,9 +306,7 @@ expect(run(["--filename", b"a\x7fb\x7f"]).stdout, b"a b\n", "--filename with DEL
 
 def run_in(locale, args, stdin=None):
     """mimetree run with LC_ALL set to locale, the encoding it reads text in."""
-    env = dict(os.environ, LC_ALL=locale)
-    return subprocess.run([MIMETREE] + args, input=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          env=env, timeout=120)
+    return run(args, stdin=stdin, env=dict(os.environ, LC_ALL=locale))
 
 
 # Groups, quoted pairs and comments; names and addresses whole however long.
@@ -413,5 +398,4 @@ for round_ in range(40):
         result = run(mode + ["-"], stdin=text)
         check(result.returncode in (0, 1), f"{mode} on noise round {round_}: status {result.returncode}")
 
-print(f"{len(failures)} failure(s)")
-sys.exit(1 if failures else 0)
+sys.exit(report("mimetree"))

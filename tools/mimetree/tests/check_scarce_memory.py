@@ -11,20 +11,13 @@ memory"; a parse that ran out prints nothing at all, since its tree would be
 the message's beginning only.
 """
 import os
-import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../scripts"))
-from check_report import check, fail, report  # noqa: E402
+sys.dont_write_bytecode = True  # no compiled copy of the shared helpers beside the sources
+from mimetree_checks import check, expect, fail, report, runner  # noqa: E402
 
-MIMETREE, SCARCE, FIXTURES = sys.argv[1:4]
-
-
-def run(tool, args, granted=None):
-    env = dict(os.environ)
-    if granted is not None:
-        env["MIMETREE_GRANTED"] = str(granted)
-    return subprocess.run([tool] + args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env, timeout=60)
+run_spared, run_scarce = (runner(tool, timeout=60) for tool in sys.argv[1:3])
+FIXTURES = sys.argv[3]
 
 
 message = os.path.join(FIXTURES, "nested_multipart.eml")
@@ -36,23 +29,23 @@ for mode, path in [(mode, path) for path in (message, mailbox)
                                 ["--header", "content-type", "--decode"], ["--text"],
                                 ["--extract", "1.1" if path == message else "2:1"])]:
     args = mode + [path]
-    full = run(MIMETREE, args)
-    check(f"{args} with memory to spare: status", full.returncode, 0)
+    full = run_spared(args)
+    expect(full.returncode, 0, f"{args} with memory to spare: status")
     ran_out = answered = 0
     for granted in range(0, 500):
-        result = run(SCARCE, args, granted)
+        result = run_scarce(args, env=dict(os.environ, MIMETREE_GRANTED=str(granted)))
         what = f"{args} with {granted} allocations"
         if result.returncode == 0:
-            check(f"{what}: answer", (result.stdout, result.stderr), (full.stdout, full.stderr))
+            expect((result.stdout, result.stderr), (full.stdout, full.stderr), f"{what}: answer")
             answered = granted
             break
         ran_out += 1
-        check(f"{what}: status (stderr {result.stderr!r})", result.returncode, 1)
-        check(f"{what}: says so", b"not enough memory" in result.stderr, True)
+        expect(result.returncode, 1, f"{what}: status (stderr {result.stderr!r})")
+        check(b"not enough memory" in result.stderr, f"{what}: says so")
         if path == mailbox:
-            check(f"{what}: output, the answers before memory ran out", full.stdout.startswith(result.stdout), True)
+            check(full.stdout.startswith(result.stdout), f"{what}: output, the answers before memory ran out")
         elif b": not enough memory\n" in result.stderr:
-            check(f"{what}: output of a failed parse", result.stdout, b"")
+            expect(result.stdout, b"", f"{what}: output of a failed parse")
     # The loop must have seen both sides: refusals, then the whole answer.
     if ran_out == 0 or answered == 0:
         fail(f"{args}: {ran_out} runs out of memory, answered at {answered}")
