@@ -299,35 +299,35 @@ const Grid kAnchor = {
 // lines, so that with its rim it stands off a dark-blue toolbar too.
 const Legend kAnchorInks = {{'N', pal::blue.base}, {'b', pal::blue.hi}, {'o', pal::hole}};
 
-// A claw hammer laid slantwise, as a hammer is drawn and no letter is: the
-// head across the top right, its claw curling down at the upper left and
-// its flat striking face at the lower right, the wooden handle running
-// down to the lower left.  Head and handle each keep a pure white lit
-// edge, so that greyed the head's curve, the claw and the handle stay
-// three parts; the face ends a row above the drop-down's rim.  That rim
-// closes the gap under the head ('o'), which stays see-through.
+// A hammer laid slantwise, as a hammer is drawn and no letter is: a solid
+// metal head across the top right, lit along its upper edge and its upper
+// left end, and a straight wooden handle running down to the lower left
+// at right angles to it, lit along its upper side.  The white lies only on
+// the lit edges, never inside the head or between handle and outline, so
+// that greyed the head stays one solid slab and the handle one clean bar,
+// parted from the drop-down by a pixel of face.
 // clang-format off
 const Grid kHammer = {
     "................",
-    "......LLLL......",
-    ".....LwwwwL.....",
-    "....LwwbbbbL....",
-    "...LwLLLwbbbL...",
-    "..LwL..NLwbbbL..",
-    "..LL..NwNLwbbmL.",
-    ".....NwrNoLwmmL.",
-    "....NwrNoooLLLL.",
-    "...NwrN.........",
-    "..NwrN..........",
-    ".NwrN...........",
-    ".NrdN...........",
-    "..NN............",
+    "......www.......",
+    ".....wbbbw......",
+    "......Lbbbw.....",
+    ".......Lbbbw....",
+    "........Lbbmm...",
+    ".......wrLbmL...",
+    "......wrN.LL....",
+    ".....wrN........",
+    "....wrN.........",
+    "...wrN..........",
+    "..wrN...........",
+    ".wrN............",
+    ".NN.............",
     "................",
 };
 // clang-format on
 const Legend kHammerInks = {
-    {'L', pal::metal.line}, {'w', pal::white},      {'b', pal::metal.base},  {'m', pal::metal.shade},
-    {'N', pal::brown.line}, {'r', pal::brown.base}, {'d', pal::brown.shade}, {'o', pal::hole},
+    {'L', pal::metal.line},  {'w', pal::white},      {'b', pal::metal.base},
+    {'m', pal::metal.shade}, {'N', pal::brown.line}, {'r', pal::brown.base},
 };
 
 }  // namespace
