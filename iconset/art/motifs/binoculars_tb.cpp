@@ -29,24 +29,24 @@ const Grid kLarge = {
 // clang-format on
 
 // The large pair made smaller for the pictures that share the button with
-// a second object: the same eyepieces, barrels and round lenses, each barrel
-// three pixels across with two of background between them all the way
-// down, joined only by a bridge one pixel thick, so that at real size and
-// greyed the pair shows two barrels apart and cannot close into the shape
-// of a telephone's handset.
+// a second object, with the large pair's features: an eyepiece on each
+// barrel, narrower than the barrel, a solid bridge between the barrels at
+// mid height and, at the bottom, a round objective lens wider than the
+// eyepiece, a ring round a white centre.  No white runs down a barrel: a lit
+// column there greyed into a slit, and each barrel read as a tag with '!'.
 // clang-format off
 const Grid kSmall = {
-    ".KKK....KKK.",
-    ".KhK....KhK.",
-    "KKhKK..KKhKK",
-    "KhbsKKKKhbsK",
-    "KhbsK..KhbsK",
-    "KhbsK..KhbsK",
-    "KhbsK..KhbsK",
-    "KKKKK..KKKKK",
-    "KWccK..KWccK",
-    "KcCCK..KcCCK",
-    ".KKK....KKK.",
+    "..KKK...KKK..",
+    "..KbK...KbK..",
+    ".KKKKK.KKKKK.",
+    ".KbbsKKKbbsK.",
+    ".KbbsKsKbbsK.",
+    ".KbbsKKKbbsK.",
+    "KKKKKK.KKKKKK",
+    "KccccK.KccccK",
+    "KcWWcK.KcWWcK",
+    "KcWWCK.KcWWCK",
+    ".KKKK...KKKK.",
 };
 // clang-format on
 

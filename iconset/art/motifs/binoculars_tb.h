@@ -15,10 +15,10 @@ constexpr int kBinocularsTbWidth = 17;
 constexpr int kBinocularsTbHeight = 15;
 void paintBinocularsTb(Image& img, int x, int y);
 
-// paintSmallBinocularsTb: the large pair made smaller, 12x11, for every
+// paintSmallBinocularsTb: the large pair made smaller, 13x11, for every
 // picture where the binoculars share the button with something else, at
 // (x, y); upsideDown turns them over (lenses on top, eyepieces at the
 // bottom).
-constexpr int kSmallBinocularsTbWidth = 12;
+constexpr int kSmallBinocularsTbWidth = 13;
 constexpr int kSmallBinocularsTbHeight = 11;
 void paintSmallBinocularsTb(Image& img, int x, int y, bool upsideDown);

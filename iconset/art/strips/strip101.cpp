@@ -550,7 +550,7 @@ void paintFindNextCell(Image& strip, const StripSpec& spec, int x) {
 
 void paintFindPreviousCell(Image& strip, const StripSpec& spec, int x) {
   paintShortCurvedArrowTb(strip, x + 1, 1, pal::blueLight, true);
-  paintSmallBinocularsTb(strip, x + 7, 7, true);
+  paintSmallBinocularsTb(strip, x + 6, 7, true);
   lightRim(strip, x + 1, 1, spec.cellWidth - 2, 6, spec.background, kBlueLine, 1, kRim);
 }
 
@@ -568,8 +568,8 @@ Image smallLetter() {
 
 void paintFindInFoldersCell(Image& strip, const StripSpec& spec, int x) {
   paintFolderTb(strip, x + 1, 1, pal::yellow);
-  pasteApart(strip, x + 7, 7, smallPair());
-  fillRect(strip, x + 12, 7, 2, 2, pal::toolbarFace);
+  pasteApart(strip, x + 6, 7, smallPair());
+  fillRect(strip, x + 11, 7, 3, 2, pal::toolbarFace);
   pasteOverWithWhite(strip, spec, x + 1, 12, smallLetter());
 }
 
