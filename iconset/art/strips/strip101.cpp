@@ -69,39 +69,23 @@ const Grid kMagnifier = {
 };
 // clang-format on
 
-// Four broad teeth round a bold ring with a wide see-through hub ('o'): the
-// big one of the pair of gears, its lit teeth and the lit arc of its ring
-// in white.  Few teeth, each three pixels across, and a ring three pixels
-// thick, so that on a black toolbar and greyed the gear stays a toothed
-// ring and does not break into specks.
+// The gear: eight square teeth round a bold ring with a wide see-through
+// hub ('o'), the tips of the lit teeth white.  Greyed, the ring and teeth stay one dark
+// toothed ring round the open hub; a second, smaller gear beside it broke
+// into specks there.
 // clang-format off
 const Grid kGear = {
-    "....KKKKK....",
-    "....KhhbK....",
-    "..KKKhhbKKK..",
-    "..KhhhhbbsK..",
-    "KKKhhKKKbsKKK",
-    "KhhhKoooKsssK",
-    "KhhbKoooKsssK",
-    "KhbbKoooKsssK",
-    "KKKbsKKKssKKK",
-    "..KbssssssK..",
-    "..KKKsssKKK..",
-    "....KsssK....",
-    "....KKKKK....",
-};
-// clang-format on
-
-// Four broad teeth round a see-through hub: the small gear, its side and top
-// teeth two pixels deep so that they show beside the wrench's head.
-// clang-format off
-const Grid kSmallGear = {
-    "..KKK..",
-    "..KhK..",
-    "KKhbbKK",
-    "KhbobsK",
-    "KKbssKK",
-    "..KKK..",
+    "....KKK....",
+    ".KK.KhK.KK.",
+    ".KhKKbKKsK.",
+    "..KbbbbsK..",
+    "KKKbooosKKK",
+    "KhbbooosssK",
+    "KKKbooosKKK",
+    "..KbssssK..",
+    ".KbKKsKKsK.",
+    ".KK.KsK.KK.",
+    "....KKK....",
 };
 // clang-format on
 
@@ -423,19 +407,15 @@ void paintMailboxSetupCell(Image& strip, const StripSpec&, int x) {
   paintUprightWrenchTb(strip, x + 11, 2, pal::green);
 }
 
-// 13: cyan wrench with yellow gears: the big gear at the top left, in the
-// bright yellow ramp so that the teeth stand off the ground instead of
-// turning brown, the wrench lying across its lower right with its head at
-// the top right, parted from it by white, and the small gear in the corner
-// under the head
-void paintGearsCell(Image& strip, const StripSpec& spec, int x) {
+// 13: cyan wrench with a yellow gear: the gear at the left, the wrench
+// standing upright beside it on the right, its jaws at the top, each with
+// its own outline and background between them.  With the wrench lying
+// across the gear the two closed, greyed, into a tangle.
+void paintGearsCell(Image& strip, const StripSpec&, int x) {
   Legend gearInks = litMaterialLegend(pal::yellow);
   gearInks.push_back({'o', pal::hole});
-  paintGrid(strip, x + 1, 1, kGear, gearInks, "gear");
-  paintGrid(strip, x + 12, 12, kSmallGear, gearInks, "small gear");
-  Image wrench = makeImage(kSmallWrenchTbSize, kSmallWrenchTbSize, pal::toolbarFace);
-  paintSmallWrenchTb(wrench, 0, 0, pal::cyan);
-  pasteOverWithWhite(strip, spec, x + 6, 4, wrench);
+  paintGrid(strip, x + 1, 5, kGear, gearInks, "gear");
+  paintUprightWrenchTb(strip, x + 11, 2, pal::cyan);
 }
 
 // 14: stack of address cards
