@@ -29,28 +29,26 @@ const Grid kMailbox = {
 };
 // clang-format on
 
-// The small one is not the big one cut down: a box as tall as the big one's
-// dome and body would be as tall as it is wide, and with the flag raised
-// over its middle and a post with a foot under it, greyed it reads as a
-// little figure, and a square box on a short stand reads as a screen.  So
-// the box is long and low with a round top (its dome, lit in white), the
-// door's seam at its near end, the flag held up on its arm beside the far
-// end with background between flag and box, and a tall plain post without
-// a foot.  The flag's lit corner is white, so that greyed it stays a flag
-// on its arm and does not close with the arm into a tap's handle.
+// The small one is not the big one cut down: it keeps only what says
+// mailbox at eight pixels, greyed as well as in colour.  A long low box
+// with rounded top corners, one body greyed with only its lit top left
+// corner white, the flag held up on its arm from the top of the far end, clear
+// above the box with two rows of background between them (greyed, the
+// shadow's light fills one), and a thin post under the middle.  A door seam
+// inside the box, a foot or a square top made it a plug, a screen or a
+// little figure.  The flag is a
+// low red bar, two rows, so that greyed it stays a flag held on its arm.
 // clang-format off
 const Grid kSmallMailbox = {
-    "....FFFA",
-    "....FhrA",
-    "....FFFA",
-    ".......A",
-    "..KKKK.A",
-    ".KhhhhKA",
-    "KhKhbbbP",
-    "KhKhbbsK",
-    "KhKhbbsK",
+    "...rrrA.",
+    "...FFFA.",
+    "......A.",
+    "......A.",
+    ".KKKKKP.",
+    "KhhbbbsK",
+    "KhbbbbsK",
+    "KbbbbssK",
     "KKKKKKKK",
-    "...Ks...",
     "...Ks...",
     "...Ks...",
 };
@@ -60,17 +58,15 @@ const Grid kSmallMailbox = {
 // its light still comes from the top left.
 // clang-format off
 const Grid kSmallMailboxFacingRight = {
-    "AFFF....",
-    "AhrF....",
-    "AFFF....",
-    "A.......",
-    "A.KKKK..",
-    "AKhhhhK.",
-    "PhbbbKhK",
-    "KhbbbKhK",
-    "KhbbsKhK",
+    ".Arrr...",
+    ".AFFF...",
+    ".A......",
+    ".A......",
+    ".PKKKKK.",
+    "KhhbbbsK",
+    "KhbbbbsK",
+    "KbbbbssK",
     "KKKKKKKK",
-    "...Ks...",
     "...Ks...",
     "...Ks...",
 };

@@ -14,11 +14,11 @@ constexpr int kMailboxTbWidth = 10;
 constexpr int kMailboxTbHeight = 13;
 void paintMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// paintSmallMailboxTb: the mailbox at 8x13, for pictures with two of them
+// paintSmallMailboxTb: the mailbox at 8x11, for pictures with two of them
 // side by side or with a large second object: the box long and low with a
 // round top, the flag on a tall arm beside its far end, a tall plain post;
 // mirrored turns it to face the other way (door at the right, flag at the
 // left).
 constexpr int kSmallMailboxTbWidth = 8;
-constexpr int kSmallMailboxTbHeight = 13;
+constexpr int kSmallMailboxTbHeight = 11;
 void paintSmallMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp, bool mirrored = false);

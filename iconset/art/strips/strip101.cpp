@@ -355,8 +355,8 @@ void paintReceiveCell(Image& strip, const StripSpec& spec, int x) {
 // two-way arrow above them with a row of background under it
 void paintJoinedMailboxesCell(Image& strip, const StripSpec& spec, int x) {
   paintBothWaysArrowTb(strip, x + 5, 1, pal::blueLight);
-  paintSmallMailboxTb(strip, x + 1, 5, pal::metal, true);
-  paintSmallMailboxTb(strip, x + 11, 5, pal::metal);
+  paintSmallMailboxTb(strip, x + 1, 7, pal::metal, true);
+  paintSmallMailboxTb(strip, x + 11, 7, pal::metal);
   rimBlueLine(strip, spec, x);
 }
 
@@ -403,7 +403,7 @@ void paintKeyboardCell(Image& strip, const StripSpec&, int x) { paintKeyboardHan
 // light rim: its light body shows on a dark toolbar, and a rim would break
 // its dome into specks.
 void paintMailboxSetupCell(Image& strip, const StripSpec&, int x) {
-  paintSmallMailboxTb(strip, x + 1, 3, pal::metal);
+  paintSmallMailboxTb(strip, x + 1, 5, pal::metal);
   paintUprightWrenchTb(strip, x + 11, 2, pal::green);
 }
 
