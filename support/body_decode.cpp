@@ -93,6 +93,15 @@ bool decodeBody(const char* bytes, size_t n, const char* encoding, DecodedBytes*
       out);
 }
 
+size_t delimiterLineEnd(const StringList& body, bool lastLineEndIsDelimiters, const StringListNode** last) {
+  const StringListNode* node = body.tail;
+  while (node && (!node->text || node->length == 0)) node = node->prev;
+  *last = node;
+  bool endsInCrLf =
+      node && node->length >= 2 && node->text[node->length - 2] == '\r' && node->text[node->length - 1] == '\n';
+  return lastLineEndIsDelimiters && endsInCrLf ? 2 : 0;
+}
+
 bool decodeBodyLines(const StringList& body, const char* encoding, bool lastLineEndIsDelimiters, DecodedBytes* out) {
   size_t total = 0;
   for (const StringListNode* node = body.head; node; node = node->next) {
@@ -105,15 +114,8 @@ bool decodeBodyLines(const StringList& body, const char* encoding, bool lastLine
     }
     total += node->length;
   }
-  // The last line's line end, when it is one and it belongs to the
-  // delimiter that follows; empty nodes behind it count for nothing.
-  const StringListNode* last = body.tail;
-  while (last && (!last->text || last->length == 0)) last = last->prev;
-  size_t cut = 0;
-  if (lastLineEndIsDelimiters && last && last->text && last->length >= 2 && last->text[last->length - 2] == '\r' &&
-      last->text[last->length - 1] == '\n') {
-    cut = 2;
-  }
+  const StringListNode* last = nullptr;
+  size_t cut = delimiterLineEnd(body, lastLineEndIsDelimiters, &last);
   return decodePieces(
       transferEncodingOf(encoding), total - cut,
       [&](auto put) {

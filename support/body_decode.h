@@ -34,3 +34,11 @@ bool decodeBody(const char* bytes, size_t n, const char* encoding, DecodedBytes*
 // delimiter line belongs to the delimiter, not to the part before it.  A
 // node need not hold a whole line, and empty nodes count for nothing.
 bool decodeBodyLines(const StringList& body, const char* encoding, bool lastLineEndIsDelimiters, DecodedBytes* out);
+
+// delimiterLineEnd: how many bytes at the end of body's last line belong to
+// the delimiter behind it, as decodeBodyLines leaves them out: 2 when
+// lastLineEndIsDelimiters and that line ends in CR LF, else 0.  The last
+// line is the last node that holds bytes (empty nodes behind it count for
+// nothing); *last receives it, or null for a body without bytes.  Whoever
+// decodes a body's lines in another way (in pieces, say) cuts the same.
+size_t delimiterLineEnd(const StringList& body, bool lastLineEndIsDelimiters, const StringListNode** last);

@@ -12,22 +12,13 @@ constexpr std::size_t kHandOver = std::size_t(1) << 16;
 // A line is put into a decoder in slices of at most this many bytes.
 constexpr std::size_t kSlice = std::size_t(1) << 15;
 
-// The last node that holds bytes, whose line end may belong to the
-// delimiter; empty nodes behind it count for nothing.
-const StringListNode* lastWithBytes(const StringList& body) {
-  const StringListNode* last = body.tail;
-  while (last && (!last->text || last->length == 0)) last = last->prev;
-  return last;
-}
-
 // run: feeds every slice of the body to a decoder whose output goes into
 // buffer; between slices, whatever the decoder may no longer rewrite
 // (safe()) goes to the sink.  bound(n): the most bytes n bytes decode to.
 template <class Decoder, class Safe, class Bound>
-StreamEnd run(const StringList& body, std::size_t cut, Decoder& decoder, Safe safe, Bound bound, unsigned* problems,
-              std::uint64_t* total, const BodySink& sink) {
+StreamEnd run(const StringList& body, const StringListNode* last, std::size_t cut, Decoder& decoder, Safe safe,
+              Bound bound, unsigned* problems, std::uint64_t* total, const BodySink& sink) {
   std::vector<char> buffer;
-  const StringListNode* last = lastWithBytes(body);
   auto handOver = [&]() {
     bool ok = decoder.length == 0 || sink(buffer.data(), decoder.length);
     *total += decoder.length;
@@ -69,17 +60,13 @@ StreamEnd streamBody(const MimePart& part, TransferEncoding encoding, bool lastL
   *length = 0;
   *problems = 0;
   const StringList& body = part.body;
-  const StringListNode* last = lastWithBytes(body);
-  std::size_t cut = 0;
-  if (lastLineEndIsDelimiters && last && last->length >= 2 && last->text[last->length - 2] == '\r' &&
-      last->text[last->length - 1] == '\n') {
-    cut = 2;
-  }
+  const StringListNode* last = nullptr;
+  std::size_t cut = delimiterLineEnd(body, lastLineEndIsDelimiters, &last);
   if (encoding == TransferEncoding::base64) {
     Base64Decoder decoder;
     return run(
-        body, cut, decoder, [] { return true; }, [](std::size_t n) { return base64DecodedBound(n); }, problems, length,
-        sink);
+        body, last, cut, decoder, [] { return true; }, [](std::size_t n) { return base64DecodedBound(n); }, problems,
+        length, sink);
   }
   if (encoding == TransferEncoding::quotedPrintable) {
     QuotedPrintableDecoder decoder;
@@ -90,7 +77,7 @@ StreamEnd streamBody(const MimePart& part, TransferEncoding encoding, bool lastL
              decoder.blanksAt == QuotedPrintableDecoder::kNoBlanks;
     };
     return run(
-        body, cut, decoder, safe, [](std::size_t n) { return n; }, problems, length, sink);
+        body, last, cut, decoder, safe, [](std::size_t n) { return n; }, problems, length, sink);
   }
   if (encoding == TransferEncoding::unknown) *problems = kDecodeUnknownEncoding;
   for (const StringListNode* node = body.head; node; node = node->next) {
