@@ -30,20 +30,18 @@ bool decodePieces(TransferEncoding encoding, size_t total, Pieces pieces, Decode
   if (!block) return false;
   size_t length = 0;
   unsigned problems = 0;
+  // Both decoders write into the block and keep their count and problems.
+  auto decodeWith = [&](auto decoder) {
+    decoder.out = block;
+    pieces([&](const Piece& piece) { decoder.put(piece.bytes, piece.n); });
+    decoder.finish();
+    length = decoder.length;
+    problems = decoder.problems;
+  };
   if (encoding == TransferEncoding::base64) {
-    Base64Decoder decoder;
-    decoder.out = block;
-    pieces([&](const Piece& piece) { decoder.put(piece.bytes, piece.n); });
-    decoder.finish();
-    length = decoder.length;
-    problems = decoder.problems;
+    decodeWith(Base64Decoder());
   } else if (encoding == TransferEncoding::quotedPrintable) {
-    QuotedPrintableDecoder decoder;
-    decoder.out = block;
-    pieces([&](const Piece& piece) { decoder.put(piece.bytes, piece.n); });
-    decoder.finish();
-    length = decoder.length;
-    problems = decoder.problems;
+    decodeWith(QuotedPrintableDecoder());
   } else {
     pieces([&](const Piece& piece) {
       if (piece.n != 0) std::memcpy(block + length, piece.bytes, piece.n);
