@@ -247,11 +247,11 @@ void paintKeypad(Image& img, int x, int y) {
     }
 }
 
-// pasteApart: object (drawn on the toolbar face) over what the cell already
-// holds, with a gap of background one pixel wide round it where it comes
-// near another object, so that its dark outline and the other's do not run
-// together.
-void pasteApart(Image& strip, int x, int y, const Image& object) {
+// pasteRinged: object (drawn on the toolbar face) over what the cell
+// already holds, with a ring one pixel wide in the colour ring round it
+// wherever it comes near another object, so that its dark outline and the
+// other's do not run together.
+void pasteRinged(Image& strip, int x, int y, const Image& object, Rgb ring) {
   auto inObject = [&](int u, int v) {
     return u >= 0 && v >= 0 && u < object.width && v < object.height && !(object.at(u, v) == pal::toolbarFace);
   };
@@ -262,29 +262,19 @@ void pasteApart(Image& strip, int x, int y, const Image& object) {
         for (int du = -1; du <= 1; ++du) near = near || inObject(u + du, v + dv);
       if (inObject(u, v))
         strip.set(x + u, y + v, object.at(u, v));
-      else if (near)
-        strip.set(x + u, y + v, pal::toolbarFace);
+      else if (near && !(strip.at(x + u, y + v) == pal::toolbarFace))
+        strip.set(x + u, y + v, ring);
     }
 }
 
-// pasteOverWithWhite: object over what the cell already holds, with a row
-// of pure white round it wherever it lies over another object: the
-// highlight that parts two objects, which a greyed button keeps open, so
-// that the two stay apart there on every face.
-void pasteOverWithWhite(Image& strip, const StripSpec& spec, int x, int y, const Image& object) {
-  auto inObject = [&](int u, int v) {
-    return u >= 0 && v >= 0 && u < object.width && v < object.height && !(object.at(u, v) == pal::toolbarFace);
-  };
-  for (int v = -1; v <= object.height; ++v)
-    for (int u = -1; u <= object.width; ++u) {
-      bool near = false;
-      for (int dv = -1; dv <= 1; ++dv)
-        for (int du = -1; du <= 1; ++du) near = near || inObject(u + du, v + dv);
-      if (inObject(u, v))
-        strip.set(x + u, y + v, object.at(u, v));
-      else if (near && !(strip.at(x + u, y + v) == spec.background))
-        strip.set(x + u, y + v, pal::white);
-    }
+// pasteApart: the ring is a gap of background.
+void pasteApart(Image& strip, int x, int y, const Image& object) { pasteRinged(strip, x, y, object, pal::toolbarFace); }
+
+// pasteOverWithWhite: the ring is pure white, the highlight that parts two
+// objects, which a greyed button keeps open, so that the two stay apart
+// there on every face.
+void pasteOverWithWhite(Image& strip, int x, int y, const Image& object) {
+  pasteRinged(strip, x, y, object, pal::white);
 }
 
 // partFromTray: whatever stands in the tray whose top left corner is (x, y)
@@ -550,7 +540,7 @@ void paintFindInFoldersCell(Image& strip, const StripSpec& spec, int x) {
   paintFolderTb(strip, x + 1, 1, pal::yellow);
   pasteApart(strip, x + 6, 7, smallPair());
   fillRect(strip, x + 11, 7, 3, 2, pal::toolbarFace);
-  pasteOverWithWhite(strip, spec, x + 1, 12, smallLetter());
+  pasteOverWithWhite(strip, x + 1, 12, smallLetter());
 }
 
 // 27: yellow keypad
@@ -597,7 +587,7 @@ void paintFolderSetupCell(Image& strip, const StripSpec& spec, int x) {
   partFromTray(strip, spec, x + 1, 11, 18);
   Image wrench = makeImage(kUprightWrenchTbWidth, kUprightWrenchTbHeight, pal::toolbarFace);
   paintUprightWrenchTb(wrench, 0, 0, pal::cyan);
-  pasteOverWithWhite(strip, spec, x + 11, 1, wrench);
+  pasteOverWithWhite(strip, x + 11, 1, wrench);
 }
 
 // 34: cyan wrench beside a tree of letters
