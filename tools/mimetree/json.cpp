@@ -13,22 +13,27 @@
 
 namespace {
 
-void putString(Output& out, const char* bytes, std::size_t n) {
+// putCodePoint: the code point u (at most U+FFFF) as JSON writes it in an
+// ASCII string: printable ASCII as itself, '"' and '\\' escaped, anything
+// else as a \u escape.
+void putCodePoint(std::string& quoted, unsigned long u) {
   static const char hex[] = "0123456789abcdef";
-  std::string quoted = "\"";
-  for (std::size_t i = 0; i < n; ++i) {
-    unsigned char b = static_cast<unsigned char>(bytes[i]);
-    if (b == '"' || b == '\\') {
-      quoted += '\\';
-      quoted += static_cast<char>(b);
-    } else if (b >= 0x20 && b < 0x7F) {
-      quoted += static_cast<char>(b);
-    } else {
-      quoted += "\\u00";
-      quoted += hex[b >> 4];
-      quoted += hex[b & 15];
-    }
+  if (u == '"' || u == '\\') {
+    quoted += '\\';
+    quoted += static_cast<char>(u);
+  } else if (u >= 0x20 && u < 0x7F) {
+    quoted += static_cast<char>(u);
+  } else {
+    quoted += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) quoted += hex[(u >> shift) & 15];
   }
+}
+
+// putString: stored bytes as a JSON string, byte b as U+00bb, so that any
+// bytes come back exactly.
+void putString(Output& out, const char* bytes, std::size_t n) {
+  std::string quoted = "\"";
+  for (std::size_t i = 0; i < n; ++i) putCodePoint(quoted, static_cast<unsigned char>(bytes[i]));
   quoted += '"';
   out.put(quoted);
 }
@@ -39,42 +44,24 @@ void putString(Output& out, const char* text) { putString(out, text, std::strlen
 // one outside printable ASCII as \u escapes (a pair beyond U+FFFF), so the
 // output stays ASCII; a byte that is no UTF-8 (none should come) as U+FFFD.
 void putUnicode(Output& out, const std::string& text) {
-  static const char hex[] = "0123456789abcdef";
   std::string quoted = "\"";
   const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t n = text.size();
-  auto escape = [&](unsigned long u) {
-    quoted += "\\u";
-    for (int shift = 12; shift >= 0; shift -= 4) quoted += hex[(u >> shift) & 15];
-  };
   for (std::size_t at = 0; at < n;) {
-    unsigned char b = p[at];
-    if (b < 0x80) {
-      if (b == '"' || b == '\\') {
-        quoted += '\\';
-        quoted += static_cast<char>(b);
-      } else if (b >= 0x20 && b < 0x7F) {
-        quoted += static_cast<char>(b);
-      } else {
-        escape(b);
-      }
-      ++at;
-      continue;
-    }
-    std::size_t step = utf8SequenceLength(p + at, n - at);
+    std::size_t step = p[at] < 0x80 ? 1 : utf8SequenceLength(p + at, n - at);
     if (step == 0) {
-      escape(0xFFFD);
+      putCodePoint(quoted, 0xFFFD);
       ++at;
       continue;
     }
-    unsigned long u = b & (0xFF >> (step + 1));
+    unsigned long u = step == 1 ? p[at] : p[at] & (0xFF >> (step + 1));
     for (std::size_t i = 1; i < step; ++i) u = u << 6 | (p[at + i] & 0x3F);
     if (u > 0xFFFF) {
       u -= 0x10000;
-      escape(0xD800 | (u >> 10));
-      escape(0xDC00 | (u & 0x3FF));
+      putCodePoint(quoted, 0xD800 | (u >> 10));
+      putCodePoint(quoted, 0xDC00 | (u & 0x3FF));
     } else {
-      escape(u);
+      putCodePoint(quoted, u);
     }
     at += step;
   }
