@@ -84,16 +84,21 @@ run_peers() {
     --repetitions "$(( repetitions < 5 ? 5 : repetitions ))" || echo "   peer_runs.py failed" >&2
 }
 
+# run_header COMMAND: the lines that open a report: when, on what, how.
+run_header() {
+  echo "### Run"
+  echo
+  echo "- date: $(date -u '+%Y-%m-%d %H:%M UTC'); commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown)"
+  echo "- machine: $(uname -m), $(nproc) cores at $(awk -F: '/cpu MHz/ {printf "%.1f GHz", $2 / 1000; exit}' /proc/cpuinfo)," \
+       "$(free -g | awk '/^Mem:/ {print $2}') GB; load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo "- command: $1"
+}
+
 if [ -n "$peers_only" ]; then
   rm -f "$results/peers.json"
   run_peers
   {
-    echo "### Run"
-    echo
-    echo "- date: $(date -u '+%Y-%m-%d %H:%M UTC'); commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown)"
-    echo "- machine: $(uname -m), $(nproc) cores at $(awk -F: '/cpu MHz/ {printf "%.1f GHz", $2 / 1000; exit}' /proc/cpuinfo)," \
-         "$(free -g | awk '/^Mem:/ {print $2}') GB; load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
-    echo "- command: bench/run.sh --peers $*"
+    run_header "bench/run.sh --peers $*"
     python3 bench/report.py --peers "$results"
   } | tee "$results/report-peers.md"
   exit 0
@@ -131,11 +136,6 @@ rm -f "$results/peers.json"
 run_peers
 
 {
-  echo "### Run"
-  echo
-  echo "- date: $(date -u '+%Y-%m-%d %H:%M UTC'); commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown)"
-  echo "- machine: $(uname -m), $(nproc) cores at $(awk -F: '/cpu MHz/ {printf "%.1f GHz", $2 / 1000; exit}' /proc/cpuinfo)," \
-       "$(free -g | awk '/^Mem:/ {print $2}') GB; load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
-  echo "- command: bench/run.sh $*"
+  run_header "bench/run.sh $*"
   python3 bench/report.py "$results" "${sets[@]}"
 } | tee "$results/report.md"
