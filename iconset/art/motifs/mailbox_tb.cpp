@@ -4,51 +4,48 @@
 
 namespace {
 
-// Cut down from the mail list's mailbox, row for row: the same dome, door
-// seam ('d'), flag of a red outline round a red face, arm ('A') pinned to
-// the box at 'P', light top and left, shaded right and underside.  Only the
-// box is shorter and narrower; the flag keeps its size so that it still
-// reads as a flag.  The lit side ('h': the dome, the top of the side, the
-// door's edge and the post) is pure white, so that a greyed button, which
-// keeps only the white, still shows the rounded box on its post.
+// The list's mailbox at toolbar size, row for row: the same tunnel top,
+// door at the front end, flag of a red outline round a red face, arm ('A')
+// pinned to the box at 'P', shaded right and underside.  What a greyed
+// button keeps is the pure white ('w'): the lit edge under the tunnel top
+// and the door's seam, an arch with the door hanging off it, so that the
+// greyed outline still says mailbox.
 // clang-format off
 const Grid kMailbox = {
-    "......FFFF",
-    "......FrrF",
-    "......AFFF",
-    "..KKKKAK..",
-    ".KhhhhAhK.",
-    "KhdhhhPhsK",
-    "KhdhhhhhsK",
-    "KhdbbbbbsK",
-    "KssssssssK",
-    "KKKKKKKKKK",
-    "...KhsK...",
-    "...KhsK...",
-    ".KKKKKKKK.",
+    "..........FFFF",
+    "..........FrrF",
+    "..........AFFF",
+    "..KKKKKKKKAK..",
+    ".KwwwwwwwwAwK.",
+    "KbwbbbbbbbPbsK",
+    "KbwbbbbbbbbbsK",
+    "KbwbbbbbbbbbsK",
+    "KbwbbbbbbbbbsK",
+    "KssssssssssssK",
+    "KKKKKKKKKKKKKK",
+    ".....KwsK.....",
+    ".....KwsK.....",
+    ".....KwsK.....",
+    "...KKKKKKKK...",
 };
 // clang-format on
 
-// The small one is not the big one cut down: it keeps only what says
-// mailbox at eight pixels, greyed as well as in colour.  A long low box
-// with rounded top corners, one body greyed with only its lit top left
-// corner white, the flag held up on its arm from the top of the far end, clear
-// above the box with two rows of background between them (greyed, the
-// shadow's light fills one), and a thin post under the middle.  A door seam
-// inside the box, a foot or a square top made it a plug, a screen or a
-// little figure.  The flag is a
-// low red bar, two rows, so that greyed it stays a flag held on its arm.
+// The small one keeps the same parts at eight pixels: a long low box with
+// the tunnel top, its white lit edge running into the door's seam, the flag
+// up on its arm at the back end, and a plain post.  A post with a white
+// core and a foot made a stand, and the pair read as two lamps or screens.
 // clang-format off
 const Grid kSmallMailbox = {
-    "...rrrA.",
-    "...FFFA.",
+    ".....FFF",
+    ".....FrF",
+    ".....FFF",
     "......A.",
-    "......A.",
-    ".KKKKKP.",
-    "KhhbbbsK",
-    "KhbbbbsK",
-    "KbbbbssK",
+    "..KKKKA.",
+    ".KwwwwA.",
+    "KbwbbbPK",
+    "KbwbbbsK",
     "KKKKKKKK",
+    "...Ks...",
     "...Ks...",
     "...Ks...",
 };
@@ -58,15 +55,16 @@ const Grid kSmallMailbox = {
 // its light still comes from the top left.
 // clang-format off
 const Grid kSmallMailboxFacingRight = {
-    ".Arrr...",
-    ".AFFF...",
+    "FFF.....",
+    "FrF.....",
+    "FFF.....",
     ".A......",
-    ".A......",
-    ".PKKKKK.",
-    "KhhbbbsK",
-    "KhbbbbsK",
-    "KbbbbssK",
+    ".AKKKK..",
+    ".AwwwwK.",
+    "KPbbbwsK",
+    "KbbbbwsK",
     "KKKKKKKK",
+    "...Ks...",
     "...Ks...",
     "...Ks...",
 };
@@ -74,7 +72,7 @@ const Grid kSmallMailboxFacingRight = {
 
 Legend mailboxLegend(const pal::Ramp& ramp) {
   return Legend{
-      {'K', ramp.line},     {'h', pal::white},    {'b', ramp.base},     {'s', ramp.shade}, {'d', ramp.shade},
+      {'K', ramp.line},     {'w', pal::white},    {'b', ramp.base},     {'s', ramp.shade},
       {'F', pal::red.line}, {'r', pal::red.base}, {'A', pal::red.line}, {'P', pal::black},
   };
 }

@@ -3,22 +3,22 @@
 #include "../palette.h"
 
 // The toolbar mailboxes, drawn as the mail list's (mailbox16) at toolbar
-// sizes: seen from the side, a box with a rounded top and its door's seam
-// at the left end, the red flag raised on its arm at the right end, on a
-// short post with a foot.  The box is drawn in ramp (pal::metal for the grey
-// mailbox); the flag stays red.  Clipped by the image.
+// sizes: seen from the side, a box wider than tall with a rounded (tunnel)
+// top, its door at the front end behind a seam, the red flag raised on its
+// arm at the back end, on a post.  The box is drawn in ramp (pal::metal for
+// the grey mailbox); the flag stays red.  Clipped by the image.
 
-// paintMailboxTb: the mailbox of a picture with one mailbox and a second,
-// smaller object: 10x13 with its top left at (x, y).
-constexpr int kMailboxTbWidth = 10;
-constexpr int kMailboxTbHeight = 13;
+// paintMailboxTb: the mailbox of a picture with one mailbox and a second
+// object over it, the list's mailbox as large as a button holds: 14x15 with
+// its top left at (x, y), the door at the left end.
+constexpr int kMailboxTbWidth = 14;
+constexpr int kMailboxTbHeight = 15;
 void paintMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// paintSmallMailboxTb: the mailbox at 8x11, for pictures with two of them
-// side by side or with a large second object: the box long and low with a
-// round top, the flag on a tall arm beside its far end, a tall plain post;
-// mirrored turns it to face the other way (door at the right, flag at the
-// left).
+// paintSmallMailboxTb: the same mailbox at 8x12, for a picture with two of
+// them side by side: door at the left end and flag at the right, or
+// mirrored, door at the right and flag at the left, so that two of them
+// can face each other.
 constexpr int kSmallMailboxTbWidth = 8;
-constexpr int kSmallMailboxTbHeight = 11;
+constexpr int kSmallMailboxTbHeight = 12;
 void paintSmallMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp, bool mirrored = false);

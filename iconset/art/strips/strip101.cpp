@@ -341,12 +341,13 @@ void paintReceiveCell(Image& strip, const StripSpec& spec, int x) {
   rimBlueLine(strip, spec, x);
 }
 
-// 3: two mailboxes joined: the same mailbox twice side by side, the short
-// two-way arrow above them with a row of background under it
+// 3: two mailboxes joined: the same mailbox twice, their doors facing each
+// other across the cell, their flags up at the outer ends, and the two-way
+// arrow between the flags over the two tunnel tops
 void paintJoinedMailboxesCell(Image& strip, const StripSpec& spec, int x) {
   paintBothWaysArrowTb(strip, x + 5, 1, pal::blueLight);
-  paintSmallMailboxTb(strip, x + 1, 7, pal::metal, true);
-  paintSmallMailboxTb(strip, x + 11, 7, pal::metal);
+  paintSmallMailboxTb(strip, x + 1, 6, pal::metal, true);
+  paintSmallMailboxTb(strip, x + 11, 6, pal::metal);
   rimBlueLine(strip, spec, x);
 }
 
@@ -386,15 +387,16 @@ void paintPencilCell(Image& strip, const StripSpec&, int x) { paintPencilTb(stri
 // 11: keyboard with a pointing hand
 void paintKeyboardCell(Image& strip, const StripSpec&, int x) { paintKeyboardHandTb(strip, x + 1, 1); }
 
-// 12: green wrench and a grey mailbox: the small mailbox whole, flag up and
-// on its post, and the wrench standing upright beside its flag, with
-// background between them.  Lying across the post the wrench left a box and
-// a flag that greyed into a tap.  Like the mail list's mailbox it takes no
-// light rim: its light body shows on a dark toolbar, and a rim would break
-// its dome into specks.
+// 12: green wrench over a grey mailbox: the large mailbox, its tunnel top,
+// door seam and raised flag clear, and the wrench lying across its foot in
+// front, jaws open to the right, parted from it by white.  Beside a small
+// mailbox the upright wrench left a hooked object, and a box that small
+// read as a little figure.
 void paintMailboxSetupCell(Image& strip, const StripSpec&, int x) {
-  paintSmallMailboxTb(strip, x + 1, 5, pal::metal);
-  paintUprightWrenchTb(strip, x + 11, 2, pal::green);
+  paintMailboxTb(strip, x + 1, 2, pal::metal);
+  Image wrench = makeImage(kLyingWrenchTbWidth, kLyingWrenchTbHeight, pal::toolbarFace);
+  paintLyingWrenchTb(wrench, 0, 0, pal::green);
+  pasteOverWithWhite(strip, x + 3, 10, wrench);
 }
 
 // 13: cyan wrench with a yellow gear: the gear at the left, the wrench
