@@ -104,34 +104,35 @@ const Grid kUnderline = {
 };
 // clang-format on
 
-// A painter's palette of white enamel in a brown rim, the paints set on
-// it in dabs, a thumb hole through it ('o', see-through) and a notch cut
-// into its right side: the white is what a greyed button keeps, so greyed
-// the palette still shows its dabs, its hole and its notch.  Its lower
-// right edge rises clear of the drop-down triangle, so that the triangle's
-// rim parts the two and greyed they do not run together into a brush.
+// A painter's palette of pure white enamel in a brown rim: three paints
+// set on it in solid 2x2 dabs along its upper arc, the thumb hole a round
+// ring in its lower left ('o', see-through), where the palette narrows.
+// Only the rim, the hole's ring and the dabs are ink, each with white all
+// round it, so greyed the rim stays one solid
+// line round open enamel, the hole a ring and the dabs three spots; the
+// right side ends above the drop-down, whose rim alone parts the two.
 // clang-format off
 const Grid kPalette = {
     "................",
     "....LLLLLLL.....",
     "..LLwwwwwwwLL...",
     ".LwwRRwwYYwwwL..",
-    ".LwwRRwwYYwwssL.",
-    ".LwwwwwwwwwLLLL.",
-    ".LwLLwwGGwsL....",
-    ".LLooLwGGwsL....",
-    ".LwLLwwwwsLL....",
-    "..LwwuusLL......",
-    "...LLLLL........",
-    "................",
+    ".LwwRRwwYYwwwwL.",
+    ".LwwwwwwwwwGGwL.",
+    ".LwwLLwwwwwGGwL.",
+    ".LwLooLwwwwwwL..",
+    ".LwLooLwLLLLL...",
+    ".LwwLLwL........",
+    "..LwwwL.........",
+    "...LLL..........",
     "................",
     "................",
     "................",
 };
 // clang-format on
 const Legend kPaletteInks = {
-    {'L', pal::brown.line},  {'w', pal::white},      {'s', pal::paper.shade}, {'R', pal::red.base},
-    {'Y', pal::yellow.base}, {'G', pal::green.base}, {'u', pal::blue.base},   {'o', pal::hole},
+    {'L', pal::brown.line},  {'w', pal::white},      {'R', pal::red.base},
+    {'Y', pal::yellow.base}, {'G', pal::green.base}, {'o', pal::hole},
 };
 
 // Digits and bullets are drawn heavy, strokes two pixels wide, in the hand
