@@ -89,36 +89,39 @@ const Grid kGear = {
 };
 // clang-format on
 
-// The clock: a dark outline with a grey ring inside it round the white face,
-// so that the face keeps its round edge on a white ground; the hands point
-// to twelve and nine, away from the pause bars beside its lower right.
+// The clock: a round white face in a dark ring, a mark at each quarter
+// hour, and two hands from the middle, to twelve and to three, each
+// stopping a pixel short of its mark, so that greyed the open face shows
+// the marks and the hands and is a clock, not a magnifier's lens.
 // clang-format off
 const Grid kClock = {
     "...KKKKK...",
-    ".KKtttttKK.",
-    ".KttwHwttK.",
-    "KtwwwHwwwtK",
-    "KtwwwHwwwtK",
-    "KtHHHHwwwtK",
-    "KtwwwwwwwtK",
-    "KtwwwwwwwtK",
-    ".KttwwwttK.",
-    ".KKtttttKK.",
+    ".KKwwKwwKK.",
+    ".KwwwwwwwK.",
+    "KwwwwHwwwwK",
+    "KwwwwHwwwwK",
+    "KKwwwHHHwKK",
+    "KwwwwwwwwwK",
+    "KwwwwwwwwwK",
+    ".KwwwwwwwK.",
+    ".KKwwKwwKK.",
     "...KKKKK...",
 };
 // clang-format on
 
-// Two bars, each a light-blue column inside its outline, lit at the top.
+// The pause sign: two upright bars, each a light-blue column with its dark
+// edge on the far side, a column of background between them.
 // clang-format off
 const Grid kPauseBars = {
-    "KKK.KKK",
-    "KhK.KhK",
-    "KbK.KbK",
-    "KbK.KbK",
-    "KbK.KbK",
-    "KbK.KbK",
-    "KsK.KsK",
-    "KKK.KKK",
+    "KK.KK",
+    "bK.bK",
+    "bK.bK",
+    "bK.bK",
+    "bK.bK",
+    "bK.bK",
+    "bK.bK",
+    "bK.bK",
+    "KK.KK",
 };
 // clang-format on
 
@@ -562,18 +565,20 @@ void paintCutCell(Image& strip, const StripSpec&, int x) { paintScissorsTb(strip
 void paintCopyCell(Image& strip, const StripSpec&, int x) { paintTwoPagesTb(strip, x + 2, 1); }
 void paintPasteCell(Image& strip, const StripSpec&, int x) { paintClipboardTb(strip, x + 2, 1); }
 
-// 32: clock with two pause bars.  The clock keeps its whole round face and
-// its light rim all round, so that the ring holds on a dark toolbar; the
-// bars stand beside its lower right with background between them and take
-// the rim on their lit side only, which keeps them two bars and not a
-// framed box.
+// 32: clock with two pause bars: the clock's round face at the left with
+// its light rim all round, so that the ring holds on a dark toolbar, and the
+// pause sign standing on its own at the right, as tall as the face and level
+// with it, a column of background beside the clock's rim.  Below the face's
+// lower right the bars read as a magnifier's handle.
 void paintClockCell(Image& strip, const StripSpec& spec, int x) {
-  paintGrid(strip, x + 1, 2, kClock,
-            Legend{{'K', pal::metal.line}, {'w', pal::white}, {'t', pal::metal.shade}, {'H', pal::metal.line}},
+  paintGrid(strip, x + 1, 4, kClock, Legend{{'K', pal::metal.line}, {'w', pal::white}, {'H', pal::metal.line}},
             "clock");
-  paintGrid(strip, x + 12, 10, kPauseBars, litMaterialLegend(pal::blueLight), "pause bars");
-  const Rgb barLines[] = {pal::blueLight.line};
-  rimCell(strip, spec, x, barLines, 1);
+  paintGrid(strip, x + 14, 5, kPauseBars, Legend{{'K', pal::blue.line}, {'b', pal::blue.hi}}, "pause bars");
+  // the bars' rim only over their tops: their light left edges show on a
+  // dark toolbar by themselves, and a rim beside them joined them to the
+  // clock's rim and shut the gap between them
+  const Rgb barLines[] = {pal::blue.line};
+  lightRim(strip, x + 13, 1, 6, 4, spec.background, barLines, 1, kRim);
   const Rgb clockLines[] = {pal::metal.line};
   lightHalo(strip, x + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, clockLines, 1, kRim);
 }
