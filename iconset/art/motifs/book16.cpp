@@ -51,28 +51,28 @@ const Grid kOpen = {
 };
 // clang-format on
 
-// The books on the stand: a book-rest with a broad ledge in front of the
-// book's foot, its top edge lit, on two legs that leave it together under
-// the middle and spread apart.  The ledge is a pixel wider than the closed
-// book on either side and its lit edge parts it from the cover, so that the
-// stand reads as an object of its own, light enough to show on a dark list,
-// and not as the book's dark base.  The closed book stands upright, turned a
-// little, so that beside its cover the fore-edge shows as a band of page
-// lines receding to the right, the one thing a screen on a foot does not
-// have; the spine down the left carries two light bands, and the cover
-// carries no title: title lines on an upright cover read as a lit screen at
-// this size.
+// The books on the stand: a book-rest with a broad ledge under the book,
+// its top edge lit, on two legs that leave it together under the middle and
+// spread apart.  The ledge is as wide as the book and its lit edge parts it
+// from the book, so that the stand reads as an object of its own, light
+// enough to show on a dark list, and not as the book's dark base.  The
+// closed book lies flat on the ledge, seen a little from above and in front:
+// its cover a band of green rising to the back, its rounded spine at the
+// left end and, under the cover's front edge, the page block's white edge
+// with a line of pages across it.  Upright on the ledge, a plain green cover
+// read as a screen on its foot, blended with a selection colour above all;
+// the striped page edge is the one thing a screen does not have.
 // clang-format off
 const Grid kClosedOnStand = {
     "................",
-    "..ooooooooo.....",
-    "..oSShhhhhoo....",
-    "..ohhhbbbsowoo..",
-    "..oSShbbbsowqo..",
-    "..oSShbbbsowqo..",
-    "..oSShbbbsowqo..",
-    "..oSShbbbsowqo..",
-    "..ohhhbbbsowqo..",
+    "................",
+    "....ooooooooooo.",
+    "...ohhhhhhhhhso.",
+    "..ohbbbbbbbbbso.",
+    ".oSSooooooooooo.",
+    ".oSSwwwwwwwwwwo.",
+    ".oSSqqqqqqqqqqo.",
+    ".oSSwwwwwwwwwwo.",
     ".DDDDDDDDDDDDDD.",
     ".DTTTTTTTTTTTMD.",
     ".DDDDDDDDDDDDDD.",
@@ -126,6 +126,8 @@ void paintBook16(Image& img, int x, int y, const pal::Ramp& coverRamp, bool open
     onStandLegend.push_back({'D', pal::brown.line});
     onStandLegend.push_back({'T', pal::brown.hi});
     onStandLegend.push_back({'M', pal::brown.base});
+    onStandLegend.push_back({'r', pal::red.base});
+    onStandLegend.push_back({'R', pal::red.shade});
     paintGrid(img, x, y, open ? kOpenOnStand : kClosedOnStand, onStandLegend,
               open ? "book16 open on stand" : "book16 closed on stand");
     return;

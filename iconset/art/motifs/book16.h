@@ -5,8 +5,8 @@
 // The small book: closed, seen from the front with its spine on the left, a
 // title and the page block showing under the cover; or open, two pages of
 // text lying on the coloured cover.  Either can stand on a small wooden
-// book-rest, a lit ledge on two legs, the closed book then upright, turned
-// a little to show its fore-edge.  The picture stands in a 16x16 box at (x, y) and keeps the
+// book-rest, a lit ledge on two legs, the closed book then lying on it with
+// the white edge of its pages to the front.  The picture stands in a 16x16 box at (x, y) and keeps the
 // box's first and last columns empty.
 
 // paintBook16: the book with its cover in coverRamp; open shows it opened,
