@@ -8,20 +8,22 @@
 namespace {
 
 // A blue panel under a dashed black bar: the bar is a row of three thick
-// black dashes in a light rim, so it stays a dashed bar on a dark list as
-// well as on white; under it the panel, in a light blue that stands off a
-// dark list, framed inside its dark outline by a pale top and left and a
-// deeper blue foot and right, so it reads as a raised pane with room for a
-// word.
+// black dashes in a light rim all round, under them too, so that each dash
+// stays a crisp block on a dark list as well as on white; under it the
+// panel, in a light blue, its dark outline lined inside with a light frame
+// all round, white at the top and left and the palest cyan at the foot and
+// right.  On black, where the outline goes, the frame still draws the
+// panel's edge; blended with a dark selection colour the outline sinks
+// into it and the frame keeps the panel apart from it.
 // clang-format off
 const Grid kPanel = {
     "................",
     ".rrrrrrrrrrrrrr.",
     ".rkkkrkkkkrkkkr.",
     ".rkkkrkkkkrkkkr.",
+    ".rrrrrrrrrrrrrr.",
     ".LLLLLLLLLLLLLL.",
-    ".LhhhhhhhhhhhsL.",
-    ".LhbbbbbbbbbbsL.",
+    ".LhhhhhhhhhhhhL.",
     ".LhbbbbbbbbbbsL.",
     ".LhbbbbbbbbbbsL.",
     ".LhbbbbbbbbbbsL.",
@@ -34,8 +36,8 @@ const Grid kPanel = {
 };
 // clang-format on
 const Legend kPanelInks = {
-    {'L', pal::blue.line},    {'r', pal::metal.hi},       {'k', pal::black},
-    {'h', pal::blueLight.hi}, {'b', pal::blueLight.base}, {'s', pal::blueLight.shade},
+    {'L', pal::blue.line}, {'r', pal::metal.hi},       {'k', pal::black},
+    {'h', pal::white},     {'b', pal::blueLight.base}, {'s', pal::cyan.hi},
 };
 void paintPanel(Image& img, int x, int y) { paintGrid(img, x, y, kPanel, kPanelInks, "strip106 panel"); }
 
