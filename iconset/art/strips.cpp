@@ -19,7 +19,8 @@ const StripSpec kStrips[] = {
     {108, 112, 16, 8, 7, 16, 16, true, pal::magentaKey, drawStrip108},
     {109, 80, 16, 8, 5, 16, 16, true, pal::magentaKey, drawStrip109},
     // Cell 3 is empty; each tray, bin, folder and binoculars from 12 on
-    // comes in two variants side by side.
+    // comes in two variants side by side; cell 2, the card in grey, is
+    // drawn by the strip in greys of its own.
     {110,
      640,
      16,
@@ -46,6 +47,8 @@ const StripSpec kStrips[] = {
        {32, 33},
        {34, 35},
        {36, 37}},
+      {},
+      false,
       {{1, 2}}}},
     // 21 cells of 32 and 16 blank columns behind them.
     {111, 688, 15, 24, 21, 32, 15, true, pal::magentaKey, drawStrip111, 16},

@@ -22,6 +22,10 @@ struct StripCells {
   // paintGreyedTwin) after the strip's drawing function has run.
   std::vector<CellPair> greyed = {};
   bool framesDiffer = false;  // an animation: no two cells alike
+  // b is a greyed twin of colour cell a that the drawing function paints
+  // itself, in greys picked for the picture where the luminance map lets
+  // its marks run together; checked as the greyed ones are.
+  std::vector<CellPair> greyedByHand = {};
 };
 
 struct StripSpec {

@@ -204,7 +204,7 @@ TEST_P(StripLint, EncodesAtItsDepth) {
 TEST_P(StripLint, CellFactsNameCellsOfTheStrip) {
   auto inStrip = [&](int cell) { return cell >= 0 && cell < spec->cells; };
   for (int cell : spec->facts.blank) EXPECT_TRUE(inStrip(cell)) << "bitmap " << spec->id << " blank cell " << cell;
-  for (const auto* pairs : {&spec->facts.same, &spec->facts.variant, &spec->facts.greyed})
+  for (const auto* pairs : {&spec->facts.same, &spec->facts.variant, &spec->facts.greyed, &spec->facts.greyedByHand})
     for (const CellPair& p : *pairs)
       EXPECT_TRUE(inStrip(p.a) && inStrip(p.b) && p.a != p.b)
           << "bitmap " << spec->id << " pairs cells " << p.a << " and " << p.b;
@@ -220,24 +220,26 @@ TEST_P(StripLint, TwinsAreIdenticalAndVariantsDiffer) {
           << (same ? " should hold the same picture" : " should differ");
 }
 
-// A greyed cell is its colour twin's exact silhouette in shades of grey.
+// A greyed cell, painted from its colour twin or drawn by hand, is the
+// twin's exact silhouette in shades of grey.
 TEST_P(StripLint, GreyedCellsShareTheirTwinsSilhouette) {
-  for (const CellPair& p : spec->facts.greyed) {
-    Image grey = cellImage(strip, *spec, p.b), colour = cellImage(strip, *spec, p.a);
-    bool anyColour = false;
-    for (size_t i = 0; i < grey.pixels.size(); ++i) {
-      bool g = grey.pixels[i] != spec->background, c = colour.pixels[i] != spec->background;
-      EXPECT_EQ(g, c) << "bitmap " << spec->id << " cell " << p.b << " pixel " << i % size_t(spec->cellWidth) << ","
-                      << i / size_t(spec->cellWidth) << ": greyed and colour silhouettes differ";
-      if (g) {
-        EXPECT_TRUE(grey.pixels[i].r == grey.pixels[i].g && grey.pixels[i].g == grey.pixels[i].b)
-            << "bitmap " << spec->id << " greyed cell " << p.b << " has colour " << show(grey.pixels[i]);
+  for (const auto* pairs : {&spec->facts.greyed, &spec->facts.greyedByHand})
+    for (const CellPair& p : *pairs) {
+      Image grey = cellImage(strip, *spec, p.b), colour = cellImage(strip, *spec, p.a);
+      bool anyColour = false;
+      for (size_t i = 0; i < grey.pixels.size(); ++i) {
+        bool g = grey.pixels[i] != spec->background, c = colour.pixels[i] != spec->background;
+        EXPECT_EQ(g, c) << "bitmap " << spec->id << " cell " << p.b << " pixel " << i % size_t(spec->cellWidth) << ","
+                        << i / size_t(spec->cellWidth) << ": greyed and colour silhouettes differ";
+        if (g) {
+          EXPECT_TRUE(grey.pixels[i].r == grey.pixels[i].g && grey.pixels[i].g == grey.pixels[i].b)
+              << "bitmap " << spec->id << " greyed cell " << p.b << " has colour " << show(grey.pixels[i]);
+        }
+        Rgb cc = colour.pixels[i];
+        anyColour = anyColour || (c && !(cc.r == cc.g && cc.g == cc.b));
       }
-      Rgb cc = colour.pixels[i];
-      anyColour = anyColour || (c && !(cc.r == cc.g && cc.g == cc.b));
+      EXPECT_TRUE(anyColour) << "bitmap " << spec->id << " colour cell " << p.a << " has no colour";
     }
-    EXPECT_TRUE(anyColour) << "bitmap " << spec->id << " colour cell " << p.a << " has no colour";
-  }
 }
 
 // An animation's frames: no two alike, or the picture stands still.

@@ -39,3 +39,12 @@ Legend cardLegend() {
 }  // namespace
 
 void paintCard16(Image& img, int x, int y) { paintGrid(img, x, y, kCard, cardLegend(), "card16"); }
+
+void paintCard16Greyed(Image& img, int x, int y) {
+  const Legend legend = {
+      {'K', pal::greyed(pal::paper.line)}, {'w', pal::white}, {'s', pal::greyed(pal::paper.shade)},
+      {'R', pal::greyed(pal::black)},      {'r', pal::white}, {'i', pal::greyed(pal::metal.base)},
+      {'B', pal::greyed(pal::blue.shade)},
+  };
+  paintGrid(img, x, y, kCard, legend, "card16 greyed");
+}

@@ -169,7 +169,7 @@ void drawStrip110(Image& strip) {
   // the small computer in the lower right corner, inside the margin
   paintSmallComputer16(strip, at(0) + w - 1 - kSmallComputer16Width, h - 1 - kSmallComputer16Height);
   paintCard16(strip, at(1), 0);
-  // cell 2, its greyed twin, is painted from it (the strip table says so)
+  paintCard16Greyed(strip, at(2), 0);
   // cell 3 stays empty
   paintMailbox16(strip, at(4), 0, pal::red);
   paintMailbox16(strip, at(5), 0, pal::metal);
