@@ -55,26 +55,31 @@ const Grid kSmallTree = {
 };
 // clang-format on
 
-// Two letters stacked, the lower one smaller and hung off the upper by a
-// short stem, for a cell whose other object leaves only a narrow column.
-// The lower one is as tall as the upper, its flap closing in a point over a
-// row of body, so that at real size it still reads as a letter and not as a
-// grey bar.
+// The small letter keeps its flap over a row of body, the large one its
+// whole V where the object above leaves it five rows; the trunk runs the
+// height of the cell so that the two letters stand far apart and the long
+// L of the branch says tree at real size.  Stacked a pixel apart in a
+// narrow column beside the other object, the two letters crowded it and
+// the lower one read as a tag.
 // clang-format off
-const Grid kNarrowTree = {
-    "KKKKKKK",
-    "KLwwwLK",
-    "KwLwLwK",
-    "KwwLwwK",
-    "KwwwwwK",
-    "KKKKKKK",
-    "....B..",
-    "..KKKKK",
-    "..KLwLK",
-    "..KwLwK",
-    "..KwwwK",
-    "..KwwwK",
-    "..KKKKK",
+const Grid kCornerTree = {
+    "KKKKK.....",
+    "KLwLK.....",
+    "KwLwK.....",
+    "KwwwK.....",
+    "KKKKK.....",
+    ".B........",
+    ".B........",
+    ".B........",
+    ".B........",
+    ".B........",
+    ".B........",
+    ".B........",
+    ".B.KKKKKKK",
+    ".B.KLwwwLK",
+    ".BBKwLwLwK",
+    "...KwwLwwK",
+    "...KKKKKKK",
 };
 // clang-format on
 
@@ -96,6 +101,6 @@ void paintSmallTreeOfLettersTb(Image& img, int x, int y) {
   paintGrid(img, x, y, kSmallTree, treeLegend(), "small tree of letters");
 }
 
-void paintNarrowTreeOfLettersTb(Image& img, int x, int y) {
-  paintGrid(img, x, y, kNarrowTree, treeLegend(), "narrow tree of letters");
+void paintCornerTreeOfLettersTb(Image& img, int x, int y) {
+  paintGrid(img, x, y, kCornerTree, treeLegend(), "corner tree of letters");
 }

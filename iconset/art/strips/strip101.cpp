@@ -495,14 +495,15 @@ void paintLetterArrowsCell(Image& strip, const StripSpec& spec, int x) {
   rimBlueLine(strip, spec, x);
 }
 
-// 22: binoculars beside a tree of letters: the narrow tree up on the right,
-// its lower letter in the column beside the pair, the pair standing at the
-// lower left, set off from it by a gap.  The small pair, light all through,
-// shows on a dark toolbar by its body; beside a second object its rim would
-// break into specks in the gap between the two and close it.
+// 22: binoculars beside a tree of letters: the tree round the cell's left
+// and foot, its small first letter at the top left and its answer at the
+// bottom, the pair up in the top right between them, with background all
+// round it.  The small pair, light all through, shows on a dark toolbar by
+// its body; beside a second object its rim would break into specks in the
+// gap between the two and close it.
 void paintFindInTreeCell(Image& strip, const StripSpec&, int x) {
-  paintNarrowTreeOfLettersTb(strip, x + 12, 1);
-  pasteApart(strip, x + 1, 7, smallPair());
+  paintCornerTreeOfLettersTb(strip, x + 1, 1);
+  paintSmallBinocularsTb(strip, x + 6, 1, false);
 }
 
 // 23: binoculars
