@@ -102,21 +102,24 @@ const Grid kRings = {
 };
 // clang-format on
 
-// A capital H as a plain letter: two-pixel stems and bar with no outline,
-// the bar across the middle, counters three pixels wide so it stays open at
-// real size.  Its left and top pixels are the blue's light step, the rest
-// the blue itself: a dark outline round strokes this thin made a shape of
-// parts of them (on a black list the outline went and left a thin core).
+// A capital H as a plain letter: three-pixel stems and a two-row bar with
+// no outline, the bar across the middle, counters three pixels wide so it
+// stays open at real size.  Only the stems' left column and the bar's top
+// row are the blue's light step, the rest the blue itself, so that the
+// letter is a solid blue on white and still bright on black.  (Two-pixel
+// stems, half of them light, read pale and thin on white; a dark outline
+// round strokes this thin made a shape of parts of them, and on a black
+// list the outline went and left a thin core.)
 // clang-format off
 const Grid kLetterH = {
-    "hb...hb",
-    "hb...hb",
-    "hb...hb",
-    "hhhhhhb",
-    "hbbbbbb",
-    "hb...hb",
-    "hb...hb",
-    "hb...hb",
+    "hbb...hbb",
+    "hbb...hbb",
+    "hbb...hbb",
+    "hhhhhhhbb",
+    "hbbbbbbbb",
+    "hbb...hbb",
+    "hbb...hbb",
+    "hbb...hbb",
 };
 // clang-format on
 
@@ -199,27 +202,28 @@ void paintCrossedCard(Image& img, int x, int y) {
   }
 }
 
-// A small card standing in a black base: the list's card cut down, its foot
-// sunk behind the base's front, and the base wider than the card, so that
-// its ends show either side.  The base's top edge is lit in a mid grey,
-// which gives it a face on a light list, and a light rim closes round its
-// ends and bottom, so that on a black list it still shows as a box the card
-// stands in and not as a bare card.  (A card stood on end read as a page, a
-// narrow plinth under a lying card as a screen on its stand, and a black
-// block under the full-size card vanished on black into a copy of the
-// plain card.)
+// A small card standing in a black base: the list's card cut down to ten
+// columns, its foot sunk into a slot in the base, and the base two columns
+// wider, so that its lit top shows either side of the card and in front of
+// it, in the metal's light grey, over a black front.  A light rim closes
+// round the base's ends and bottom, so that on a black list it still shows
+// as a block the card stands in, its top lit, and not as a bare card.  (A
+// card as wide as the base sat on it as on a black bar, one stood on end
+// read as a page, a narrow plinth under a lying card as a screen on its
+// stand, and a black block under the full-size card vanished on black
+// into a copy of the plain card.)
 // clang-format off
 const Grid kCardOnBase = {
     "................",
-    "..KKKKKKKKKKKK..",
-    "..KwiiiwwRRRsK..",
-    "..KwwwwwwRrRsK..",
-    "..KwiiwwwRRRsK..",
-    "..KwwBBBBBBwsK..",
-    "..KwwwwwwwwwsK..",
-    "..KwwBBBBBwwsK..",
-    "..KwwwwwwwwwsK..",
-    "..KwwwwwwwwwsK..",
+    "...KKKKKKKKKK...",
+    "...KwiiwRRRsK...",
+    "...KwwwwRrRsK...",
+    "...KwiiwRRRsK...",
+    "...KwwwwwwwsK...",
+    "...KwBBBBBwsK...",
+    "...KwwwwwwwsK...",
+    ".LLKwBBBBwwsKLL.",
+    ".LhKwwwwwwwsKhL.",
     ".LhhhhhhhhhhhhL.",
     ".LkkkkkkkkkkkkL.",
     ".LkkkkkkkkkkkkL.",
@@ -228,9 +232,9 @@ const Grid kCardOnBase = {
 };
 // clang-format on
 const Legend kCardOnBaseInks = {
-    {'K', pal::paper.line},  {'w', pal::white},       {'s', pal::paper.shade}, {'R', pal::red.shade},
-    {'r', pal::red.base},    {'i', pal::metal.shade}, {'B', pal::blue.base},   {'k', pal::black},
-    {'h', pal::metal.shade}, {'L', pal::metal.hi},
+    {'K', pal::paper.line}, {'w', pal::white},       {'s', pal::paper.shade}, {'R', pal::red.shade},
+    {'r', pal::red.base},   {'i', pal::metal.shade}, {'B', pal::blue.base},   {'k', pal::black},
+    {'h', pal::metal.base}, {'L', pal::metal.hi},
 };
 
 // The list's paper clip, lying on its side across the middle of the wide
@@ -298,7 +302,7 @@ void drawStrip111(Image& strip) {
   paintGrid(strip, at(7) + 2, 1, kListClip, kListClipInks, "strip111 paper clip");
   const pal::Ramp* balls[] = {&pal::red, &pal::yellow, &pal::green, &pal::blue};
   for (int i = 0; i < 4; ++i) paintGrid(strip, at(8 + i) + 2, 2, kBall, rampLegend(*balls[i]), "strip111 ball");
-  paintGrid(strip, at(12) + kHalf - 3, h - 9, kLetterH, rampLegend(pal::blue), "strip111 H");
+  paintGrid(strip, at(12) + kHalf - 4, h - 9, kLetterH, rampLegend(pal::blue), "strip111 H");
   paintGrid(strip, at(13) + w - 12, 2, kRings, rampLegend(pal::blue), "strip111 rings");
   paintFadedX(strip, at(14) + right + 2, 1);
   paintShaded(strip, at(15) + kHalf - 6, 1, kLeftArrow, pal::blue);
