@@ -31,18 +31,21 @@ const Grid kMailbox = {
 // clang-format on
 
 // The small one keeps the same parts at eight pixels: a long low box with
-// the tunnel top, its white lit edge running into the door's seam, the flag
-// up on its arm at the back end, and a plain post.  A post with a white
-// core and a foot made a stand, and the pair read as two lamps or screens.
+// the tunnel top, its white lit edge running into the door's seam, and a
+// plain post; the flag stands on its arm over the back of the tunnel, the
+// arm at the flag's front edge as on the list's mailbox, with a row of
+// background between flag and box.  A flag centred on its arm read as a
+// lever's knob, one on a tall arm up the back end turned the box into a
+// chair, and a post with a white core and a foot made a stand.
 // clang-format off
 const Grid kSmallMailbox = {
     ".....FFF",
     ".....FrF",
-    ".....FFF",
-    "......A.",
-    "..KKKKA.",
-    ".KwwwwA.",
-    "KbwbbbPK",
+    ".....AFF",
+    ".....A..",
+    "..KKKA..",
+    ".KwwwwK.",
+    "KbwbbbsK",
     "KbwbbbsK",
     "KKKKKKKK",
     "...Ks...",
@@ -57,11 +60,11 @@ const Grid kSmallMailbox = {
 const Grid kSmallMailboxFacingRight = {
     "FFF.....",
     "FrF.....",
-    "FFF.....",
-    ".A......",
-    ".AKKKK..",
-    ".AwwwwK.",
-    "KPbbbwsK",
+    "FFA.....",
+    "..A.....",
+    "..AKKK..",
+    ".KwwwwK.",
+    "KbbbbwsK",
     "KbbbbwsK",
     "KKKKKKKK",
     "...Ks...",
