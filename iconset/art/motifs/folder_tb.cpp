@@ -1,7 +1,5 @@
 #include "folder_tb.h"
 
-#include <cstring>
-
 #include "../grid.h"
 
 namespace {
@@ -26,42 +24,32 @@ const Grid kFolder = {
 };
 // clang-format on
 
-// The same folder cut down, its tab and front cover's edge kept, for a pair
-// that stands inside a tray's walls.
+// Two folders standing in a tray, drawn as one picture: the back one up to
+// the top, the front one four rows lower, both with their tabs at the left
+// end, so that the front one's tab stands in front of the back one's body,
+// its lit inside white, under the back one's tab.  Greyed, the pair is a
+// folder's outline with a second tab and a second front inside it.  A white
+// row parts the back one from the front one's top edge; the front one's flap
+// edge and the white lit row under it stand above a tray's walls.
 // clang-format off
-const Grid kSmallFolder = {
-    ".KKKK.....",
-    "KhhhhKKKKK",
-    "KhbbbbbbsK",
-    "KffffffffK",
-    "KhhhhhhhsK",
-    "KhbbbbbbsK",
-    "KhbbbbbbsK",
-    "KssssssssK",
-    "KKKKKKKKKK",
+const Grid kTrayFolders = {
+    ".KKKK.......",
+    "KhhhhK......",
+    "KhbbbhKKKKKK",
+    "KhbbbbbbbbsK",
+    "KKKKKbbbbbsK",
+    "KhhhhKbbbbsK",
+    "KhhhhKhhhhhK",
+    "KhbbbhKKKKKK",
+    "KffffffffffK",
+    "KhhhhhhhhhsK",
+    "KhbbbbbbbbsK",
+    "KhbbbbbbbbsK",
 };
 // clang-format on
 
 Legend folderLegend(const pal::Ramp& ramp) {
   return Legend{{'K', ramp.line}, {'h', pal::white}, {'b', ramp.base}, {'s', ramp.shade}, {'f', ramp.shade}};
-}
-
-// pairOf: two folders of grid, the back one two pixels up and to the right.
-// Where the back folder shows beside the front one's top and right edge,
-// its pixels next to that edge are white, the highlight that parts the two;
-// a greyed button keeps it, and the pair stays two folders.
-void pairOf(Image& img, int x, int y, const Grid& grid, const pal::Ramp& ramp, const char* name) {
-  const int w = int(std::strlen(grid[0])), h = int(grid.size());
-  Image one = makeImage(w, h, pal::hole);
-  paintGrid(one, 0, 0, grid, folderLegend(ramp), name);
-  auto inFolder = [&](int u, int v) { return u >= 0 && v >= 0 && u < w && v < h && !(one.at(u, v) == pal::hole); };
-  paintGrid(img, x + 2, y, grid, folderLegend(ramp), name);
-  paintGrid(img, x, y + 2, grid, folderLegend(ramp), name);
-  for (int v = 0; v < h + 2; ++v)
-    for (int u = 0; u < w + 2; ++u) {
-      bool back = inFolder(u - 2, v), front = inFolder(u, v - 2);
-      if (back && !front && (inFolder(u - 1, v - 2) || inFolder(u, v - 1))) img.set(x + u, y + v, pal::white);
-    }
 }
 
 }  // namespace
@@ -70,8 +58,6 @@ void paintFolderTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kFolder, folderLegend(ramp), "folder_tb");
 }
 
-void paintFoldersTb(Image& img, int x, int y, const pal::Ramp& ramp) { pairOf(img, x, y, kFolder, ramp, "folder_tb"); }
-
-void paintSmallFoldersTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  pairOf(img, x, y, kSmallFolder, ramp, "folder_tb small");
+void paintTrayFoldersTb(Image& img, int x, int y, const pal::Ramp& ramp) {
+  paintGrid(img, x, y, kTrayFolders, folderLegend(ramp), "folder_tb in a tray");
 }

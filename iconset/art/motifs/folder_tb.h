@@ -12,16 +12,12 @@ constexpr int kFolderTbHeight = 12;
 // paintFolderTb: paints one folder; clipped by the image.
 void paintFolderTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// paintFoldersTb: two folders, the back one two pixels up and to the
-// right, parted from the front one by a white line along its top and right
-// edge: 17x14 with its top left at (x, y).
-constexpr int kFoldersTbWidth = 17;
-constexpr int kFoldersTbHeight = 14;
-void paintFoldersTb(Image& img, int x, int y, const pal::Ramp& ramp);
-
-// paintSmallFoldersTb: the pair cut down to 12x11, for a picture where they
-// stand in a tray between its walls, a pixel of background on either side,
-// so that the tray keeps its own shape when greyed.
-constexpr int kSmallFoldersTbWidth = 12;
-constexpr int kSmallFoldersTbHeight = 11;
-void paintSmallFoldersTb(Image& img, int x, int y, const pal::Ramp& ramp);
+// paintTrayFoldersTb: two folders as they stand in a tray, 12x12 with its
+// top left at (x, y): the back one up to the top, the front one four rows
+// lower, both tabs at the left end, a white row between the back one and the
+// front one's top edge.  Their last row stands behind a tray's front panel
+// and its parting white row: paint the tray after them, its walls a column
+// clear of them on either side.
+constexpr int kTrayFoldersTbWidth = 12;
+constexpr int kTrayFoldersTbHeight = 12;
+void paintTrayFoldersTb(Image& img, int x, int y, const pal::Ramp& ramp);

@@ -428,16 +428,16 @@ void paintNewFolderCell(Image& strip, const StripSpec&, int x) {
   paintSparkleTb(strip, x + 12, 1);
 }
 
-// 17: folders over a blue tray: the smaller pair stands in the tray with a
-// pixel of background between it and each wall, so that the walls rise on
-// their own beside the folders and a greyed button still shows the tray.
+// 17: folders over a blue tray: the pair stands in the tray with a pixel of
+// background between it and each wall, so that the walls rise on their own
+// beside the folders and a greyed button still shows the tray, and stands
+// high enough that both tabs and the front one's flap and lit edge show
+// above the walls.  Lower down, the folders lost their tabs behind the
+// walls and greyed into a tray of papers.
 void paintFoldersTrayCell(Image& strip, const StripSpec& spec, int x) {
-  paintSmallFoldersTb(strip, x + 4, 3, pal::yellow);
+  paintTrayFoldersTb(strip, x + 4, 1, pal::yellow);
   paintTrayTb(strip, x + 1, 11, 18, pal::blue);
   partFromTray(strip, spec, x + 1, 11, 18);
-  // the white row runs on under the back folder to the wall, where the
-  // front one leaves a pocket of background
-  hline(strip, x + 14, 12, 2, pal::white);
 }
 
 // 18: window, arrow to its top left corner
@@ -584,13 +584,13 @@ void paintClockCell(Image& strip, const StripSpec& spec, int x) {
   lightHalo(strip, x + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, clockLines, 1, kRim);
 }
 
-// 33: cyan wrench over folders and a tray: the small folders stand in the
-// tray between its walls as in 17, and the wrench stands upright in front of
+// 33: cyan wrench over folders and a tray: the folders stand in the tray
+// between its walls as in 17, and the wrench stands upright in front of
 // their far end and the tray's far wall, parted from them by white, so that
-// the folders keep their tabs and fronts beside its handle.  Lying across
-// them, the wrench hid the folders and left a wrench over a box.
+// the folders keep their tabs, flap and fronts beside its handle.  Lying
+// across them, the wrench hid the folders and left a wrench over a box.
 void paintFolderSetupCell(Image& strip, const StripSpec& spec, int x) {
-  paintSmallFoldersTb(strip, x + 4, 3, pal::yellow);
+  paintTrayFoldersTb(strip, x + 4, 1, pal::yellow);
   paintTrayTb(strip, x + 1, 11, 18, pal::blue);
   partFromTray(strip, spec, x + 1, 11, 18);
   Image wrench = makeImage(kUprightWrenchTbWidth, kUprightWrenchTbHeight, pal::toolbarFace);
