@@ -4,29 +4,30 @@
 
 namespace {
 
-// The list's mailbox at toolbar size, row for row: the same tunnel top,
-// door at the front end, flag of a red outline round a red face, arm ('A')
-// pinned to the box at 'P', shaded right and underside.  What a greyed
-// button keeps is the pure white ('w'): the lit edge under the tunnel top
-// and the door's seam, an arch with the door hanging off it, so that the
-// greyed outline still says mailbox.
+// The list's mailbox as large as a button holds: the same tunnel top,
+// here rounded in two steps on each side, the door at the front end behind
+// its seam, the flag of a red outline round a red face on its arm ('A')
+// pinned to the box at 'P', shaded right and underside, and a plain post.
+// What a greyed button keeps is the pure white ('w'): the lit edge under
+// the tunnel top and the door's seam, an arch with the door hanging off
+// it, so that the greyed outline still says mailbox.
 // clang-format off
 const Grid kMailbox = {
-    "..........FFFF",
-    "..........FrrF",
-    "..........AFFF",
-    "..KKKKKKKKAK..",
-    ".KwwwwwwwwAwK.",
-    "KbwbbbbbbbPbsK",
-    "KbwbbbbbbbbbsK",
-    "KbwbbbbbbbbbsK",
-    "KbwbbbbbbbbbsK",
+    "...........FFF",
+    "...........FrF",
+    "...........AFF",
+    "...KKKKKKKKA..",
+    ".KKwwwwwwwwAK.",
+    "KbbwbbbbbbbPsK",
+    "KbbwbbbbbbbbsK",
+    "KbbwbbbbbbbbsK",
+    "KbbwbbbbbbbbsK",
     "KssssssssssssK",
     "KKKKKKKKKKKKKK",
-    ".....KwsK.....",
-    ".....KwsK.....",
-    ".....KwsK.....",
-    "...KKKKKKKK...",
+    "......Ks......",
+    "......Ks......",
+    "......Ks......",
+    "......Ks......",
 };
 // clang-format on
 
