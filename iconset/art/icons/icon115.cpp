@@ -8,11 +8,12 @@ void drawIcon115(IconGroup& group) {
   // In 16 colours the envelope's edge goes to the darker standard grey: the
   // lighter one is the dialog face itself and would lose the edge there.
   // Paper and flap both go white, the V carried by its line.  The leaves
-  // keep their dark green edge round a bright green heart, as their 8-bit
-  // twins are edged darker than they are lit, so each leaf stays a leaf
-  // and the bright green stays a glint; the stem takes the olive, the
-  // nearest the 16 colours come to its brown, and lies on the paper, where
-  // it shows on every ground.
+  // go all to the standard green, edge and heart, which is near the mid
+  // green their 8-bit twins come to at real size: the bright green as a
+  // heart in a dark green ring made each leaf a glinting speck and the
+  // sprig a scatter of them.  The stem takes the olive, the nearest the 16
+  // colours come to its brown (the dark red beside dark green leaves makes
+  // holly), and lies on the paper, where it shows on every ground.
   Image& small4 = group.images[0].pixels;
   paintEnvelopeSprig16(small4, 0, 0);
   mapToStandard16(small4,
@@ -23,7 +24,7 @@ void drawIcon115(IconGroup& group) {
                       {pal::paper.shade, pal::standard16[8]},
                       {pal::green.shade, pal::standard16[2]},
                       {pal::brown.base, pal::standard16[3]},
-                      {pal::green.hi, pal::standard16[10]},
+                      {pal::green.hi, pal::standard16[2]},
                   },
                   "icon115 16x16 4-bit");
   paintEnvelopeSprigClear30(group.images[1].pixels, 1, 1);
