@@ -10,8 +10,9 @@ namespace {
 
 // The stack in 16 colours: the same drawing as the 256-colour images with
 // each colour swapped by hand.  The standard colours hold no skin tone, so
-// the face is white, drawn out from the white card by its shade in the dark
-// grey round the cheeks and chin, under hair in the given dark colour.
+// the large face is white, drawn out from the white card by its shade in the
+// dark grey round the cheeks and chin, under hair in the given dark colour;
+// the small one takes the yellow over these swaps.
 std::vector<ColourSwap> swapsWithHair(Rgb hair) {
   return {
       {pal::paper.line, pal::standard16[7]},
@@ -52,9 +53,6 @@ const Grid kFrontCard16 = {
 };
 // clang-format on
 
-// Where the small card's face stands: its left column and the row of its chin.
-constexpr int kFaceLeft = 3, kChinRow = 10;
-
 void paintCardStack16(Image& img) {
   fillRect(img, 3, 1, 12, 10, pal::white);
   vline(img, 13, 2, 8, pal::paper.shade);
@@ -70,14 +68,17 @@ void paintCardStack16(Image& img) {
 }  // namespace
 
 void drawIcon116(IconGroup& group) {
-  // The small face: a pale grey one under black hair read as a skull or a
-  // robot, so it is white like the large one under hair in the dark red
-  // that stands for the brown, its cheeks edged in the dark grey and its
-  // chin in the light grey, so that it reads as a chin and not a jaw.
+  // The small face is the standard yellow, shaded in the olive round the
+  // cheeks and chin, under hair in the dark red that stands for the brown:
+  // five pixels wide, a white face ran into the white card and, with its
+  // eyes and grey jaw, read as a skull, and a pale grey one as a robot.  The
+  // yellow is the one light standard colour that reads as skin at this
+  // size, apart from the card as the 256-colour face is.
   Image& small = group.images[0].pixels;
   paintCardStack16(small);
-  mapToStandard16(small, swapsWithHair(pal::standard16[1]), "icon116 16x16 4-bit");
-  for (int i = 1; i < 4; ++i) small.set(kFaceLeft + i, kChinRow, pal::standard16[8]);
+  std::vector<ColourSwap> swaps = swapsWithHair(pal::standard16[1]);
+  swaps.insert(swaps.begin(), {{pal::skin.base, pal::standard16[11]}, {pal::skin.shade, pal::standard16[3]}});
+  mapToStandard16(small, swaps, "icon116 16x16 4-bit");
   paintCardStack16(group.images[1].pixels);
   paintCardStack32(group.images[2].pixels, 0, 0);
   mapToStandard16(group.images[2].pixels, swapsWithHair(pal::standard16[0]), "icon116 32x32 4-bit");
