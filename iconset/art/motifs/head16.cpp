@@ -53,26 +53,29 @@ const Grid kSpikyHead = {
 };
 // clang-format on
 
-// The unknown person: the same head, its outline a light rim all round and
-// everything inside it black, so that the whole shape shows on a dark list
-// as well as a light one, and stands exactly as large as the other heads.
+// The unknown person: a black silhouette of a head of the same size, its
+// outline a light rim all round.  On a dark list the black goes and the rim
+// alone draws the head, so the profile is cut deeper than the other heads':
+// the forehead set back over a nose that stands out, a notch under it, the
+// chin and the neck, the back of the head falling to the nape, so that the
+// rim reads as a head in profile and not as a ring round the question mark.
 // clang-format off
 const Grid kUnknownHead = {
     "................",
-    "......rrrrr.....",
-    "....rrkkkkkrr...",
-    "...rkkkkkkkkkr..",
-    "..rkkkkkkkkkkkr.",
-    "..rkkkkkkkkkkkr.",
-    "..rkkkkkkkkkkkr.",
+    ".......rrrrr....",
+    ".....rrkkkkkrr..",
+    "....rkkkkkkkkkr.",
+    "...rkkkkkkkkkkr.",
+    "...rkkkkkkkkkkr.",
+    "...rkkkkkkkkkkr.",
     "..rkkkkkkkkkkkr.",
     ".rkkkkkkkkkkkkr.",
-    ".rkkkkkkkkkkkkr.",
-    "..rkkkkkkkkkkr..",
-    "..rkkkkkkkkkr...",
-    "...rkkkkkkkr....",
-    "....rrkkkkr.....",
-    "......rrrr......",
+    "..rrkkkkkkkkkr..",
+    "...rkkkkkkkkr...",
+    "..rkkkkkkkkr....",
+    "...rrkkkkkkr....",
+    ".....rkkkkkr....",
+    ".....rrrrrrr....",
     "................",
 };
 // clang-format on
@@ -105,7 +108,8 @@ void paintHead16(Image& img, int x, int y, const HeadStyle& style) {
 }
 
 void paintUnknownHead16(Image& img, int x, int y) {
-  paintGrid(img, x, y, kUnknownHead, {{'r', pal::metal.hi}, {'k', pal::black}}, "head16 unknown");
+  paintGrid(img, x, y, kUnknownHead, {{'r', pal::metal.hi}, {'h', pal::metal.line}, {'k', pal::black}},
+            "head16 unknown");
   // Two pixels thick, so that the mark stays white and bold at real size
   // instead of thinning to a grey scribble on the black.
   // clang-format off

@@ -27,6 +27,6 @@ struct HeadStyle {
 // paintHead16: the head in the given style.
 void paintHead16(Image& img, int x, int y, const HeadStyle& style);
 
-// paintUnknownHead16: the same head as a black silhouette with a light rim
-// all round and a white question mark on it: a person not yet known.
+// paintUnknownHead16: a head in profile as a black silhouette with a light
+// rim all round and a white question mark on it: a person not yet known.
 void paintUnknownHead16(Image& img, int x, int y);
