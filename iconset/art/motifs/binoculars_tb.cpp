@@ -50,6 +50,25 @@ const Grid kSmall = {
 };
 // clang-format on
 
+// The pair cut down to 10x9 for a button it shares with two other objects:
+// an eyepiece with a white top on each barrel, a bridge with a white core
+// and, at the bottom, a lens round a white glint.  Greyed, the white of the
+// eyepieces, the bridge and the lenses keeps the pair's parts apart; with
+// barrels all ink, the pair greyed into a block beside its neighbours.
+// clang-format off
+const Grid kMini = {
+    ".KKK..KKK.",
+    ".KWK..KWK.",
+    "KKKKKKKKKK",
+    "KbsKWWKbsK",
+    "KbsKKKKbsK",
+    "KKKK..KKKK",
+    "KWWK..KWWK",
+    "KWcK..KWcK",
+    ".KK....KK.",
+};
+// clang-format on
+
 const Legend& binocularsLegend() {
   static const Legend legend = {
       {'K', pal::blueLight.line}, {'h', pal::white},      {'b', pal::blueLight.base}, {'s', pal::blueLight.shade},
@@ -67,4 +86,8 @@ void paintSmallBinocularsTb(Image& img, int x, int y, bool upsideDown) {
     paintGrid(img, x, y, Grid(kSmall.rbegin(), kSmall.rend()), binocularsLegend(), "binoculars_tb small");
   else
     paintGrid(img, x, y, kSmall, binocularsLegend(), "binoculars_tb small");
+}
+
+void paintMiniBinocularsTb(Image& img, int x, int y) {
+  paintGrid(img, x, y, kMini, binocularsLegend(), "binoculars_tb mini");
 }

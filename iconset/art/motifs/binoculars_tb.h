@@ -8,7 +8,7 @@
 // the lit side of each barrel and of the bridge is pure white, so that a
 // greyed button, which keeps only the white, still shows barrels and bridge.
 // Every toolbar picture of a search shows the one drawing, in one of these
-// two sizes.
+// three sizes.
 
 // paintBinocularsTb: the 17x15 binoculars on their own, top left at (x, y).
 constexpr int kBinocularsTbWidth = 17;
@@ -22,3 +22,9 @@ void paintBinocularsTb(Image& img, int x, int y);
 constexpr int kSmallBinocularsTbWidth = 13;
 constexpr int kSmallBinocularsTbHeight = 11;
 void paintSmallBinocularsTb(Image& img, int x, int y, bool upsideDown);
+
+// paintMiniBinocularsTb: the pair cut down to 10x9, eyepieces up, for a
+// picture where it shares the button with two other objects, at (x, y).
+constexpr int kMiniBinocularsTbWidth = 10;
+constexpr int kMiniBinocularsTbHeight = 9;
+void paintMiniBinocularsTb(Image& img, int x, int y);

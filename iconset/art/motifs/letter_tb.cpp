@@ -28,12 +28,12 @@ const Grid kLetter = {
 // as a plain box.
 // clang-format off
 const Grid kSmallLetter = {
-    "KKKKKKKK",
-    "KLwwwwLK",
-    "KpLwwLpK",
-    "KppLLppK",
-    "KppppppK",
-    "KKKKKKKK",
+    "KKKKKKK",
+    "KLwwwLK",
+    "KpLwLpK",
+    "KppLppK",
+    "KpppppK",
+    "KKKKKKK",
 };
 // clang-format on
 

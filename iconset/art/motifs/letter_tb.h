@@ -10,7 +10,7 @@ constexpr int kLetterTbWidth = 12;
 constexpr int kLetterTbHeight = 9;
 void paintLetterTb(Image& img, int x, int y);
 
-// paintSmallLetterTb: the 8x6 letter of trees and folders, at (x, y).
-constexpr int kSmallLetterTbWidth = 8;
+// paintSmallLetterTb: the 7x6 letter that stands beside a folder, at (x, y).
+constexpr int kSmallLetterTbWidth = 7;
 constexpr int kSmallLetterTbHeight = 6;
 void paintSmallLetterTb(Image& img, int x, int y);

@@ -304,14 +304,6 @@ void rimCell(Image& strip, const StripSpec& spec, int x, const Rgb* dark, int da
 const Rgb kBlueLine[] = {pal::blue.line};
 void rimBlueLine(Image& strip, const StripSpec& spec, int x) { rimCell(strip, spec, x, kBlueLine, 1); }
 
-// The small binoculars on the toolbar face alone, to be set apart from what
-// a cell already holds.
-Image smallPair() {
-  Image pair = makeImage(kSmallBinocularsTbWidth, kSmallBinocularsTbHeight, pal::toolbarFace);
-  paintSmallBinocularsTb(pair, 0, 0, false);
-  return pair;
-}
-
 // 0: send and receive: one tray of two halves under two arrows
 void paintSendReceiveCell(Image& strip, const StripSpec& spec, int x) {
   paintGrid(strip, x, 0, kSendReceive,
@@ -530,22 +522,28 @@ void paintFindPreviousCell(Image& strip, const StripSpec& spec, int x) {
   lightRim(strip, x + 1, 1, spec.cellWidth - 2, 6, spec.background, kBlueLine, 1, kRim);
 }
 
-// 26: folders with binoculars and a letter: the folder at the top left,
-// its tab and lit top edge clear of everything, the binoculars across its
-// lower right, set off by a gap, and the letter at the lower left in front
-// of the folder's bottom edge, parted from it by white.  Behind the letter, with the binoculars across it, a folder
-// showed only its left edge and read as a card.  The space between the eyepieces is background, where only a speck of
-// the folder would show.
+// 26: folders with binoculars and a letter: one folder whole across the top,
+// its tab, flap and lit edge clear of everything, and in front of its lower
+// half two small objects side by side, each parted from it by white: the
+// letter at the left, the binoculars cut down at the right, a column of
+// background between the two.  With the larger pair across the folder's
+// middle and the letter tucked under it, the three closed into one block
+// greyed on a dark face.
 Image smallLetter() {
   Image letter = makeImage(kSmallLetterTbWidth, kSmallLetterTbHeight, pal::toolbarFace);
   paintSmallLetterTb(letter, 0, 0);
   return letter;
 }
 
-void paintFindInFoldersCell(Image& strip, const StripSpec& spec, int x) {
+Image miniPair() {
+  Image pair = makeImage(kMiniBinocularsTbWidth, kMiniBinocularsTbHeight, pal::toolbarFace);
+  paintMiniBinocularsTb(pair, 0, 0);
+  return pair;
+}
+
+void paintFindInFoldersCell(Image& strip, const StripSpec&, int x) {
   paintFolderTb(strip, x + 1, 1, pal::yellow);
-  pasteApart(strip, x + 6, 7, smallPair());
-  fillRect(strip, x + 11, 7, 3, 2, pal::toolbarFace);
+  pasteOverWithWhite(strip, x + 9, 9, miniPair());
   pasteOverWithWhite(strip, x + 1, 12, smallLetter());
 }
 
