@@ -102,24 +102,24 @@ const Grid kRings = {
 };
 // clang-format on
 
-// A capital H as a plain letter: three-pixel stems and a two-row bar with
-// no outline, the bar across the middle, counters three pixels wide so it
-// stays open at real size.  Only the stems' left column and the bar's top
-// row are the blue's light step, the rest the blue itself, so that the
-// letter is a solid blue on white and still bright on black.  (Two-pixel
-// stems, half of them light, read pale and thin on white; a dark outline
-// round strokes this thin made a shape of parts of them, and on a black
-// list the outline went and left a thin core.)
+// A capital H in the house's outline: four-pixel stems and a bar across
+// the middle, each a dark blue edge round a lit left column and a mid blue
+// core, so that the letter is a strong blue on white and keeps its core on
+// black, where its outline goes; a light rim round it would fill the
+// counters and double the strokes.  (Plain strokes in the
+// light and mid blue read pale on white.)
 // clang-format off
 const Grid kLetterH = {
-    "hbb...hbb",
-    "hbb...hbb",
-    "hbb...hbb",
-    "hhhhhhhbb",
-    "hbbbbbbbb",
-    "hbb...hbb",
-    "hbb...hbb",
-    "hbb...hbb",
+    "KKKK...KKKK",
+    "KhbK...KhbK",
+    "KhbK...KhbK",
+    "KhbKKKKKhbK",
+    "KhbhhhhhbbK",
+    "KhbbbbbbbsK",
+    "KhbKKKKKbsK",
+    "KhbK...KbsK",
+    "KbsK...KbsK",
+    "KKKK...KKKK",
 };
 // clang-format on
 
@@ -203,15 +203,16 @@ void paintCrossedCard(Image& img, int x, int y) {
 }
 
 // A small card standing in a black base: the list's card cut down to ten
-// columns, its foot sunk into a slot in the base, and the base two columns
-// wider, so that its lit top shows either side of the card and in front of
-// it, in the metal's light grey, over a black front.  A light rim closes
-// round the base's ends and bottom, so that on a black list it still shows
-// as a block the card stands in, its top lit, and not as a bare card.  (A
-// card as wide as the base sat on it as on a black bar, one stood on end
-// read as a page, a narrow plinth under a lying card as a screen on its
-// stand, and a black block under the full-size card vanished on black
-// into a copy of the plain card.)
+// columns, its foot sunk into a black slot that runs along the base's lit
+// top, and the base two columns wider either side, so that its top shows
+// round the slot and in front of it, in the metal's light grey, over a
+// black front.  A light rim closes round the whole base, so that on a black
+// list it still shows as a block the card stands in, and the slot parts the
+// card from the block on any list.  (A card as wide as the base sat on it
+// as on a black bar, one stood on end read as a page, a narrow plinth under
+// a lying card as a screen on its stand, a black block under the full-size
+// card vanished on black into a copy of the plain card, and a card stood on
+// the base's top without a slot read as a letter on a bar.)
 // clang-format off
 const Grid kCardOnBase = {
     "................",
@@ -223,7 +224,7 @@ const Grid kCardOnBase = {
     "...KwBBBBBwsK...",
     "...KwwwwwwwsK...",
     ".LLKwBBBBwwsKLL.",
-    ".LhKwwwwwwwsKhL.",
+    ".LhkkkkkkkkkkhL.",
     ".LhhhhhhhhhhhhL.",
     ".LkkkkkkkkkkkkL.",
     ".LkkkkkkkkkkkkL.",
@@ -263,9 +264,10 @@ const Grid kListClip = {
 // clang-format on
 const Legend kListClipInks = {{'K', pal::metal.line}, {'h', pal::metal.hi}, {'b', pal::metal.base}};
 
-// The delete X washed out: the red X's shape in pale reds, for a deletion
-// that is only marked, not done.  The outline keeps a mid pink, so that the
-// pale X still has an edge on a white or grey list.
+// The delete X faded: the red X's shape in muted rose, for a deletion that
+// is only marked, not done.  A rose body inside a darker rose outline, so
+// that it is plainly dimmer than the red X and still stands off a white
+// list.
 void paintFadedX(Image& img, int x, int y) {
   Image tile = makeImage(kRedXTbWidth, kRedXTbHeight, pal::magentaKey);
   paintRedXTb(tile, 0, 0);
@@ -273,10 +275,7 @@ void paintFadedX(Image& img, int x, int y) {
     for (int i = 0; i < kRedXTbWidth; ++i) {
       Rgb c = tile.at(i, j);
       if (c == pal::magentaKey) continue;
-      Rgb faded = c == pal::red.line    ? pal::pink.shade
-                  : c == pal::red.hi    ? pal::white
-                  : c == pal::red.shade ? pal::pink.base
-                                        : pal::pink.hi;
+      Rgb faded = c == pal::red.line ? pal::pink.shade : c == pal::red.hi ? pal::pink.hi : pal::pink.base;
       img.set(x + i, y + j, faded);
     }
 }
@@ -302,7 +301,7 @@ void drawStrip111(Image& strip) {
   paintGrid(strip, at(7) + 2, 1, kListClip, kListClipInks, "strip111 paper clip");
   const pal::Ramp* balls[] = {&pal::red, &pal::yellow, &pal::green, &pal::blue};
   for (int i = 0; i < 4; ++i) paintGrid(strip, at(8 + i) + 2, 2, kBall, rampLegend(*balls[i]), "strip111 ball");
-  paintGrid(strip, at(12) + kHalf - 4, h - 9, kLetterH, rampLegend(pal::blue), "strip111 H");
+  paintGrid(strip, at(12) + kHalf - 5, h - 11, kLetterH, rampLegend(pal::blue), "strip111 H");
   paintGrid(strip, at(13) + w - 12, 2, kRings, rampLegend(pal::blue), "strip111 rings");
   paintFadedX(strip, at(14) + right + 2, 1);
   paintShaded(strip, at(15) + kHalf - 6, 1, kLeftArrow, pal::blue);
