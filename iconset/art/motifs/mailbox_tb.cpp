@@ -4,30 +4,35 @@
 
 namespace {
 
-// The list's mailbox as large as a button holds: the same tunnel top,
-// here rounded in two steps on each side, the door at the front end behind
-// its seam, the flag of a red outline round a red face on its arm ('A')
-// pinned to the box at 'P', shaded right and underside, and a plain post.
-// What a greyed button keeps is the pure white ('w'): the lit edge under
-// the tunnel top and the door's seam, an arch with the door hanging off
-// it, so that the greyed outline still says mailbox.
+// The list's mailbox as large as a button holds, standing alone with
+// something in front of its back end: a long box with the tunnel top
+// rounded in two steps at the front, the door at the front end behind its
+// seam, the flag of a red outline round a red face raised on its pole
+// ('A') over the middle of the side and pinned to the box at 'P', a row of
+// background between flag and box that opens past the flag's end (what
+// stands at the back end must not shut it in), and a plain post.  What a
+// greyed button keeps is the pure white ('w'): the lit top and front edge
+// and the door's seam, so that the box keeps its tunnel and its door
+// there, and the flag on its pole and the post make the outline a mailbox.
 // clang-format off
 const Grid kMailbox = {
-    "...........FFF",
-    "...........FrF",
-    "...........AFF",
-    "...KKKKKKKKA..",
-    ".KKwwwwwwwwAK.",
-    "KbbwbbbbbbbPsK",
-    "KbbwbbbbbbbbsK",
-    "KbbwbbbbbbbbsK",
-    "KbbwbbbbbbbbsK",
-    "KssssssssssssK",
-    "KKKKKKKKKKKKKK",
-    "......Ks......",
-    "......Ks......",
-    "......Ks......",
-    "......Ks......",
+    "....FFFFF......",
+    "....FrrrF......",
+    "....FrrrF......",
+    "....FFFFF......",
+    "....A..........",
+    "..KKAKKKKKKK...",
+    ".KwwPwwwwwwwwK.",
+    "KwwKwbbbbbbbbsK",
+    "KwbKwbbbbbbbbsK",
+    "KwbKwbbbbbbbbsK",
+    "KwbKwbbbbbbbbsK",
+    "KwbKwbbbbbbbbsK",
+    "KssKssssssssssK",
+    "KKKKKKKKKKKKKKK",
+    ".....KbsK......",
+    ".....KbsK......",
+    ".....KbsK......",
 };
 // clang-format on
 

@@ -9,10 +9,11 @@
 // the grey mailbox); the flag stays red.  Clipped by the image.
 
 // paintMailboxTb: the mailbox of a picture with one mailbox and a second
-// object over it, the list's mailbox as large as a button holds: 14x15 with
-// its top left at (x, y), the door at the left end.
-constexpr int kMailboxTbWidth = 14;
-constexpr int kMailboxTbHeight = 15;
+// object standing in front of its back (right) end, as large as a button
+// holds: 15x17 with its top left at (x, y), the door at the left end and
+// the flag over the middle of the side, clear of the right end.
+constexpr int kMailboxTbWidth = 15;
+constexpr int kMailboxTbHeight = 17;
 void paintMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
 // paintSmallMailboxTb: the same mailbox at 8x12, for a picture with two of

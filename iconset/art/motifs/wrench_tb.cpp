@@ -51,20 +51,6 @@ const Grid kUprightWrench = {
 };
 // clang-format on
 
-// The upright wrench turned a quarter to the right, the lit side on top.
-// clang-format off
-const Grid kLyingWrench = {
-    "...........KKKK.",
-    ".KK.......KhhhhK",
-    "KbhKKKKKKKhbbKKK",
-    "KbbhhhhhhhbbK...",
-    "KsbsssssssbbK...",
-    "KssKKKKKKKsbbKKK",
-    ".KK.......KssssK",
-    "...........KKKK.",
-};
-// clang-format on
-
 }  // namespace
 
 void paintSmallWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
@@ -73,8 +59,4 @@ void paintSmallWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
 
 void paintUprightWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kUprightWrench, litMaterialLegend(ramp), "wrench_tb upright");
-}
-
-void paintLyingWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kLyingWrench, litMaterialLegend(ramp), "wrench_tb lying");
 }

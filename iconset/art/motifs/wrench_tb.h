@@ -16,11 +16,3 @@ void paintSmallWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp);
 constexpr int kUprightWrenchTbWidth = 8;
 constexpr int kUprightWrenchTbHeight = 16;
 void paintUprightWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp);
-
-// paintLyingWrenchTb: the upright wrench turned on its side, jaws open to
-// the right and the handle running left to a rounded end, 16x8 at (x, y):
-// for a picture where it lies across an object that must keep its top and
-// its foot in sight.
-constexpr int kLyingWrenchTbWidth = 16;
-constexpr int kLyingWrenchTbHeight = 8;
-void paintLyingWrenchTb(Image& img, int x, int y, const pal::Ramp& ramp);

@@ -382,16 +382,16 @@ void paintPencilCell(Image& strip, const StripSpec&, int x) { paintPencilTb(stri
 // 11: keyboard with a pointing hand
 void paintKeyboardCell(Image& strip, const StripSpec&, int x) { paintKeyboardHandTb(strip, x + 1, 1); }
 
-// 12: green wrench over a grey mailbox: the large mailbox, its tunnel top,
-// door seam and raised flag clear, and the wrench lying across its foot in
-// front, jaws open to the right, parted from it by white.  Beside a small
-// mailbox the upright wrench left a hooked object, and a box that small
-// read as a little figure.
+// 12: green wrench over a grey mailbox: the large mailbox across the
+// button, its tunnel top, door and raised flag clear, and the upright
+// wrench of 13 and 34 standing in front of its back end at the right,
+// parted from it by white.  The wrench lying across the mailbox's foot made
+// one mass with it, greyed a lump nobody could name.
 void paintMailboxSetupCell(Image& strip, const StripSpec&, int x) {
-  paintMailboxTb(strip, x + 1, 2, pal::metal);
-  Image wrench = makeImage(kLyingWrenchTbWidth, kLyingWrenchTbHeight, pal::toolbarFace);
-  paintLyingWrenchTb(wrench, 0, 0, pal::green);
-  pasteOverWithWhite(strip, x + 3, 10, wrench);
+  paintMailboxTb(strip, x + 1, 1, pal::metal);
+  Image wrench = makeImage(kUprightWrenchTbWidth, kUprightWrenchTbHeight, pal::toolbarFace);
+  paintUprightWrenchTb(wrench, 0, 0, pal::green);
+  pasteOverWithWhite(strip, x + 11, 2, wrench);
 }
 
 // 13: cyan wrench with a yellow gear: the gear at the left, the wrench
