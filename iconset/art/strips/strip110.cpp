@@ -96,9 +96,10 @@ const Legend kClockInks = {
 };
 
 // The tray pairs: the plain tray, and the same tray holding a sheet.
-// Whatever stands in it is painted before the tray so the front panel hides
-// its foot.  The globe and the clock fill the tray, and a sheet squeezed in
-// beside them only read as a stripe or a lump; their twin is the same
+// Whatever stands in it is painted between the tray's back and its front,
+// so that it stands in the hollow and the front panel hides its foot.  The
+// globe and the clock fill the tray, and a sheet squeezed in beside them
+// only read as a stripe or a lump; their twin is the same
 // picture sunk a row into the tray with a star in the room freed at the top
 // left, as the list's binoculars are marked.
 enum class InTray { nothing, pencil, globe, clock };
@@ -121,6 +122,7 @@ void paintTrayCell(Image& img, int x, const pal::Ramp& ramp, InTray what, bool w
   bool beside = what != InTray::nothing;
   bool round = what == InTray::globe || what == InTray::clock;
   int sink = withSheet && round ? 1 : 0;
+  paintTray16Back(img, x, 0, ramp);
   if (withSheet && beside && !round) paintBackSheet(img, x);
   if (withSheet && !beside) paintTraySheet16(img, x + 4, 0);
   switch (what) {
@@ -136,8 +138,11 @@ void paintTrayCell(Image& img, int x, const pal::Ramp& ramp, InTray what, bool w
       paintGrid(img, x + 4, 1 + sink, kClock, kClockInks, "strip110 clock");
       break;
   }
-  // The star in front of the round thing's rim, which reaches under it.
-  if (withSheet && round) paintListSparkle16(img, x + 1, 1);
+  // The star in front of the round thing's rim, which reaches under it;
+  // beside the smaller globe it stands a row lower, over the tray's back
+  // edge, so that no pocket of background is shut in between the star, the
+  // globe and the edge.
+  if (withSheet && round) paintListSparkle16(img, x + 1, what == InTray::globe ? 2 : 1);
   paintTray16(img, x, 0, ramp);
 }
 
