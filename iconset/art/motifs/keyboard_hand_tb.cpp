@@ -6,20 +6,24 @@
 
 namespace {
 
-// Keys are white two-pixel blocks on the grey body in three staggered rows,
-// so the keyboard reads as keys and not as a grey dither, and keeps them
-// when a greyed button leaves only its white open.  It runs the full
-// width behind the hand: its keys show at the left of the hand and its last
-// row below it.
+// The keys are pure white on the dark case in straight rows over an even
+// grid, with a long space bar in the bottom row, so that at 1x it reads as
+// a keyboard and not as a grey block or a wall of staggered bricks; a
+// greyed button keeps the keys and the space bar open.  The case has a dark
+// outline and a pure white lit edge above and left of it, which keeps it
+// off a grey or a black face.  It runs the full width in front of the
+// hand, whole: behind the hand its keys showed as a stub at the left
+// and read as a brick wall; its lit top edge parts it from the palm.
 // clang-format off
 const Grid kKeyboard = {
-    "MMMMMMMMMMMMMMMMMM",
-    "MhhkhhkhhkhhkhhkhM",
-    "MkkkkkkkkkkkkkkkkM",
-    "MkhhkhhkhhkhhkhhkM",
-    "MkkkkkkkkkkkkkkkkM",
-    "MhhkhhkhhkhhkhhkhM",
-    "MMMMMMMMMMMMMMMMMM",
+    ".wwwwwwwwwwwwwwwww",
+    "wMMMMMMMMMMMMMMMMM",
+    "wMhhkhhkhhkhhkhhkM",
+    "wMkkkkkkkkkkkkkkkM",
+    "wMhhkhhkhhkhhkhhkM",
+    "wMkkkkkkkkkkkkkkkM",
+    "wMhhkhhhhhhhhkhhkM",
+    "wMMMMMMMMMMMMMMMMM",
 };
 // clang-format on
 
@@ -28,24 +32,15 @@ const Grid kKeyboard = {
 void paintKeyboardHandTb(Image& img, int x, int y) {
   const Legend keys = {
       {'h', pal::white},
-      {'M', pal::metal.line},
+      {'w', pal::white},
+      {'M', pal::ink},
       {'k', pal::metal.shade},
   };
   const int keyboardTop = kKeyboardHandTbHeight - gridHeight(kKeyboard);
-  paintGrid(img, x, y + keyboardTop, kKeyboard, keys, "keyboard_hand_tb keyboard");
-  // The editor's hand as it is, upright, so that it reads as the same hand;
-  // every version turned to press a key read as a blob or a stamp.
+  // The editor's hand as it is, upright, rising behind the keyboard at the
+  // right: its finger, knuckles and thumb stay clear above it.  Every
+  // version turned to press a key read as a blob or a stamp.
   const int handLeft = kKeyboardHandTbWidth - kPointingHandTbWidth;
-  Image hand = makeImage(kPointingHandTbWidth, kPointingHandTbHeight, pal::hole);
-  paintPointingHandUpTb(hand, 0, 0);
-  // The keyboard pixel just left of the hand on each row is white, the
-  // highlight that parts the two: a greyed button keeps it open, and the
-  // hand does not melt into the keyboard there.
-  for (int v = keyboardTop; v < kPointingHandTbHeight; ++v)
-    for (int u = 0; u < kPointingHandTbWidth; ++u)
-      if (!(hand.at(u, v) == pal::hole)) {
-        if (handLeft + u > 0) img.set(x + handLeft + u - 1, y + v, pal::white);
-        break;
-      }
   paintPointingHandUpTb(img, x + handLeft, y);
+  paintGrid(img, x, y + keyboardTop, kKeyboard, keys, "keyboard_hand_tb keyboard");
 }

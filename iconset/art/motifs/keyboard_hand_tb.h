@@ -1,8 +1,8 @@
 #pragma once
 #include "../image.h"
 
-// A keyboard with the pointing hand of the editor bar standing in front of
-// it at the right, finger up.  An 18x17 picture whose top left corner is
+// A keyboard with the pointing hand of the editor bar rising behind it at
+// the right, finger up.  An 18x17 picture whose top left corner is
 // (x, y); painted at (cell left + 1, 1) it fills a 20x19 toolbar cell inside
 // its margin.
 constexpr int kKeyboardHandTbWidth = 18;
