@@ -24,32 +24,34 @@ const Grid kFolder = {
 };
 // clang-format on
 
-// Two folders standing in a tray, drawn as one picture: the back one up to
-// the top, the front one four rows lower, both with their tabs at the left
-// end, so that the front one's tab stands in front of the back one's body,
-// its lit inside white, under the back one's tab.  Greyed, the pair is a
-// folder's outline with a second tab and a second front inside it.  A white
-// row parts the back one from the front one's top edge; the front one's flap
-// edge and the white lit row under it stand above a tray's walls.
+// Two folders lying one on the other as the folder of the new-folder button
+// lies: the back one at the top left, in shade (no white on its lit side),
+// its flap edge and the white lit row under it showing at its left end; the
+// front one three columns right and five rows down, lit as the new folder
+// is, a white line ('W') round it where it covers the back one.  Greyed, the
+// back one is a dark folder with its tab, the front one keeps its white tab
+// and flap line, and the white line keeps the two apart.
 // clang-format off
-const Grid kTrayFolders = {
-    ".KKKK.......",
-    "KhhhhK......",
-    "KhbbbhKKKKKK",
-    "KhbbbbbbbbsK",
-    "KKKKKbbbbbsK",
-    "KhhhhKbbbbsK",
-    "KhhhhKhhhhhK",
-    "KhbbbhKKKKKK",
-    "KffffffffffK",
-    "KhhhhhhhhhsK",
-    "KhbbbbbbbbsK",
-    "KhbbbbbbbbsK",
+const Grid kLyingPair = {
+    ".KKKK..........",
+    "KbbbbK.........",
+    "KbbbbbKKKKKK...",
+    "KbbbbbbbbbsK...",
+    "KffWWWWWWffK...",
+    "KhWWKKKKWWsK...",
+    "KbWKhhhhKWWW...",
+    "KbWKhbbbhKKKKKK",
+    "KsWKffffffffffK",
+    "KKWKhhhhhhhhhsK",
+    "...KhbbbbbbbbsK",
+    "...KssssssssssK",
+    "...KKKKKKKKKKKK",
 };
 // clang-format on
 
 Legend folderLegend(const pal::Ramp& ramp) {
-  return Legend{{'K', ramp.line}, {'h', pal::white}, {'b', ramp.base}, {'s', ramp.shade}, {'f', ramp.shade}};
+  return Legend{{'K', ramp.line},  {'h', pal::white}, {'b', ramp.base},
+                {'s', ramp.shade}, {'f', ramp.shade}, {'W', pal::white}};
 }
 
 }  // namespace
@@ -58,6 +60,6 @@ void paintFolderTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kFolder, folderLegend(ramp), "folder_tb");
 }
 
-void paintTrayFoldersTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kTrayFolders, folderLegend(ramp), "folder_tb in a tray");
+void paintLyingFolderPairTb(Image& img, int x, int y, const pal::Ramp& ramp) {
+  paintGrid(img, x, y, kLyingPair, folderLegend(ramp), "folder_tb pair");
 }

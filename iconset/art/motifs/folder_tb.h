@@ -12,12 +12,11 @@ constexpr int kFolderTbHeight = 12;
 // paintFolderTb: paints one folder; clipped by the image.
 void paintFolderTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// paintTrayFoldersTb: two folders as they stand in a tray, 12x12 with its
-// top left at (x, y): the back one up to the top, the front one four rows
-// lower, both tabs at the left end, a white row between the back one and the
-// front one's top edge.  Their last row stands behind a tray's front panel
-// and its parting white row: paint the tray after them, its walls a column
-// clear of them on either side.
-constexpr int kTrayFoldersTbWidth = 12;
-constexpr int kTrayFoldersTbHeight = 12;
-void paintTrayFoldersTb(Image& img, int x, int y, const pal::Ramp& ramp);
+// paintLyingFolderPairTb: two folders lying one on the other, 15x13 with its
+// top left at (x, y): the back one at the top left, the front one three
+// columns right and five rows down, both tabs at their top left, a white
+// line round the front one where it covers the back one.  Over a tray, the
+// front one's last row stands where the tray's parting white row goes.
+constexpr int kLyingFolderPairTbWidth = 15;
+constexpr int kLyingFolderPairTbHeight = 13;
+void paintLyingFolderPairTb(Image& img, int x, int y, const pal::Ramp& ramp);

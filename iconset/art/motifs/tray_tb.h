@@ -13,3 +13,9 @@ constexpr int kTrayTbHeight = 7;
 // on the toolbars, where a greyed button keeps only the white and the tray
 // keeps its walls and panel by it; the ramp's highlight in the small cells.
 void paintTrayTb(Image& img, int x, int y, int w, const pal::Ramp& ramp, Rgb lit = pal::white);
+
+// paintFlatTrayTb: the tray a row lower, its front panel without the shade
+// row, w x 6 with its top left at (x, y); w >= 8: for what lies over it and
+// needs the height.
+constexpr int kFlatTrayTbHeight = 6;
+void paintFlatTrayTb(Image& img, int x, int y, int w, const pal::Ramp& ramp);

@@ -420,17 +420,18 @@ void paintNewFolderCell(Image& strip, const StripSpec&, int x) {
   paintSparkleTb(strip, x + 12, 1);
 }
 
-// 17: folders over a blue tray: the pair stands in the tray with a pixel of
-// background between it and each wall, so that the walls rise on their own
-// beside the folders and a greyed button still shows the tray, and stands
-// high enough that both tabs and the front one's flap and lit edge show
-// above the walls.  Lower down, the folders lost their tabs behind the
-// walls and greyed into a tray of papers.
-void paintFoldersTrayCell(Image& strip, const StripSpec& spec, int x) {
-  paintTrayFoldersTb(strip, x + 4, 1, pal::yellow);
-  paintTrayTb(strip, x + 1, 11, 18, pal::blue);
-  partFromTray(strip, spec, x + 1, 11, 18);
+// 17: folders over a blue tray: two folders lying one on the other, as the
+// new folder lies, over a flat tray, the front one's foot parted from the
+// tray's panel by white and clear of its walls, the back one's tab at the
+// top left and the front one's below it, so that both show.  Standing
+// upright in the tray, the pair greyed into a sheet of paper in a tray.
+void paintFoldersOverTray(Image& strip, const StripSpec& spec, int x) {
+  paintLyingFolderPairTb(strip, x + 1, 1, pal::yellow);
+  paintFlatTrayTb(strip, x + 1, 12, 18, pal::blue);
+  partFromTray(strip, spec, x + 1, 12, 18);
 }
+
+void paintFoldersTrayCell(Image& strip, const StripSpec& spec, int x) { paintFoldersOverTray(strip, spec, x); }
 
 // 18: window, arrow to its top left corner
 void paintWindowCornerCell(Image& strip, const StripSpec&, int x) {
@@ -582,18 +583,19 @@ void paintClockCell(Image& strip, const StripSpec& spec, int x) {
   lightHalo(strip, x + 1, 1, spec.cellWidth - 2, spec.cellHeight - 2, spec.background, clockLines, 1, kRim);
 }
 
-// 33: cyan wrench over folders and a tray: the folders stand in the tray
-// between its walls as in 17, and the wrench stands upright in front of
-// their far end and the tray's far wall, parted from them by white, so that
-// the folders keep their tabs, flap and fronts beside its handle.  Lying
-// across them, the wrench hid the folders and left a wrench over a box.
+// 33: cyan wrench over folders and a tray: the folders over the tray as in
+// 17, and the wrench standing upright in front of their far end, parted
+// from them by white; the tray's far wall, which would show only as specks
+// beside the wrench's handle, is left out, so that both tabs, the front
+// one's flap and the tray's near wall stand clear at the left.  With the
+// folders standing upright beside the wrench, the three merged into one
+// mass.
 void paintFolderSetupCell(Image& strip, const StripSpec& spec, int x) {
-  paintTrayFoldersTb(strip, x + 4, 1, pal::yellow);
-  paintTrayTb(strip, x + 1, 11, 18, pal::blue);
-  partFromTray(strip, spec, x + 1, 11, 18);
+  paintFoldersOverTray(strip, spec, x);
+  fillRect(strip, x + 14, 0, spec.cellWidth - 14, spec.cellHeight, spec.background);
   Image wrench = makeImage(kUprightWrenchTbWidth, kUprightWrenchTbHeight, pal::toolbarFace);
   paintUprightWrenchTb(wrench, 0, 0, pal::cyan);
-  pasteOverWithWhite(strip, x + 11, 1, wrench);
+  pasteOverWithWhite(strip, x + 11, 2, wrench);
 }
 
 // 34: cyan wrench beside a tree of letters
