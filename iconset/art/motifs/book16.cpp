@@ -51,28 +51,29 @@ const Grid kOpen = {
 };
 // clang-format on
 
-// The books on the stand: a book-rest with a broad ledge under the book,
-// its top edge lit, on two legs that leave it together under the middle and
-// spread apart.  The ledge is as wide as the book and its lit edge parts it
-// from the book, so that the stand reads as an object of its own, light
-// enough to show on a dark list, and not as the book's dark base.  The
-// closed book lies flat on the ledge, seen a little from above and in front:
-// its cover a band of green rising to the back, its rounded spine at the
-// left end and, under the cover's front edge, the page block's white edge
-// with a line of pages across it.  Upright on the ledge, a plain green cover
-// read as a screen on its foot, blended with a selection colour above all;
-// the striped page edge is the one thing a screen does not have.
+// The books on the stand: a book-rest with a broad ledge, its top edge
+// lit, on two legs that leave it together under the middle and spread
+// apart.  The ledge is as wide as the book and its lit edge parts it from
+// the book, so that the stand reads as an object of its own, light enough
+// to show on a dark list, and not as the book's dark base.  The closed book
+// stands on the ledge, its foot behind the ledge's front as behind a lip,
+// and leans on the rest's board, whose top shows over it and whose face
+// and edge show at its right, stepping out towards the foot, as a board
+// slanting back.
+// The book is the closed book's drawing: cover and title lines, the spine
+// with its lighter band at the left and the white edge of its pages at the
+// right.  (Lying flat on the ledge, seen from above, it read as a bench.)
 // clang-format off
 const Grid kClosedOnStand = {
     "................",
-    "................",
-    "....ooooooooooo.",
-    "...ohhhhhhhhhso.",
-    "..ohbbbbbbbbbso.",
-    ".oSSooooooooooo.",
-    ".oSSwwwwwwwwwwo.",
-    ".oSSqqqqqqqqqqo.",
-    ".oSSwwwwwwwwwwo.",
+    "....DDDDDDDD....",
+    "..oooooooooMD...",
+    "..oShhhhhhooMD..",
+    "..oShbbbbbowoD..",
+    "..ohhbhhhbowoD..",
+    "..oShbbbbbowoMD.",
+    "..oShbhhbbowoMD.",
+    "..oShbbbbbowoMD.",
     ".DDDDDDDDDDDDDD.",
     ".DTTTTTTTTTTTMD.",
     ".DDDDDDDDDDDDDD.",
