@@ -50,9 +50,10 @@ const Grid kSmall = {
 };
 // clang-format on
 
-// The pair cut down to 10x9 for a button it shares with two other objects:
-// an eyepiece with a white top on each barrel, a bridge with a white core
-// and, at the bottom, a lens round a white glint.  Greyed, the white of the
+// The pair cut down to 10 columns for a button it shares with two other
+// objects, as tall as the large pair's shape allows there: an eyepiece with
+// a white top on each barrel, a bridge with a white core, long barrels and,
+// at the bottom, a lens round a white glint.  Greyed, the white of the
 // eyepieces, the bridge and the lenses keeps the pair's parts apart; with
 // barrels all ink, the pair greyed into a block beside its neighbours.
 // clang-format off
@@ -62,6 +63,8 @@ const Grid kMini = {
     "KKKKKKKKKK",
     "KbsKWWKbsK",
     "KbsKKKKbsK",
+    "KbsK..KbsK",
+    "KbsK..KbsK",
     "KKKK..KKKK",
     "KWWK..KWWK",
     "KWcK..KWcK",

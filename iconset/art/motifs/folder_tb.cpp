@@ -24,6 +24,22 @@ const Grid kFolder = {
 };
 // clang-format on
 
+// The folder cut down for a button it shares with two other objects: the
+// same tab, flap edge and white lit row, the body three rows shorter.
+// clang-format off
+const Grid kSmallFolder = {
+    ".KKKK.......",
+    "KhhhhK......",
+    "KhbbbhKKKKKK",
+    "KhbbbbbbbbsK",
+    "KffffffffffK",
+    "KhhhhhhhhhsK",
+    "KhbbbbbbbbsK",
+    "KssssssssssK",
+    "KKKKKKKKKKKK",
+};
+// clang-format on
+
 // Two folders lying one on the other as the folder of the new-folder button
 // lies: the back one at the top left, in shade (no white on its lit side),
 // its flap edge and the white lit row under it showing at its left end; the
@@ -58,6 +74,10 @@ Legend folderLegend(const pal::Ramp& ramp) {
 
 void paintFolderTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kFolder, folderLegend(ramp), "folder_tb");
+}
+
+void paintSmallFolderTb(Image& img, int x, int y, const pal::Ramp& ramp) {
+  paintGrid(img, x, y, kSmallFolder, folderLegend(ramp), "folder_tb small");
 }
 
 void paintLyingFolderPairTb(Image& img, int x, int y, const pal::Ramp& ramp) {

@@ -523,13 +523,12 @@ void paintFindPreviousCell(Image& strip, const StripSpec& spec, int x) {
   lightRim(strip, x + 1, 1, spec.cellWidth - 2, 6, spec.background, kBlueLine, 1, kRim);
 }
 
-// 26: folders with binoculars and a letter: one folder whole across the top,
-// its tab, flap and lit edge clear of everything, and in front of its lower
-// half two small objects side by side, each parted from it by white: the
-// letter at the left, the binoculars cut down at the right, a column of
-// background between the two.  With the larger pair across the folder's
-// middle and the letter tucked under it, the three closed into one block
-// greyed on a dark face.
+// 26: folders with binoculars and a letter: the folder, cut down, at the top
+// left, its tab, flap and lit edge clear of everything; under it, two rows
+// of background apart, the small letter; and at the right the binoculars,
+// as tall as the button leaves them, their top in front of the folder's far
+// end, parted from it by white.  With the whole folder across the top and
+// the pair squeezed in beside the letter, the three read as crowded.
 Image smallLetter() {
   Image letter = makeImage(kSmallLetterTbWidth, kSmallLetterTbHeight, pal::toolbarFace);
   paintSmallLetterTb(letter, 0, 0);
@@ -543,8 +542,8 @@ Image miniPair() {
 }
 
 void paintFindInFoldersCell(Image& strip, const StripSpec&, int x) {
-  paintFolderTb(strip, x + 1, 1, pal::yellow);
-  pasteOverWithWhite(strip, x + 9, 9, miniPair());
+  paintSmallFolderTb(strip, x + 1, 1, pal::yellow);
+  pasteOverWithWhite(strip, x + 9, 7, miniPair());
   pasteOverWithWhite(strip, x + 1, 12, smallLetter());
 }
 
