@@ -10,6 +10,7 @@
 #include "../motifs/letter_tb.h"
 #include "../motifs/material_legend.h"
 #include "../motifs/page_pen_fmt.h"
+#include "../motifs/page_tb.h"
 #include "../motifs/paper_clip.h"
 #include "../motifs/pointing_hand_tb.h"
 #include "../motifs/scissors_tb.h"
@@ -82,54 +83,53 @@ const Legend kGridPenInks = {
     {'b', pal::red.base},   {'m', pal::metal.hi}, {'k', pal::black},
 };
 
-// A page holding two text boxes, a form: each box a white field in a blue
-// frame standing out past the page's right edge, so they read as boxes laid
-// on the page rather than its ruled text; each holds a line of text, and the
-// first has the tall text caret standing in it.
+// A page holding two text boxes, laid on the white sheet with its folded
+// corner: each box a blue frame round a white field with a line of text
+// in it, the first short beside the fold, the second wide with two lines.
+// White stands between each frame and the page's edge and between the
+// boxes, so that greyed they stay closed frames on the paper; frames that
+// stood out past the page's edge read as bars, and greyed as a zigzag.
 // clang-format off
 const Grid kTextBoxes = {
     "....................",
-    ".LLLLLLLLLLLL.......",
-    ".LwwwwwwwwwwLL......",
-    ".LwiiiiiwwwwLsL.....",
-    ".LwwwwwwwwwwLLLL....",
-    ".LwUUUUUUUUUUUUUUU..",
-    ".LwUwwwwwwwwwkwwwU..",
-    ".LwUwkkkkkkwwkwwwU..",
-    ".LwUwwwwwwwwwkwwwU..",
-    ".LwUUUUUUUUUUUUUUU..",
-    ".LwwwwwwwwwwwwsL....",
-    ".LwUUUUUUUUUUUUUUU..",
-    ".LwUwwwwwwwwwwwwwU..",
-    ".LwUwkkkkkkkkkwwwU..",
-    ".LwUwwwwwwwwwwwwwU..",
-    ".LwUUUUUUUUUUUUUUU..",
-    ".LwwwwwwwwwwwwsL....",
-    ".LLLLLLLLLLLLLLL....",
+    "....................",
+    "....................",
+    "....UUUUUUUUU.......",
+    "....U.......U.......",
+    "....U.kkkkk.U.......",
+    "....U.......U.......",
+    "....UUUUUUUUU.......",
+    "....................",
+    "....UUUUUUUUUUUU....",
+    "....U..........U....",
+    "....U.kkkkkkkk.U....",
+    "....U..........U....",
+    "....U.kkkkk....U....",
+    "....U..........U....",
+    "....UUUUUUUUUUUU....",
+    "....................",
+    "....................",
     "....................",
 };
 // clang-format on
-const Legend kTextBoxInks = {
-    {'L', pal::paper.line},  {'w', pal::white}, {'s', pal::paper.shade},
-    {'i', pal::metal.shade}, {'k', pal::ink},   {'U', pal::blue.base},
-};
+const Legend kTextBoxInks = {{'k', pal::ink}, {'U', pal::blue.base}};
 
-// The arrows of the page sent on: two bold chevrons side by side, a
-// column of background between them and between them and the page, so
-// that greyed they stay two arrows and do not run together into one
-// shape.  Each keeps a pure white lit edge along its upper arm.  The
-// point of the first closes the notch of the second round a gap ('o') that
-// stays see-through.
+// The arrows of the page sent on: two solid blue heads pointing right, the
+// second standing on the point of the first, each with a pure white lit
+// left edge, the body in the light blue, so that on a black toolbar they
+// keep a full shape where thin chevrons lost their outline and went thin.
+// A column of background parts them from the page.
 // clang-format off
 const Grid kSendOnArrows = {
-    "KK...KK..",
-    "KhK..KhK.",
-    "KbhK.KbhK",
-    ".KbhKoKbK",
-    ".KbsKoKbK",
-    "KbsK.KbsK",
-    "KsK..KsK.",
-    "KK...KK..",
+    ".K...K....",
+    ".KK..KK...",
+    ".KhK.KhK..",
+    ".KhbKKhbK.",
+    ".KhbbKhbbK",
+    ".KhsKKhsK.",
+    ".KsK.KsK..",
+    ".KK..KK...",
+    ".K...K....",
 };
 // clang-format on
 
@@ -375,6 +375,7 @@ void drawStrip103(Image& strip) {
   paintGrid(strip, at(2) + 12, 2, kHourglass, kHourglassInks, "strip103 hourglass");
 
   paintGrid(strip, at(3), 0, kGridPen, kGridPenInks, "strip103 grid with pen");
+  paintPageTb(strip, at(4) + 2, 1, 16, 17, pal::paper);
   paintGrid(strip, at(4), 0, kTextBoxes, kTextBoxInks, "strip103 text boxes");
   paintPaperClip(strip, at(5) + 3, 1, spec.background);
   paintGrid(strip, at(6) + 2, 0, kUndo, arrowInks(pal::blue), "strip103 undo");
@@ -390,9 +391,7 @@ void drawStrip103(Image& strip) {
   paintPointingHandUpTb(strip, at(16) + 5, 1);
   paintGrid(strip, at(17), 0, kSpelling, kSpellingInks, "strip103 spelling");
   paintPagePen(strip, at(18), 1);
-  Legend arrowsInks = litMaterialLegend(pal::blueLight);
-  arrowsInks.push_back({'o', pal::hole});
-  paintGrid(strip, at(18) + 10, 10, kSendOnArrows, arrowsInks, "strip103 send-on arrows");
+  paintGrid(strip, at(18) + 9, 9, kSendOnArrows, litMaterialLegend(pal::blueLight), "strip103 send-on arrows");
   paintGrid(strip, at(19), 0, kPageDisk, kPageDiskInks, "strip103 page with disk");
   paintGrid(strip, at(20), 0, kHtml, {{'k', pal::orange.shade}}, "strip103 html");
   paintGrid(strip, at(21) + 1, 10, kFace, faceInks(pal::brown), "strip103 face left");
@@ -417,8 +416,8 @@ void drawStrip103(Image& strip) {
   lightRim(strip, at(7) + 1, 1, spec.cellWidth - 2, 5, spec.background, redLine, 1, pal::white);
   lightRim(strip, at(7) + 1, 6, 6, spec.cellHeight - 7, spec.background, redLine, 1, pal::white);
   lightRim(strip, at(7) + 12, 6, 7, 1, spec.background, redLine, 1, pal::white);
-  // Beside the page only over the arrows' tops: a rim in the gap between
-  // arrows and page would close it, and one in the notch of a chevron would
-  // fill it back into a triangle.
-  lightRim(strip, at(18) + 10, 9, 9, 1, spec.background, blueLine, 1, pal::white);
+  // Over the arrows' tops only: a rim in the gap between arrows and page
+  // would close it, and one in the notch between the two heads would fill
+  // it and join them.
+  lightRim(strip, at(18) + 10, 8, 9, 1, spec.background, blueLine, 1, pal::white);
 }
