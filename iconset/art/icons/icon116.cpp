@@ -9,10 +9,7 @@
 namespace {
 
 // The stack in 16 colours: the same drawing as the 256-colour images with
-// each colour swapped by hand.  The standard colours hold no skin tone, so
-// the large face is white, drawn out from the white card by its shade in the
-// dark grey round the cheeks and chin, under hair in the given dark colour;
-// the small one takes the yellow over these swaps.
+// each colour swapped by hand, the face's colours set over these (below).
 std::vector<ColourSwap> swapsWithHair(Rgb hair) {
   return {
       {pal::paper.line, pal::standard16[7]},
@@ -65,22 +62,61 @@ void paintCardStack16(Image& img) {
   paintGrid(img, 1, 4, kFrontCard16, legend, "icon116 16x16 cards");
 }
 
+// The faces in 16 colours.  The standard colours hold no skin tone: a face
+// in the plain yellow read as a garish smiley blob, a white one as a ghost
+// on the white card, a grey one as a robot.  So the face's light is white
+// and yellow in a checkerboard, which the eye takes at real size as one
+// pale warm tone, with the plain yellow down its side away from the light;
+// its shade, where the 256-colour face rings the cheeks and chin, and its
+// hair take dark colours that part it from the card: at 16 pixels the
+// yellow ring under dark red hair, as the 256-colour face's mid shade under
+// dark brown, at 32 a dark red edge under black hair.
+std::vector<ColourSwap> faceSwaps(Rgb hair, Rgb shade) {
+  std::vector<ColourSwap> swaps = swapsWithHair(hair);
+  swaps.insert(swaps.begin(), {pal::skin.shade, shade});
+  return swaps;
+}
+void ditherFace(Image& img) {
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x)
+      if (img.at(x, y) == pal::skin.base) img.set(x, y, pal::standard16[(x + y) % 2 ? 15 : 11]);
+}
+const Legend kFaceTouches = {{'s', pal::standard16[11]}};
+// The side away from the light, over the 16-pixel face from its left edge at
+// the hair's top row.
+// clang-format off
+const Grid kFaceTouches16 = {
+    ".......",
+    "....s..",
+    ".....s.",
+    "....s..",
+};
+// Over the 32-pixel portrait, from its top left.
+const Grid kFaceTouches32 = {
+    "........",
+    "........",
+    ".....s..",
+    "......s.",
+    ".....ss.",
+    ".....s..",
+    "....s...",
+    "....s...",
+};
+// clang-format on
+
 }  // namespace
 
 void drawIcon116(IconGroup& group) {
-  // The small face is the standard yellow, shaded in the olive round the
-  // cheeks and chin, under hair in the dark red that stands for the brown:
-  // five pixels wide, a white face ran into the white card and, with its
-  // eyes and grey jaw, read as a skull, and a pale grey one as a robot.  The
-  // yellow is the one light standard colour that reads as skin at this
-  // size, apart from the card as the 256-colour face is.
   Image& small = group.images[0].pixels;
   paintCardStack16(small);
-  std::vector<ColourSwap> swaps = swapsWithHair(pal::standard16[1]);
-  swaps.insert(swaps.begin(), {{pal::skin.base, pal::standard16[11]}, {pal::skin.shade, pal::standard16[3]}});
-  mapToStandard16(small, swaps, "icon116 16x16 4-bit");
+  ditherFace(small);
+  mapToStandard16(small, faceSwaps(pal::standard16[1], pal::standard16[11]), "icon116 16x16 4-bit");
+  paintGrid(small, 2, 6, kFaceTouches16, kFaceTouches, "icon116 16x16 4-bit face");
   paintCardStack16(group.images[1].pixels);
-  paintCardStack32(group.images[2].pixels, 0, 0);
-  mapToStandard16(group.images[2].pixels, swapsWithHair(pal::standard16[0]), "icon116 32x32 4-bit");
+  Image& large = group.images[2].pixels;
+  paintCardStack32(large, 0, 0);
+  ditherFace(large);
+  mapToStandard16(large, faceSwaps(pal::standard16[0], pal::standard16[1]), "icon116 32x32 4-bit");
+  paintGrid(large, 2, 15, kFaceTouches32, kFaceTouches, "icon116 32x32 4-bit face");
   paintCardStack32(group.images[3].pixels, 0, 0);
 }
