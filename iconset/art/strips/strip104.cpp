@@ -104,24 +104,25 @@ const Grid kUnderline = {
 };
 // clang-format on
 
-// A painter's palette of pure white enamel in a brown rim: three paints
-// set on it in solid 2x2 dabs along its upper arc, the thumb hole a round
-// ring in its lower left ('o', see-through), where the palette narrows.
-// Only the rim, the hole's ring and the dabs are ink, each with white all
-// round it, so greyed the rim stays one solid
-// line round open enamel, the hole a ring and the dabs three spots; the
-// right side ends above the drop-down, whose rim alone parts the two.
+// A painter's palette of pure white enamel in a brown rim: a plain kidney
+// whose right lobe ends in one straight slope down to the thumb lobe, three
+// paints set on it in solid 2x2 dabs along its upper arc, the thumb hole a
+// round ring in its lower left ('o', see-through).  Only the rim, the
+// hole's ring and the dabs are ink, each with white all round it, so greyed
+// the rim stays one solid line round open enamel, the hole a ring and the
+// dabs three spots; the drop-down stands under the slope, clear of it, where
+// a stepped notch round it tangled the greyed outline.
 // clang-format off
 const Grid kPalette = {
     "................",
     "....LLLLLLL.....",
     "..LLwwwwwwwLL...",
     ".LwwRRwwYYwwwL..",
-    ".LwwRRwwYYwwwwL.",
+    ".LwwRRwwYYwGGwL.",
     ".LwwwwwwwwwGGwL.",
-    ".LwwLLwwwwwGGwL.",
-    ".LwLooLwwwwwwL..",
-    ".LwLooLwLLLLL...",
+    ".LwwLLwwwwwwwL..",
+    ".LwLooLwwLLLL...",
+    ".LwLooLwL.......",
     ".LwwLLwL........",
     "..LwwwL.........",
     "...LLL..........",
