@@ -73,19 +73,21 @@ const Grid kCurved = {
 };
 // clang-format on
 
-// A low arc, its band two pixels thick all the way round and turning
-// straight into the head, seven rows in all; it is short and turns down
-// beside what stands under its tail rather than arching over it, so that the pair of binoculars under it does
-// not close with it into the shape of a telephone's handset.
+// A bold arc over what stands under it, its band three pixels thick at the
+// top, a white lit row along its outer edge, the tail ending short at the
+// left and the right end turning down into a head seven pixels wide, so
+// that at real size the arrow is a thick arch and its way is plain.
 // clang-format off
 const Grid kShortCurved = {
-    "....KKKK.....",
-    "..KKhhhhKK...",
-    ".KhbKKKKbbK..",
-    "KhbK...KKbsKK",
-    "KKKK...KhbbsK",
-    "........KbsK.",
-    ".........KK..",
+    "....KKKKKK......",
+    "..KKhhhhhhKK....",
+    ".KhhbbbbbbbbK...",
+    "KhbbKKKKKKbbbK..",
+    "KKKK.....KKbbsKK",
+    ".........KhbbbsK",
+    "..........KbbsK.",
+    "...........KsK..",
+    "............K...",
 };
 // clang-format on
 

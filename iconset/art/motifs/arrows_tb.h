@@ -33,11 +33,11 @@ constexpr int kCurvedArrowTbWidth = 16;
 constexpr int kCurvedArrowTbHeight = 8;
 void paintCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// paintShortCurvedArrowTb: a low curved arrow, 13x7, its head
-// coming down at the right (mirrored: at the left) beside what stands under
-// its tail.
-constexpr int kShortCurvedArrowTbWidth = 13;
-constexpr int kShortCurvedArrowTbHeight = 7;
+// paintShortCurvedArrowTb: a bold curved arrow, 16x9, arching over what
+// stands under it, its head coming down at the right (mirrored: at the
+// left).
+constexpr int kShortCurvedArrowTbWidth = 16;
+constexpr int kShortCurvedArrowTbHeight = 9;
 void paintShortCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp, bool mirrored);
 
 // A short double-headed arrow, left and right: two things joined.  10x5.

@@ -32,15 +32,17 @@ const Grid kLarge = {
 // a second object, with the large pair's features: an eyepiece on each
 // barrel, narrower than the barrel, a solid bridge between the barrels at
 // mid height and, at the bottom, a round objective lens wider than the
-// eyepiece, a ring round a white centre.  No white runs down a barrel: a lit
-// column there greyed into a slit, and each barrel read as a tag with '!'.
+// eyepiece, a ring round a white centre.  The eyepieces' tops and the
+// bridge's core are white, so that greyed the pair keeps its eyepieces and
+// bridge and is not a blob.  No white runs down a barrel: a lit column
+// there greyed into a slit, and each barrel read as a tag with '!'.
 // clang-format off
 const Grid kSmall = {
     "..KKK...KKK..",
-    "..KbK...KbK..",
+    "..KWK...KWK..",
     ".KKKKK.KKKKK.",
     ".KbbsKKKbbsK.",
-    ".KbbsKsKbbsK.",
+    ".KbbsKWKbbsK.",
     ".KbbsKKKbbsK.",
     "KKKKKK.KKKKKK",
     "KccccK.KccccK",

@@ -505,22 +505,28 @@ void paintFindCell(Image& strip, const StripSpec& spec, int x) {
   rimBlueLine(strip, spec, x);
 }
 
-// 24, 25: binoculars, the right way up and upside down, under a short
-// curved arrow: the pair stands to the side away from the arrow's head, the
-// arrow's tail over its far barrel and its head coming down beside it with
-// a gap round it, so that the arrow does not arch over the pair.  Only the
-// arrow gets the rim: the pair's rim there would break into specks among the
-// arrow's ends and the eyepieces.
+// 24, 25: binoculars, the right way up and upside down, under a bold curved
+// arrow: the arrow arches over the pair from its tail at one side to its
+// head coming down at the other, beside the pair's top, parted from it by
+// white.  Only the arrow gets the rim: the pair's rim there would break into
+// specks among the arrow's ends and the eyepieces.  Under a thin, short arc
+// the small dark pair read as half a picture and the arrow's way was lost.
+Image smallPair(bool upsideDown) {
+  Image pair = makeImage(kSmallBinocularsTbWidth, kSmallBinocularsTbHeight, pal::toolbarFace);
+  paintSmallBinocularsTb(pair, 0, 0, upsideDown);
+  return pair;
+}
+
 void paintFindNextCell(Image& strip, const StripSpec& spec, int x) {
-  paintShortCurvedArrowTb(strip, x + 6, 1, pal::blueLight, false);
-  paintSmallBinocularsTb(strip, x + 1, 7, false);
+  paintShortCurvedArrowTb(strip, x + 3, 1, pal::blueLight, false);
   lightRim(strip, x + 1, 1, spec.cellWidth - 2, 6, spec.background, kBlueLine, 1, kRim);
+  pasteOverWithWhite(strip, x + 1, 7, smallPair(false));
 }
 
 void paintFindPreviousCell(Image& strip, const StripSpec& spec, int x) {
   paintShortCurvedArrowTb(strip, x + 1, 1, pal::blueLight, true);
-  paintSmallBinocularsTb(strip, x + 6, 7, true);
   lightRim(strip, x + 1, 1, spec.cellWidth - 2, 6, spec.background, kBlueLine, 1, kRim);
+  pasteOverWithWhite(strip, x + 6, 7, smallPair(true));
 }
 
 // 26: folders with binoculars and a letter: the folder, cut down, at the top
