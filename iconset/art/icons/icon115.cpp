@@ -7,11 +7,11 @@
 void drawIcon115(IconGroup& group) {
   // In 16 colours the envelope's edge goes to the darker standard grey: the
   // lighter one is the dialog face itself and would lose the edge there.
-  // Paper and flap both go white, the V carried by its line.  The leaves
-  // go all to the standard green, edge and heart, which is near the mid
-  // green their 8-bit twins come to at real size: the bright green as a
-  // heart in a dark green ring made each leaf a glinting speck and the
-  // sprig a scatter of them.  The stem takes the olive, the nearest the 16
+  // Paper and flap both go white, the V carried by its line.  The leaves'
+  // edge and heart go to the standard green, near the mid green their 8-bit
+  // twins come to at real size, and only the lit edge to the bright green,
+  // a glint along each leaf's upper side: a bright heart in a dark ring
+  // made each leaf a glinting speck.  The stem takes the olive, the nearest the 16
   // colours come to its brown (the dark red beside dark green leaves makes
   // holly), and lies on the paper, where it shows on every ground.
   Image& small4 = group.images[0].pixels;
@@ -24,7 +24,8 @@ void drawIcon115(IconGroup& group) {
                       {pal::paper.shade, pal::standard16[8]},
                       {pal::green.shade, pal::standard16[2]},
                       {pal::brown.base, pal::standard16[3]},
-                      {pal::green.hi, pal::standard16[2]},
+                      {pal::green.base, pal::standard16[2]},
+                      {pal::green.hi, pal::standard16[10]},
                   },
                   "icon115 16x16 4-bit");
   paintEnvelopeSprigClear30(group.images[1].pixels, 1, 1);

@@ -142,38 +142,39 @@ void paintEnvelopeSprigClear30(Image& img, int x, int y) {
 }
 
 void paintEnvelopeSprig16(Image& img, int x, int y) {
-  // The sprig lies over the lower right corner under the flap, as in the
-  // 30-pixel picture, clear of the V so that the whole flap stays in sight
-  // and no leaf reads as a mark across its lines.  At this size pointed
-  // leaves on a thin stem break into specks, so there are three plump
-  // leaves, three pixels across, each edged in the darker green of the
-  // 30-pixel leaves round a lit heart: one at the tip, one on each side of
-  // the short brown stem, which runs over the paper where it shows.
-  // The envelope's edge is the same dark paper line as its 30-pixel twin's.
+  // The sprig lies across the envelope's lower right as in the 30-pixel
+  // picture: a brown stem rising from below the envelope's foot to the
+  // right, a leaf on each side of it and one at its tip.  At this size only
+  // a few leaves keep their shape, so there are three, each four or five
+  // pixels long, edged in the darker green of the 30-pixel leaves round a
+  // lit edge and a mid green heart; six small ones broke into specks.  The
+  // tip leaf covers the end of the flap's right arm, the left arm and the
+  // fold stay in sight.  The envelope's edge is the same dark paper line as
+  // its 30-pixel twin's.
   // clang-format off
   const Grid kPicture = {
       "................",
       ".oooooooooooooo.",
       ".oLwwwwwwwwwwLo.",
       ".ohLwwwwwwwwLpo.",
-      ".ohpLwwwwwwLppo.",
-      ".ohppLwwwwLpppo.",
-      ".ohpppLwwLppKKo.",
-      ".ohppppLLppKHKo.",
-      ".ohppppppppKKpo.",
-      ".ohppKKpppSpppo.",
-      ".osssKHKsSsKKso.",
-      ".oooooKKSooKHKo.",
-      ".......S....KK..",
-      "................",
+      ".ohpLwwwwwwLKKK.",
+      ".ohppLwwwwLKHbK.",
+      ".ohpppLwwLKHbbK.",
+      ".ohppKKKLpKbbK..",
+      ".ohpKHbbKSKKK...",
+      ".ohpKbbbSpppppo.",
+      ".ossKKKSKKKKsso.",
+      ".ooooSoKHbbbKoo.",
+      "....S..KbbbbK...",
+      "...S....KKKK....",
       "................",
       "................",
   };
   // clang-format on
   const Legend legend = {
-      {'o', pal::paper.line}, {'L', pal::paper.line},  {'w', pal::white},
-      {'h', pal::white},      {'p', pal::paper.base},  {'s', pal::paper.shade},
-      {'H', pal::green.hi},   {'K', pal::green.shade}, {'S', pal::brown.base},
+      {'o', pal::paper.line},  {'L', pal::paper.line},  {'w', pal::white},    {'h', pal::white},
+      {'p', pal::paper.base},  {'s', pal::paper.shade}, {'H', pal::green.hi}, {'b', pal::green.base},
+      {'K', pal::green.shade}, {'S', pal::brown.base},
   };
   paintGrid(img, x, y, kPicture, legend, "envelope sprig 16");
 }
