@@ -184,13 +184,15 @@ const Grid kKey = {
 // The word New on a white tag: one-pixel letters in mid tones stand off
 // white paper, and the tag with its grey outline stands off a light and a
 // dark-blue toolbar alike, so the letters keep their colours on any ground.
+// The capital N stands a row taller than the small e and w, whose tops sit
+// a row lower: letters all of one height read as NeW.
 // clang-format off
 const Grid kNewTag = {
     ".KKKKKKKKKKKKKKKK.",
     "KwwwwwwwwwwwwwwwwK",
-    "KwNwwNwwewwOwwwOwK",
-    "KwNNwNwewewOwwwOwK",
-    "KwNwNNweeewOwOwOwK",
+    "KwNwwNwwwwwwwwwwwK",
+    "KwNNwNwwewwOwwwOwK",
+    "KwNwNNweeewOwwwOwK",
     "KwNwwNwewwwOwOwOwK",
     "KwNwwNwweewwOwOwwK",
     "KwwwwwwwwwwwwwwwwK",
