@@ -24,7 +24,8 @@ constexpr int kSmallBinocularsTbHeight = 11;
 void paintSmallBinocularsTb(Image& img, int x, int y, bool upsideDown);
 
 // paintMiniBinocularsTb: the pair cut down to 10x11, eyepieces up, for a
-// picture where it shares the button with two other objects, at (x, y).
+// picture where it shares the button with two other objects or stands
+// over a tree of letters, at (x, y).
 constexpr int kMiniBinocularsTbWidth = 10;
 constexpr int kMiniBinocularsTbHeight = 11;
 void paintMiniBinocularsTb(Image& img, int x, int y);

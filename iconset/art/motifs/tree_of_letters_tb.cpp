@@ -55,34 +55,6 @@ const Grid kSmallTree = {
 };
 // clang-format on
 
-// The small letter keeps its flap over a row of body, the large one its
-// whole V where the object above leaves it five rows; the trunk runs the
-// height of the cell so that the two letters stand far apart and the long
-// L of the branch says tree at real size.  Stacked a pixel apart in a
-// narrow column beside the other object, the two letters crowded it and
-// the lower one read as a tag.
-// clang-format off
-const Grid kCornerTree = {
-    "KKKKK.....",
-    "KLwLK.....",
-    "KwLwK.....",
-    "KwwwK.....",
-    "KKKKK.....",
-    ".B........",
-    ".B........",
-    ".B........",
-    ".B........",
-    ".B........",
-    ".B........",
-    ".B........",
-    ".B.KKKKKKK",
-    ".B.KLwwwLK",
-    ".BBKwLwLwK",
-    "...KwwLwwK",
-    "...KKKKKKK",
-};
-// clang-format on
-
 // The letters' edges in the darkest grey, so white letters stand off the
 // grey face, and the branches that join them in blue, the colour of the
 // thread they show.
@@ -99,8 +71,4 @@ void paintTreeOfLettersTb(Image& img, int x, int y) { paintGrid(img, x, y, kTree
 
 void paintSmallTreeOfLettersTb(Image& img, int x, int y) {
   paintGrid(img, x, y, kSmallTree, treeLegend(), "small tree of letters");
-}
-
-void paintCornerTreeOfLettersTb(Image& img, int x, int y) {
-  paintGrid(img, x, y, kCornerTree, treeLegend(), "corner tree of letters");
 }

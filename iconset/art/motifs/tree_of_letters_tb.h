@@ -15,12 +15,3 @@ void paintTreeOfLettersTb(Image& img, int x, int y);
 constexpr int kSmallTreeOfLettersTbWidth = 9;
 constexpr int kSmallTreeOfLettersTbHeight = 14;
 void paintSmallTreeOfLettersTb(Image& img, int x, int y);
-
-// paintCornerTreeOfLettersTb: the tree round another object: a small
-// letter at the top left, its trunk running down the left edge and a full
-// letter hung off it at the foot, so that the top right stays free for an
-// object of up to 13x11 beside the small letter and over the large one;
-// 10x17 at (x, y).
-constexpr int kCornerTreeOfLettersTbWidth = 10;
-constexpr int kCornerTreeOfLettersTbHeight = 17;
-void paintCornerTreeOfLettersTb(Image& img, int x, int y);

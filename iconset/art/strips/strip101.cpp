@@ -490,15 +490,17 @@ void paintLetterArrowsCell(Image& strip, const StripSpec& spec, int x) {
   rimBlueLine(strip, spec, x);
 }
 
-// 22: binoculars beside a tree of letters: the tree round the cell's left
-// and foot, its small first letter at the top left and its answer at the
-// bottom, the pair up in the top right between them, with background all
-// round it.  The small pair, light all through, shows on a dark toolbar by
-// its body; beside a second object its rim would break into specks in the
-// gap between the two and close it.
+// 22: binoculars beside a tree of letters: the tree of two letters, as
+// beside the wrench and the key, down the left and the foot, and the tall
+// cut-down pair standing in the top right over the free corner, a column of
+// background between them.  With a tiny first letter at the top, a trunk
+// down the whole left edge and the pair squeezed in between, the picture
+// read as crowded.  The small pair, light all through, shows on a dark
+// toolbar by its body; beside a second object its rim would break into
+// specks in the gap between the two and close it.
 void paintFindInTreeCell(Image& strip, const StripSpec&, int x) {
-  paintCornerTreeOfLettersTb(strip, x + 1, 1);
-  paintSmallBinocularsTb(strip, x + 6, 1, false);
+  paintSmallTreeOfLettersTb(strip, x + 1, 4);
+  paintMiniBinocularsTb(strip, x + 9, 1);
 }
 
 // 23: binoculars
