@@ -42,18 +42,20 @@ const Legend kPanelInks = {
 void paintPanel(Image& img, int x, int y) { paintGrid(img, x, y, kPanel, kPanelInks, "strip106 panel"); }
 
 // The word on the panel, hand-set in one-pixel strokes with a column of blue
-// between the letters: a capital A five rows tall, a square c three rows
-// tall, and a t of two columns, its cross on the c's top row and its foot
-// turned right, so the word fits the blue inside the panel's light frame and
-// reads at full size.  It is set in the panel's dark outline colour, which
-// stands off the light blue.
+// between the letters, as tall as the blue inside the panel's light frame
+// allows: a capital A six rows tall with its bar on the fourth, a round c
+// four rows tall and a t of two columns, its cross on the c's top row and
+// its foot turned right.  It is set in the panel's dark outline colour,
+// which stands off the light blue.  (Letters five and three rows tall were
+// barely legible at real size.)
 // clang-format off
 const Grid kAct = {
     ".w........",
     "w.w.....w.",
-    "www.www.ww",
+    "w.w..ww.ww",
+    "www.w...w.",
     "w.w.w...w.",
-    "w.w.www..w",
+    "w.w..ww..w",
 };
 // clang-format on
 
