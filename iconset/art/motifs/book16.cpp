@@ -66,7 +66,7 @@ const Grid kOpen = {
 // clang-format off
 const Grid kClosedOnStand = {
     "................",
-    "....DDDDDDDD....",
+    "....DTTTTTTD....",
     "..oooooooooMD...",
     "..oShhhhhhooMD..",
     "..oShbbbbbowoD..",
