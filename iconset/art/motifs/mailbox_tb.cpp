@@ -36,46 +36,48 @@ const Grid kMailbox = {
 };
 // clang-format on
 
-// The small one keeps the same parts at eight pixels: a long low box with
-// the tunnel top, its white lit edge running into the door's seam, and a
-// plain post; the flag stands on its arm over the back of the tunnel, the
-// arm at the flag's front edge as on the list's mailbox, with a row of
-// background between flag and box.  A flag centred on its arm read as a
-// lever's knob, one on a tall arm up the back end turned the box into a
-// chair, and a post with a white core and a foot made a stand.
+// The two of a picture with two mailboxes, one above the other on the
+// diagonal: each a long low box with the tunnel top, lit in white along
+// its top and back end, the door's seam in white near the front end, a
+// short post, and the flag raised at the back end on its pole at the
+// flag's front edge, a row of background between flag and box.  Side by
+// side under an arrow they had to be eight pixels long and as tall; with
+// the flags up at the outer ends the pair read as lamps, mushrooms or a
+// pair of headphones.
+// The one behind, at the top left: smaller, its door at the right end and
+// its flag over the left end, the post right of the middle.
 // clang-format off
-const Grid kSmallMailbox = {
-    ".....FFF",
-    ".....FrF",
-    ".....AFF",
-    ".....A..",
-    "..KKKA..",
-    ".KwwwwK.",
-    "KbwbbbsK",
-    "KbwbbbsK",
-    "KKKKKKKK",
-    "...Ks...",
-    "...Ks...",
-    "...Ks...",
+const Grid kBackMailbox = {
+    "FFFF...",
+    "FrrF...",
+    "FFFF...",
+    "...A...",
+    ".KKAKK.",
+    "KwwPwwK",
+    "KwbbwsK",
+    "KssswsK",
+    "KKKKKKK",
+    "....Ks.",
+    "....Ks.",
 };
 // clang-format on
 
-// The same box facing the other way, drawn rather than mirrored, so that
-// its light still comes from the top left.
+// The one in front, at the bottom right: its door at the left end and its
+// flag over the right end.
 // clang-format off
-const Grid kSmallMailboxFacingRight = {
-    "FFF.....",
-    "FrF.....",
-    "FFA.....",
-    "..A.....",
-    "..AKKK..",
-    ".KwwwwK.",
-    "KbbbbwsK",
-    "KbbbbwsK",
-    "KKKKKKKK",
-    "...Ks...",
-    "...Ks...",
-    "...Ks...",
+const Grid kFrontMailbox = {
+    "......FFFF",
+    "......FrrF",
+    "......FFFF",
+    "......A...",
+    "......A...",
+    ".KKKKKAKK.",
+    "KwwwwwPwwK",
+    "KwKbbbbbsK",
+    "KwKssssssK",
+    "KKKKKKKKKK",
+    "....Ks....",
+    "....Ks....",
 };
 // clang-format on
 
@@ -92,6 +94,10 @@ void paintMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kMailbox, mailboxLegend(ramp), "mailbox_tb");
 }
 
-void paintSmallMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp, bool mirrored) {
-  paintGrid(img, x, y, mirrored ? kSmallMailboxFacingRight : kSmallMailbox, mailboxLegend(ramp), "mailbox_tb small");
+void paintBackMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp) {
+  paintGrid(img, x, y, kBackMailbox, mailboxLegend(ramp), "mailbox_tb back");
+}
+
+void paintFrontMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp) {
+  paintGrid(img, x, y, kFrontMailbox, mailboxLegend(ramp), "mailbox_tb front");
 }

@@ -5,7 +5,7 @@
 // The toolbar mailboxes, drawn as the mail list's (mailbox16) at toolbar
 // sizes: seen from the side, a box wider than tall with a rounded (tunnel)
 // top, its door at the front end behind a seam, the red flag raised on its
-// arm at the back end, on a post.  The box is drawn in ramp (pal::metal for
+// pole, on a post.  The box is drawn in ramp (pal::metal for
 // the grey mailbox); the flag stays red.  Clipped by the image.
 
 // paintMailboxTb: the mailbox of a picture with one mailbox and a second
@@ -16,10 +16,16 @@ constexpr int kMailboxTbWidth = 15;
 constexpr int kMailboxTbHeight = 17;
 void paintMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// paintSmallMailboxTb: the same mailbox at 8x12, for a picture with two of
-// them side by side: door at the left end and flag at the right, or
-// mirrored, door at the right and flag at the left, so that two of them
-// can face each other.
-constexpr int kSmallMailboxTbWidth = 8;
-constexpr int kSmallMailboxTbHeight = 12;
-void paintSmallMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp, bool mirrored = false);
+// paintBackMailboxTb and paintFrontMailboxTb: the two of a picture with
+// two mailboxes, one above the other on the diagonal.  The back one is 7x11
+// with its top left at (x, y), door at the right end and flag over the
+// left; the front one is 10x12, door at the left end and flag over the
+// right.  Placed with the front one's top left 8 columns right of and 5
+// rows under the back one's, the two stand a pixel apart and leave the top
+// right and bottom left corners free for what joins them.
+constexpr int kBackMailboxTbWidth = 7;
+constexpr int kBackMailboxTbHeight = 11;
+void paintBackMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);
+constexpr int kFrontMailboxTbWidth = 10;
+constexpr int kFrontMailboxTbHeight = 12;
+void paintFrontMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);
