@@ -91,16 +91,6 @@ const Grid kShortCurved = {
 };
 // clang-format on
 
-// clang-format off
-const Grid kBothWays = {
-    "..K....K..",
-    ".KhKKKKhK.",
-    "KhbbbbbbsK",
-    ".KsKKKKsK.",
-    "..K....K..",
-};
-// clang-format on
-
 }  // namespace
 
 void paintReplyArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
@@ -121,10 +111,6 @@ void paintBentDownArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
 
 void paintCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kCurved, litMaterialLegend(ramp), "curved arrow");
-}
-
-void paintBothWaysArrowTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kBothWays, litMaterialLegend(ramp), "both ways arrow");
 }
 
 void paintShortCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp, bool mirrored) {

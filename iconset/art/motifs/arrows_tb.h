@@ -39,8 +39,3 @@ void paintCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);
 constexpr int kShortCurvedArrowTbWidth = 16;
 constexpr int kShortCurvedArrowTbHeight = 9;
 void paintShortCurvedArrowTb(Image& img, int x, int y, const pal::Ramp& ramp, bool mirrored);
-
-// A short double-headed arrow, left and right: two things joined.  10x5.
-constexpr int kBothWaysArrowTbWidth = 10;
-constexpr int kBothWaysArrowTbHeight = 5;
-void paintBothWaysArrowTb(Image& img, int x, int y, const pal::Ramp& ramp);
