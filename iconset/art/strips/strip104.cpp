@@ -104,35 +104,35 @@ const Grid kUnderline = {
 };
 // clang-format on
 
-// A painter's palette of pure white enamel in a brown rim: a plain kidney
-// whose right lobe ends in one straight slope down to the thumb lobe, three
-// paints set on it in solid 2x2 dabs along its upper arc, the thumb hole a
-// round ring in its lower left ('o', see-through).  Only the rim, the
-// hole's ring and the dabs are ink, each with white all round it, so greyed
-// the rim stays one solid line round open enamel, the hole a ring and the
-// dabs three spots; the drop-down stands under the slope, clear of it, where
-// a stepped notch round it tangled the greyed outline.
+// A painter's palette: white enamel inside a wooden rim two pixels thick,
+// a kidney whose right lobe ends above the drop-down, its lower left lobe
+// solid wood round the thumb hole ('o', see-through).  Three paints sit on
+// the enamel in solid 2x2 dabs with white all round each and at least two
+// pixels between them.  Nothing that carries the shape is one pixel thin: greyed,
+// a one-pixel rim or ring beside its etched highlight broke into checkered
+// speckle on a black face, where the thick rim stays a band round open
+// enamel, the dabs stay spots and the thumb hole an opening in the wood.
 // clang-format off
 const Grid kPalette = {
-    "................",
-    "....LLLLLLL.....",
-    "..LLwwwwwwwLL...",
-    ".LwwRRwwYYwwwL..",
-    ".LwwRRwwYYwGGwL.",
-    ".LwwwwwwwwwGGwL.",
-    ".LwwLLwwwwwwwL..",
-    ".LwLooLwwLLLL...",
-    ".LwLooLwL.......",
-    ".LwwLLwL........",
-    "..LwwwL.........",
-    "...LLL..........",
-    "................",
+    "..LLLLLLLLLLL...",
+    ".LbbbbbbbbbbbLL.",
+    "LbbwwwwwwwwwwbbL",
+    "LbwwwwYYwwGGwwbL",
+    "LbwwwwYYwwGGwwbL",
+    "LbwRRwwwwwwwwbbL",
+    "LbwRRwwwwwbbbbL.",
+    "LbbwwwwbbbLLLL..",
+    "LbbbbbbbL.......",
+    "LbooobbL........",
+    "LbooobbL........",
+    "LbbbbbL.........",
+    ".LLLLL..........",
     "................",
     "................",
 };
 // clang-format on
 const Legend kPaletteInks = {
-    {'L', pal::brown.line},  {'w', pal::white},      {'R', pal::red.base},
+    {'L', pal::brown.line},  {'b', pal::brown.base}, {'w', pal::white}, {'R', pal::red.base},
     {'Y', pal::yellow.base}, {'G', pal::green.base}, {'o', pal::hole},
 };
 
