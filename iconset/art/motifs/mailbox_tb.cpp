@@ -6,29 +6,31 @@ namespace {
 
 // The list's mailbox as large as a button holds, standing alone with
 // something in front of its back end: a long box with the tunnel top
-// rounded in two steps at the front, the door at the front end behind its
-// seam, the flag of a red outline round a red face raised on its pole
-// ('A') over the middle of the side and pinned to the box at 'P', a row of
-// background between flag and box that opens past the flag's end (what
-// stands at the back end must not shut it in), and a plain post.  What a
-// greyed button keeps is the pure white ('w'): the lit top and front edge
-// and the door's seam, so that the box keeps its tunnel and its door
-// there, and the flag on its pole and the post make the outline a mailbox.
+// rounded in two steps, the door at the front end, the flag raised on its
+// pole ('A') over the back of the door and pinned to the box at 'P', a row
+// of background between flag and box, and a plain post.  What a greyed
+// button keeps is the pure white ('w'), so the white carries the parts: the
+// door is a panel in its own frame, its seam and the box's front edge
+// running round a white rim, with a grey core; the tunnel top's lit band
+// is two rows deep; the side is lit down to its shaded lower part; and the
+// flag has a lit top edge, so that greyed it stays a small framed
+// rectangle on its pole.  With the body grey under one white line the
+// greyed box was a solid lump and the flag a block on a stick.
 // clang-format off
 const Grid kMailbox = {
-    "....FFFFF......",
-    "....FrrrF......",
-    "....FrrrF......",
-    "....FFFFF......",
-    "....A..........",
-    "..KKAKKKKKKK...",
-    ".KwwPwwwwwwwwK.",
-    "KwwKwbbbbbbbbsK",
-    "KwbKwbbbbbbbbsK",
-    "KwbKwbbbbbbbbsK",
-    "KwbKwbbbbbbbbsK",
-    "KwbKwbbbbbbbbsK",
-    "KssKssssssssssK",
+    "...FFFFFF......",
+    "...FwwwrF......",
+    "...FrrrrF......",
+    "...FFFFFF......",
+    "........A......",
+    "..KKKKKKAKKKK..",
+    ".KwwwKwwPwwwwK.",
+    "KwwwwKwwwwwwwwK",
+    "KwbbwKwwwwwwwwK",
+    "KwbbwKwbbbbbbsK",
+    "KwbbwKwbbbbbbsK",
+    "KwbbwKwbbbbbbsK",
+    "KwwwwKwsssssssK",
     "KKKKKKKKKKKKKKK",
     ".....KbsK......",
     ".....KbsK......",
