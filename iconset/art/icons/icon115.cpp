@@ -7,13 +7,12 @@
 void drawIcon115(IconGroup& group) {
   // In 16 colours the envelope's edge goes to the darker standard grey: the
   // lighter one is the dialog face itself and would lose the edge there.
-  // Paper and flap both go white, the V carried by its line.  The leaves'
-  // edge and heart go to the standard green, near the mid green their 8-bit
-  // twins come to at real size, and only the lit edge to the bright green,
-  // a glint along each leaf's upper side: a bright heart in a dark ring
-  // made each leaf a glinting speck.  The stem takes the olive, the nearest the 16
-  // colours come to its brown (the dark red beside dark green leaves makes
-  // holly), and lies on the paper, where it shows on every ground.
+  // Paper and flap both go white, the V carried by its line.  The leaves
+  // are light, so body and lit edge both go to the bright green and only
+  // their edge on the paper to the standard dark green: mapped to the dark
+  // green, the whole sprig turned into one dark patch.  The stem takes the
+  // olive, the nearest the 16 colours come to its brown (the dark red beside
+  // green leaves makes holly).
   Image& small4 = group.images[0].pixels;
   paintEnvelopeSprig16(small4, 0, 0);
   mapToStandard16(small4,
@@ -24,7 +23,7 @@ void drawIcon115(IconGroup& group) {
                       {pal::paper.shade, pal::standard16[8]},
                       {pal::green.shade, pal::standard16[2]},
                       {pal::brown.base, pal::standard16[3]},
-                      {pal::green.base, pal::standard16[2]},
+                      {pal::green.base, pal::standard16[10]},
                       {pal::green.hi, pal::standard16[10]},
                   },
                   "icon115 16x16 4-bit");

@@ -142,32 +142,30 @@ void paintEnvelopeSprigClear30(Image& img, int x, int y) {
 }
 
 void paintEnvelopeSprig16(Image& img, int x, int y) {
-  // The sprig lies across the envelope's lower right as in the 30-pixel
-  // picture: a brown stem rising from below the envelope's foot to the
-  // right, a leaf on each side of it and one at its tip.  At this size only
-  // a few leaves keep their shape, so there are three, each four or five
-  // pixels long, edged in the darker green of the 30-pixel leaves round a
-  // lit edge and a mid green heart; six small ones broke into specks.  The
-  // tip leaf covers the end of the flap's right arm, the left arm and the
-  // fold stay in sight.  The envelope's edge is the same dark paper line as
-  // its 30-pixel twin's.
+  // The envelope fills the box and reads first: its whole V and most of its
+  // paper stay in sight.  The sprig is three small leaves tucked into the
+  // lower right corner on a short brown stem, light green lit at the top,
+  // a darker green edge only where a leaf meets the white paper; against
+  // the ground the leaf's own mid green is its edge, which also shows on
+  // black.  Larger or darker, the leaves merged into one dark patch over
+  // half the envelope.
   // clang-format off
   const Grid kPicture = {
       "................",
       ".oooooooooooooo.",
       ".oLwwwwwwwwwwLo.",
       ".ohLwwwwwwwwLpo.",
-      ".ohpLwwwwwwLKKK.",
-      ".ohppLwwwwLKHbK.",
-      ".ohpppLwwLKHbbK.",
-      ".ohppKKKLpKbbK..",
-      ".ohpKHbbKSKKK...",
-      ".ohpKbbbSpppppo.",
-      ".ossKKKSKKKKsso.",
-      ".ooooSoKHbbbKoo.",
-      "....S..KbbbbK...",
-      "...S....KKKK....",
-      "................",
+      ".ohpLwwwwwwLppo.",
+      ".ohppLwwwwLpppo.",
+      ".ohpppLwwLppppo.",
+      ".ohppppLLppppHb.",
+      ".ohppppppppKHHb.",
+      ".ohpppppppKHbbo.",
+      ".ohppppHHpSbbso.",
+      ".ossssKHbSsssso.",
+      ".ooooooobSoHHoo.",
+      "........S.Hbbb..",
+      ".......S...bb...",
       "................",
   };
   // clang-format on
