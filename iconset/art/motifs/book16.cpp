@@ -51,40 +51,37 @@ const Grid kOpen = {
 };
 // clang-format on
 
-// The books on the stand: a book-rest with a broad ledge, its top edge
-// lit, on two legs that leave it together under the middle and spread
-// apart.  The ledge is as wide as the book and its lit edge parts it from
-// the book, so that the stand reads as an object of its own, light enough
-// to show on a dark list, and not as the book's dark base.  The closed book
-// stands on the ledge, its foot behind the ledge's front as behind a lip,
-// and leans on the rest's board, whose top shows over it and whose face
-// and edge show at its right, stepping out towards the foot, as a board
-// slanting back.
-// The book is the closed book's drawing: cover and title lines, the spine
-// with its lighter band at the left and the white edge of its pages at the
-// right.  (Lying flat on the ledge, seen from above, it read as a bench.)
+// The books on the stand: the book stands upright on a small wooden
+// ledge, lit along its top, with one short foot under its middle.  The
+// closed book shows its cover from the front, a lit spine and crease at
+// the left, the cover's lit edge along the top and two title lines, and
+// behind it the page block: white pages striped in grey down its right
+// side and a white band of page edges along the bottom, so that it reads
+// as a book and not as a board.  (A board leaning on a rest with two legs
+// read as a green board on an easel.)
 // clang-format off
 const Grid kClosedOnStand = {
     "................",
-    "....DTTTTTTD....",
-    "..oooooooooMD...",
-    "..oShhhhhhooMD..",
-    "..oShbbbbbowoD..",
-    "..ohhbhhhbowoD..",
-    "..oShbbbbbowoMD.",
-    "..oShbhhbbowoMD.",
-    "..oShbbbbbowoMD.",
-    ".DDDDDDDDDDDDDD.",
-    ".DTTTTTTTTTTTMD.",
+    ".oooooooooo.....",
+    ".oWShhhhhhoPPPP.",
+    ".oWSbbbbbsowqwP.",
+    ".oWSbhhhbsowqwP.",
+    ".oWSbbbbbsowqwP.",
+    ".oWSbhhbbsowqwP.",
+    ".oWSbbbbbsowqwP.",
+    ".oWSbbbbbsowqwP.",
+    ".oooooooooowqwP.",
+    "..PwwwwwwwwwqwP.",
+    "...PPPPPPPPPPPP.",
+    ".DTTTTTTTTTTTTD.",
     ".DDDDDDDDDDDDDD.",
     "......DTMD......",
-    ".....DTDDMD.....",
-    "....DDD..DDD....",
     "................",
 };
 // clang-format on
 
-// The open book on the same stand, its pages cut short above the ledge.
+// The open book on the same ledge: two pages of text on the green cover,
+// and under them the page block's edges, white striped in grey.
 // clang-format off
 const Grid kOpenOnStand = {
     "................",
@@ -96,12 +93,12 @@ const Grid kOpenOnStand = {
     ".LBowwwsswwwoBL.",
     ".LBowkksskkwoBL.",
     ".LBoooooooooOBL.",
-    ".DDDDDDDDDDDDDD.",
-    ".DTTTTTTTTTTTMD.",
+    ".LBwqwqwqwqwqBL.",
+    ".LBOOOOOOOOOOBL.",
+    ".LLLLLLLLLLLLLL.",
+    ".DTTTTTTTTTTTTD.",
     ".DDDDDDDDDDDDDD.",
     "......DTMD......",
-    ".....DTDDMD.....",
-    "....DDD..DDD....",
     "................",
 };
 // clang-format on
@@ -127,8 +124,8 @@ void paintBook16(Image& img, int x, int y, const pal::Ramp& coverRamp, bool open
     onStandLegend.push_back({'D', pal::brown.line});
     onStandLegend.push_back({'T', pal::brown.hi});
     onStandLegend.push_back({'M', pal::brown.base});
-    onStandLegend.push_back({'r', pal::red.base});
-    onStandLegend.push_back({'R', pal::red.shade});
+    onStandLegend.push_back({'W', coverRamp.hi});
+    onStandLegend.push_back({'P', pal::paper.line});
     paintGrid(img, x, y, open ? kOpenOnStand : kClosedOnStand, onStandLegend,
               open ? "book16 open on stand" : "book16 closed on stand");
     return;
