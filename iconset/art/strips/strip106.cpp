@@ -41,6 +41,36 @@ const Legend kPanelInks = {
 };
 void paintPanel(Image& img, int x, int y) { paintGrid(img, x, y, kPanel, kPanelInks, "strip106 panel"); }
 
+// The panel alone, drawn bolder than the one the word stands on: a
+// mid-blue panel lit along its top and left, shaded at its foot and right,
+// in its dark outline, under a light grey band edged in mid grey on which
+// the bar's three black dashes stand two rows thick.  In the pale blue
+// the panel read as a blank light patch, calendar or window.
+// clang-format off
+const Grid kBoldPanel = {
+    "................",
+    ".gggggggggggggg.",
+    ".grrrrrrrrrrrrg.",
+    ".grkkkrkkkkrkkg.",
+    ".grkkkrkkkkrkkg.",
+    ".grrrrrrrrrrrrg.",
+    ".LLLLLLLLLLLLLL.",
+    ".LhhhhhhhhhhhhL.",
+    ".LhbbbbbbbbbbsL.",
+    ".LhbbbbbbbbbbsL.",
+    ".LhbbbbbbbbbbsL.",
+    ".LhbbbbbbbbbbsL.",
+    ".LhbbbbbbbbbbsL.",
+    ".LhssssssssssSL.",
+    ".LLLLLLLLLLLLLL.",
+    "................",
+};
+// clang-format on
+const Legend kBoldPanelInks = {
+    {'g', pal::metal.shade}, {'r', pal::metal.hi},  {'k', pal::black},      {'L', pal::blue.line},
+    {'h', pal::blue.hi},     {'b', pal::blue.base}, {'s', pal::blue.shade}, {'S', pal::blue.shade},
+};
+
 // The word on the panel, hand-set in one-pixel strokes with a column of blue
 // between the letters, as tall as the blue inside the panel's light frame
 // allows: a capital A six rows tall with its bar on the fourth, a round c
@@ -66,7 +96,7 @@ void drawStrip106(Image& strip) {
   auto at = [&](int cell) { return cellLeft(spec, cell); };
   paintEnvelope16Closed(strip, at(0), 0, pal::red);
   paintEnvelope16Open(strip, at(1), 0);
-  paintPanel(strip, at(2), 0);
+  paintGrid(strip, at(2), 0, kBoldPanel, kBoldPanelInks, "strip106 bold panel");
   paintPanel(strip, at(3), 0);
   paintGrid(strip, at(3) + 3, 7, kAct, {{'w', pal::blue.line}}, "Act");
   paintPage16(strip, at(4), 0, pal::mint, PageMarks::bars, 2, pal::green);
