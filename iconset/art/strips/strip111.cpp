@@ -202,40 +202,36 @@ void paintCrossedCard(Image& img, int x, int y) {
   }
 }
 
-// A small card standing in a black base: the list's card cut down to ten
-// columns, its foot sunk into a black slot that runs along the base's lit
-// top, and the base two columns wider either side, so that its top shows
-// round the slot and in front of it, in the metal's light grey, over a
-// black front.  A light rim closes round the whole base, so that on a black
-// list it still shows as a block the card stands in, and the slot parts the
-// card from the block on any list.  (A card as wide as the base sat on it
-// as on a black bar, one stood on end read as a page, a narrow plinth under
-// a lying card as a screen on its stand, a black block under the full-size
-// card vanished on black into a copy of the plain card, and a card stood on
-// the base's top without a slot read as a letter on a bar.)
+// A card standing upright in a holder: a white card, taller than wide,
+// with two dark lines of text, its foot sunk into a slot in the holder's
+// light top face; the holder a black block two columns wider than the card
+// either side, the whole block edged in mid grey, which shows on a white
+// list and on a black one alike.  (With the card lying wide, a red stamp
+// on it and the base a thin black bar under it, it read as a letter over a
+// printer's slot; a card as wide as the base sat on it as on a bar, and a
+// black block with no light top vanished on a black list.)
 // clang-format off
 const Grid kCardOnBase = {
     "................",
-    "...KKKKKKKKKK...",
-    "...KwiiwRRRsK...",
-    "...KwwwwRrRsK...",
-    "...KwiiwRRRsK...",
-    "...KwwwwwwwsK...",
-    "...KwBBBBBwsK...",
-    "...KwwwwwwwsK...",
-    ".LLKwBBBBwwsKLL.",
-    ".LhkkkkkkkkkkhL.",
-    ".LhhhhhhhhhhhhL.",
-    ".LkkkkkkkkkkkkL.",
-    ".LkkkkkkkkkkkkL.",
-    ".LLLLLLLLLLLLLL.",
+    "....KKKKKKKK....",
+    "....KwwwwwsK....",
+    "....KwwwwwsK....",
+    "....KwIIIIsK....",
+    "....KwwwwwsK....",
+    "....KwIIIwsK....",
+    "....KwwwwwsK....",
+    "....KwwwwwsK....",
+    ".gggKwwwwwsKggg.",
+    ".gLLKKKKKKKKLLg.",
+    ".gkkkkkkkkkkkkg.",
+    ".gkkkkkkkkkkkkg.",
+    ".gggggggggggggg.",
     "................",
 };
 // clang-format on
 const Legend kCardOnBaseInks = {
-    {'K', pal::paper.line}, {'w', pal::white},       {'s', pal::paper.shade}, {'R', pal::red.shade},
-    {'r', pal::red.base},   {'i', pal::metal.shade}, {'B', pal::blue.base},   {'k', pal::black},
-    {'h', pal::metal.base}, {'L', pal::metal.hi},
+    {'K', pal::paper.line}, {'w', pal::white},    {'s', pal::paper.shade}, {'I', pal::ink},
+    {'k', pal::black},      {'L', pal::metal.hi}, {'g', pal::metal.shade},
 };
 
 // The list's paper clip, lying on its side across the middle of the wide
