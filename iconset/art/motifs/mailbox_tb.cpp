@@ -38,45 +38,44 @@ const Grid kMailbox = {
 };
 // clang-format on
 
-// The two of a picture with two mailboxes, one above the other on the
-// diagonal: each a long low box with the tunnel top, lit in white along
-// its top and back end, the door's seam in white near the front end, a
-// short post, and the flag raised at the back end on its pole at the
-// flag's front edge, a row of background between flag and box.  Side by
-// side under an arrow they had to be eight pixels long and as tall; with
-// the flags up at the outer ends the pair read as lamps, mushrooms or a
-// pair of headphones.
-// The one behind, at the top left: smaller, its door at the right end and
-// its flag over the left end, the post right of the middle.
+// The two of a picture with two mailboxes side by side under one arrow,
+// each as long as half the button holds: the same tunnel top lit two rows
+// deep, the door a panel at the outer end, white over, beside and under its
+// grey core, the side lit down to its shaded lower part, a short post, and a
+// small red flag raised on its pole over the inner end of the tunnel.  The
+// two stand in one piece, the one at the right in front, so that greyed
+// they make one large shape under the arrow and not a scatter of parts.
+// The one at the left: door at the left end.
 // clang-format off
-const Grid kBackMailbox = {
-    "FFFF...",
-    "FrrF...",
-    "FFFF...",
-    "...A...",
-    ".KKAKK.",
-    "KwwPwwK",
-    "KwbbwsK",
-    "KssswsK",
-    "KKKKKKK",
-    "....Ks.",
-    "....Ks.",
+const Grid kSmallMailbox = {
+    "....rrr...",
+    "....rrF...",
+    "....A.....",
+    "..KKAKKK..",
+    ".KwwwwwwK.",
+    "KwwKwwwwwK",
+    "KwbKwbbbsK",
+    "KwbKwbbbsK",
+    "KwwKsssssK",
+    "KKKKKKKKKK",
+    "....Ks....",
+    "....Ks....",
 };
 // clang-format on
 
-// The one in front, at the bottom right: its door at the left end and its
-// flag over the right end.
+// The one at the right, drawn rather than mirrored so that its light still
+// comes from the top left: door at the right end.
 // clang-format off
-const Grid kFrontMailbox = {
-    "......FFFF",
-    "......FrrF",
-    "......FFFF",
-    "......A...",
-    "......A...",
-    ".KKKKKAKK.",
-    "KwwwwwPwwK",
-    "KwKbbbbbsK",
-    "KwKssssssK",
+const Grid kSmallMailboxDoorRight = {
+    "...rrr....",
+    "...rrF....",
+    ".....A....",
+    "..KKKAKK..",
+    ".KwwwwwwK.",
+    "KwwwwwKwwK",
+    "KwbbbsKwbK",
+    "KwbbbsKwbK",
+    "KsssssKwwK",
     "KKKKKKKKKK",
     "....Ks....",
     "....Ks....",
@@ -96,10 +95,6 @@ void paintMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp) {
   paintGrid(img, x, y, kMailbox, mailboxLegend(ramp), "mailbox_tb");
 }
 
-void paintBackMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kBackMailbox, mailboxLegend(ramp), "mailbox_tb back");
-}
-
-void paintFrontMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp) {
-  paintGrid(img, x, y, kFrontMailbox, mailboxLegend(ramp), "mailbox_tb front");
+void paintSmallMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp, bool doorRight) {
+  paintGrid(img, x, y, doorRight ? kSmallMailboxDoorRight : kSmallMailbox, mailboxLegend(ramp), "mailbox_tb small");
 }

@@ -16,16 +16,10 @@ constexpr int kMailboxTbWidth = 15;
 constexpr int kMailboxTbHeight = 17;
 void paintMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// paintBackMailboxTb and paintFrontMailboxTb: the two of a picture with
-// two mailboxes, one above the other on the diagonal.  The back one is 7x11
-// with its top left at (x, y), door at the right end and flag over the
-// left; the front one is 10x12, door at the left end and flag over the
-// right.  Placed with the front one's top left 8 columns right of and 5
-// rows under the back one's, the two stand a pixel apart and leave the top
-// right and bottom left corners free for what joins them.
-constexpr int kBackMailboxTbWidth = 7;
-constexpr int kBackMailboxTbHeight = 11;
-void paintBackMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);
-constexpr int kFrontMailboxTbWidth = 10;
-constexpr int kFrontMailboxTbHeight = 12;
-void paintFrontMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp);
+// paintSmallMailboxTb: one of the two of a picture with two mailboxes side
+// by side under an arrow: 10x12 with its top left at (x, y), the door at
+// the left end (at the right with doorRight) and the small flag raised over
+// the other end.
+constexpr int kSmallMailboxTbWidth = 10;
+constexpr int kSmallMailboxTbHeight = 12;
+void paintSmallMailboxTb(Image& img, int x, int y, const pal::Ramp& ramp, bool doorRight);

@@ -338,47 +338,32 @@ void paintReceiveCell(Image& strip, const StripSpec& spec, int x) {
   rimBlueLine(strip, spec, x);
 }
 
-// The short arrows that join the two mailboxes of 3: down from the back
-// one's level into the front one's top, and up from the front one's level
-// to the back one's foot.
+// The two-way arrow over the two mailboxes of 3, its heads five rows tall
+// at the ends of a three-row shaft.
 // clang-format off
-const Grid kMailboxDownArrow = {
-    ".KKK.",
-    ".KbK.",
-    ".KbK.",
-    ".KbK.",
-    "KKbKK",
-    "KhbsK",
-    ".KsK.",
-    "..K..",
-};
-const Grid kMailboxUpArrow = {
-    "..K..",
-    ".KhK.",
-    "KhbsK",
-    ".KbK.",
-    ".KbK.",
-    ".KKK.",
+const Grid kMailboxesArrow = {
+    "..K............K..",
+    ".KhKKKKKKKKKKKKbK.",
+    "KhbbbbbbbbbbbbbbsK",
+    ".KsKKKKKKKKKKKKsK.",
+    "..K............K..",
 };
 // clang-format on
 
-// 3: two mailboxes joined by arrows: one above the other on the diagonal,
-// the back one at the top left and the front one at the bottom right, a
-// blue arrow down in the free top right corner and one up in the bottom
-// left, each box long and low on a short post with its flag raised at the
-// back end.  The light rim keeps the dark outlines of boxes, flags and
-// arrows on a black toolbar.
+// 3: two mailboxes joined by arrows: the two mailboxes side by side, their
+// doors at the outer ends, the right one in front of the left one's back
+// end and parted from it by white, under one bold two-way arrow across the
+// button.  One above the other on the diagonal with an arrow in each free
+// corner the boxes were small and the parts many, greyed a speckled
+// cluster.  The light rim keeps the dark outlines on a black toolbar.
 void paintJoinedMailboxesCell(Image& strip, const StripSpec& spec, int x) {
-  paintBackMailboxTb(strip, x + 1, 1, pal::metal);
-  paintFrontMailboxTb(strip, x + 9, 6, pal::metal);
-  paintGrid(strip, x + 9, 2, kMailboxDownArrow, litMaterialLegend(pal::blueLight), "mailbox down arrow");
-  paintGrid(strip, x + 1, 12, kMailboxUpArrow, litMaterialLegend(pal::blueLight), "mailbox up arrow");
+  paintGrid(strip, x + 1, 1, kMailboxesArrow, litMaterialLegend(pal::blueLight), "mailboxes arrow");
+  paintSmallMailboxTb(strip, x + 1, 6, pal::metal, false);
+  Image front = makeImage(kSmallMailboxTbWidth, kSmallMailboxTbHeight, pal::toolbarFace);
+  paintSmallMailboxTb(front, 0, 0, pal::metal, true);
+  pasteOverWithWhite(strip, x + 9, 6, front);
   const Rgb lines[] = {pal::blueLight.line, pal::metal.line, pal::red.line};
   rimCell(strip, spec, x, lines, 3);
-  // The front flag stands a pixel right of the down arrow's head: its rim
-  // there and its pole's would shut that pixel in, so the flag keeps the
-  // rim on its top only.
-  for (int v = 6; v <= 10; ++v) strip.set(x + 14, v, spec.background);
 }
 
 // 4: window on a computer screen
