@@ -11,11 +11,11 @@ namespace {
 // of background between flag and box, and a plain post.  What a greyed
 // button keeps is the pure white ('w'), so the white carries the parts: the
 // door is a panel in its own frame, its seam and the box's front edge
-// running round a white rim, with a grey core; the tunnel top's lit band
-// is two rows deep; the side is lit down to its shaded lower part; and the
-// flag has a lit top edge, so that greyed it stays a small framed
-// rectangle on its pole.  With the body grey under one white line the
-// greyed box was a solid lump and the flag a block on a stick.
+// running round a white rim, with an arch-topped grey core; the tunnel
+// top's lit band is two rows deep; the side is lit down to its shaded lower
+// part; and the flag has a lit top edge, so that greyed it stays a small
+// framed rectangle on its pole.  With the body grey under one white line
+// the greyed box was a solid lump and the flag a block on a stick.
 // clang-format off
 const Grid kMailbox = {
     "...FFFFFF......",
@@ -24,13 +24,13 @@ const Grid kMailbox = {
     "...FFFFFF......",
     "........A......",
     "..KKKKKKAKKKK..",
-    ".KwwwKwwPwwwwK.",
-    "KwwwwKwwwwwwwwK",
-    "KwbbwKwwwwwwwwK",
-    "KwbbwKwbbbbbbsK",
-    "KwbbwKwbbbbbbsK",
-    "KwbbwKwbbbbbbsK",
-    "KwwwwKwsssssssK",
+    ".KwwwwKwPwwwwK.",
+    "KwwwwwKwwwwwwwK",
+    "KwwbwwKwwwwwwwK",
+    "KwbbbwKwbbbbbsK",
+    "KwbbbwKwbbbbbsK",
+    "KwbbbwKwbbbbbsK",
+    "KwwwwwKwssssssK",
     "KKKKKKKKKKKKKKK",
     ".....KbsK......",
     ".....KbsK......",
