@@ -9,7 +9,6 @@
 #include "../motifs/letter_arrows_tb.h"
 #include "../motifs/letter_tb.h"
 #include "../motifs/material_legend.h"
-#include "../motifs/page_pen_fmt.h"
 #include "../motifs/page_tb.h"
 #include "../motifs/paper_clip.h"
 #include "../motifs/pointing_hand_tb.h"
@@ -114,24 +113,58 @@ const Grid kTextBoxes = {
 // clang-format on
 const Legend kTextBoxInks = {{'k', pal::ink}, {'U', pal::blue.base}};
 
-// The arrows of the page sent on: two solid blue heads pointing right, the
-// second standing on the point of the first, each with a pure white lit
-// left edge, the body in the light blue, so that on a black toolbar they
-// keep a full shape where thin chevrons lost their outline and went thin.
-// A column of background parts them from the page.
+// The page sent on: a narrow page of text with a blue pen writing on it,
+// the pen coming in over the page's top right corner from outside, and
+// beside it, over the lower two thirds of the button, two bold blue heads
+// pointing right, the second standing on the point of the first, eleven
+// rows tall.  The heads are lit as the set's arrows are, white just inside
+// their left edges and a white rim over their upper edges, the body in the
+// light blue, so that they keep their whole shape on a black toolbar; a
+// column of background parts them from the page, and the rim stops short
+// of the notch between the heads, which stays open.  (Beside the wider page of the
+// formatting bar's button the heads could be only nine rows tall and read
+// as a crowded speck.)
 // clang-format off
+const Grid kPagePenSent = {
+    ".............",
+    "..........BB.",
+    ".........BcbB",
+    ".LLLLLLLBcbB.",
+    ".LwwwwwBcbB..",
+    ".LwiiiBcbB...",
+    ".LwwwBcbB....",
+    ".LwwBmmB.....",
+    ".LwBmBsL.....",
+    ".LikwwsL.....",
+    ".LwwwwsL.....",
+    ".LwiiisL.....",
+    ".LwwwwsL.....",
+    ".LwiiisL.....",
+    ".LwwwwsL.....",
+    ".LwiiwsL.....",
+    ".LsssssL.....",
+    ".LLLLLLL.....",
+    ".............",
+};
 const Grid kSendOnArrows = {
-    ".K...K....",
-    ".KK..KK...",
-    ".KhK.KhK..",
-    ".KhbKKhbK.",
-    ".KhbbKhbbK",
-    ".KhsKKhsK.",
-    ".KsK.KsK..",
-    ".KK..KK...",
-    ".K...K....",
+    ".W...W.....",
+    ".KW..KW....",
+    ".KKW.KKW...",
+    ".KhK.KhKW..",
+    ".KhbKKhbKW.",
+    ".KhbbKhbbKW",
+    ".KhbbKhbbbK",
+    ".KhbsKhbsK.",
+    ".KhsKKhsK..",
+    ".KsK.KsK...",
+    ".KK..KK....",
+    ".K...K.....",
 };
 // clang-format on
+const Legend kPagePenSentInks = {
+    {'L', pal::paper.line}, {'w', pal::white},     {'s', pal::paper.shade}, {'i', pal::ink},   {'B', pal::blue.line},
+    {'c', pal::blue.hi},    {'b', pal::blue.base}, {'m', pal::metal.hi},    {'k', pal::black},
+};
 
 // Undo: an arc over the top ending in a head that points down on the left.
 // clang-format off
@@ -390,8 +423,10 @@ void drawStrip103(Image& strip) {
   markedDottedLines(strip, at(15));
   paintPointingHandUpTb(strip, at(16) + 5, 1);
   paintGrid(strip, at(17), 0, kSpelling, kSpellingInks, "strip103 spelling");
-  paintPagePen(strip, at(18), 1);
-  paintGrid(strip, at(18) + 9, 9, kSendOnArrows, litMaterialLegend(pal::blueLight), "strip103 send-on arrows");
+  paintGrid(strip, at(18), 0, kPagePenSent, kPagePenSentInks, "strip103 page with pen");
+  Legend sendOnInks = litMaterialLegend(pal::blueLight);
+  sendOnInks.push_back({'W', pal::white});
+  paintGrid(strip, at(18) + 8, 6, kSendOnArrows, sendOnInks, "strip103 send-on arrows");
   paintGrid(strip, at(19), 0, kPageDisk, kPageDiskInks, "strip103 page with disk");
   paintGrid(strip, at(20), 0, kHtml, {{'k', pal::orange.shade}}, "strip103 html");
   paintGrid(strip, at(21) + 1, 10, kFace, faceInks(pal::brown), "strip103 face left");
@@ -416,8 +451,4 @@ void drawStrip103(Image& strip) {
   lightRim(strip, at(7) + 1, 1, spec.cellWidth - 2, 5, spec.background, redLine, 1, pal::white);
   lightRim(strip, at(7) + 1, 6, 6, spec.cellHeight - 7, spec.background, redLine, 1, pal::white);
   lightRim(strip, at(7) + 12, 6, 7, 1, spec.background, redLine, 1, pal::white);
-  // Over the arrows' tops only: a rim in the gap between arrows and page
-  // would close it, and one in the notch between the two heads would fill
-  // it and join them.
-  lightRim(strip, at(18) + 10, 8, 9, 1, spec.background, blueLine, 1, pal::white);
 }
