@@ -7,47 +7,13 @@
 
 namespace {
 
-// A blue panel under a dashed black bar: the bar is a row of three thick
-// black dashes in a light rim all round, under them too, so that each dash
-// stays a crisp block on a dark list as well as on white; under it the
-// panel, in a light blue, its dark outline lined inside with a light frame
-// all round, white at the top and left and the palest cyan at the foot and
-// right.  On black, where the outline goes, the frame still draws the
-// panel's edge; blended with a dark selection colour the outline sinks
-// into it and the frame keeps the panel apart from it.
+// A blue panel under a dashed black bar: a mid-blue panel lit along its
+// top and left, shaded at its foot and right, in its dark outline, under a
+// light grey band edged in mid grey on which the bar's three black dashes
+// stand two rows thick.  In a pale blue the panel read as a blank light
+// patch, calendar or window.
 // clang-format off
 const Grid kPanel = {
-    "................",
-    ".rrrrrrrrrrrrrr.",
-    ".rkkkrkkkkrkkkr.",
-    ".rkkkrkkkkrkkkr.",
-    ".rrrrrrrrrrrrrr.",
-    ".LLLLLLLLLLLLLL.",
-    ".LhhhhhhhhhhhhL.",
-    ".LhbbbbbbbbbbsL.",
-    ".LhbbbbbbbbbbsL.",
-    ".LhbbbbbbbbbbsL.",
-    ".LhbbbbbbbbbbsL.",
-    ".LhbbbbbbbbbbsL.",
-    ".LhbbbbbbbbbbsL.",
-    ".LhsssssssssssL.",
-    ".LLLLLLLLLLLLLL.",
-    "................",
-};
-// clang-format on
-const Legend kPanelInks = {
-    {'L', pal::blue.line}, {'r', pal::metal.hi},       {'k', pal::black},
-    {'h', pal::white},     {'b', pal::blueLight.base}, {'s', pal::cyan.hi},
-};
-void paintPanel(Image& img, int x, int y) { paintGrid(img, x, y, kPanel, kPanelInks, "strip106 panel"); }
-
-// The panel alone, drawn bolder than the one the word stands on: a
-// mid-blue panel lit along its top and left, shaded at its foot and right,
-// in its dark outline, under a light grey band edged in mid grey on which
-// the bar's three black dashes stand two rows thick.  In the pale blue
-// the panel read as a blank light patch, calendar or window.
-// clang-format off
-const Grid kBoldPanel = {
     "................",
     ".gggggggggggggg.",
     ".grrrrrrrrrrrrg.",
@@ -66,7 +32,7 @@ const Grid kBoldPanel = {
     "................",
 };
 // clang-format on
-const Legend kBoldPanelInks = {
+const Legend kPanelInks = {
     {'g', pal::metal.shade}, {'r', pal::metal.hi},  {'k', pal::black},      {'L', pal::blue.line},
     {'h', pal::blue.hi},     {'b', pal::blue.base}, {'s', pal::blue.shade}, {'S', pal::blue.shade},
 };
@@ -75,9 +41,9 @@ const Legend kBoldPanelInks = {
 // between the letters, as tall as the blue inside the panel's light frame
 // allows: a capital A six rows tall with its bar on the fourth, a round c
 // four rows tall and a t of two columns, its cross on the c's top row and
-// its foot turned right.  It is set in the panel's dark outline colour,
-// which stands off the light blue.  (Letters five and three rows tall were
-// barely legible at real size.)
+// its foot turned right.  It is set in white, which stands off the mid
+// blue.  (Letters five and three rows tall were barely legible at real
+// size.)
 // clang-format off
 const Grid kAct = {
     ".w........",
@@ -96,9 +62,9 @@ void drawStrip106(Image& strip) {
   auto at = [&](int cell) { return cellLeft(spec, cell); };
   paintEnvelope16Closed(strip, at(0), 0, pal::red);
   paintEnvelope16Open(strip, at(1), 0);
-  paintGrid(strip, at(2), 0, kBoldPanel, kBoldPanelInks, "strip106 bold panel");
-  paintPanel(strip, at(3), 0);
-  paintGrid(strip, at(3) + 3, 7, kAct, {{'w', pal::blue.line}}, "Act");
+  paintGrid(strip, at(2), 0, kPanel, kPanelInks, "strip106 panel");
+  paintGrid(strip, at(3), 0, kPanel, kPanelInks, "strip106 panel");
+  paintGrid(strip, at(3) + 3, 7, kAct, {{'w', pal::white}}, "Act");
   paintPage16(strip, at(4), 0, pal::mint, PageMarks::bars, 2, pal::green);
   // The grey page in a pale grey that stands off a grey toolbar, inside the
   // metal's dark outline, its dots in the same dark grey.
