@@ -7,16 +7,17 @@
 namespace {
 
 // The front card only; the two behind it are plain frames.  The person on
-// it is a round head over its shoulders with a row of white between them
-// and one under them, and white parts it from the lines, so that a greyed button, which keeps
-// the white open, still shows a head over shoulders on the card.
+// it is a bar of hair over a face white on its lit left and skin down its
+// right, with two eyes, over the shoulders, and white parts it from the
+// lines, so that a greyed button, which keeps the white open, shows a light
+// face under dark hair on the card and not a dark lump.
 // clang-format off
 const Grid kFrontCard = {
     "KKKKKKKKKKKKK",
-    "KwwHHwwRRRwsK",
-    "KwHffHwwwwwsK",
-    "KwwffwwggggsK",
-    "KwwwwwwwwwwsK",
+    "KwHHHHwRRRwsK",
+    "KwwwwfwwwwwsK",
+    "KwkwkfwggggsK",
+    "KwwwffwwwwwsK",
     "KwBBBBwgggwsK",
     "KBbbbbBwwwwsK",
     "KwwwwwwggggsK",
@@ -37,9 +38,9 @@ void plainCard(Image& img, int x, int y, const pal::Ramp& ramp) {
 
 void paintAddressCardsTb(Image& img, int x, int y) {
   const Legend legend = {
-      {'K', pal::paper.line}, {'w', pal::white},     {'s', pal::paper.shade},
-      {'H', pal::brown.line}, {'f', pal::skin.base}, {'B', pal::blue.line},
-      {'b', pal::blue.base},  {'R', pal::red.base},  {'g', pal::metal.shade},
+      {'K', pal::paper.line},  {'w', pal::white},     {'s', pal::paper.shade}, {'H', pal::brown.line},
+      {'f', pal::skin.base},   {'B', pal::blue.line}, {'b', pal::blue.base},   {'R', pal::red.base},
+      {'g', pal::metal.shade}, {'k', pal::ink},
   };
   plainCard(img, x + 3, y, pal::paper);
   plainCard(img, x + 1, y + 3, pal::paper);

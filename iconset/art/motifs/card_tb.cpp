@@ -5,17 +5,18 @@
 
 namespace {
 
-// The portrait stands a column in from the card's edge, its head a row of
-// white apart from its shoulders, so that greyed it is a head over a bust
-// and not a dark mark run into the card's outline.
+// The portrait stands a column in from the card's edge.  Its face is white
+// on the lit left and skin down the right, so that greyed, where only the
+// white stays open, it is a light face with two eyes under a bar of hair,
+// over a bust, and not a dark head run into the card's outline.
 // clang-format off
 const Grid kAddressCard = {
     "KKKKKKKKKKKKKKK",
     "KwwwwwwwwwwwwsK",
-    "KwwHHHwwRRRRRsK",
-    "KwwHffwwwwwwwsK",
-    "KwwwwwwwggggwsK",
-    "KwwBBBwwwwwwwsK",
+    "KwHHHHHwRRRRRsK",
+    "KwwwwwfwwwwwwsK",
+    "KwwkwkfwggggwsK",
+    "KwwwwfwwwwwwwsK",
     "KwBbbbBwgggggsK",
     "KwBbbbBwwwwwwsK",
     "KwBbbbBwgggwwsK",
@@ -28,8 +29,9 @@ const Grid kAddressCard = {
 // girl's head and shoulders, her hair framing the face and falling to the
 // shoulders, a red ribbon in it.  White card shows on both sides of the head,
 // above it, beside the neck and under the shoulders, so that a greyed button,
-// which keeps only the white, still shows a head on shoulders; the white of
-// her eyes and a shine on her hair show a face in it.
+// which keeps only the white, still shows a head on shoulders.  Her face is
+// white but for the skin down its unlit right side, so that greyed it is a
+// light face with dark eyes and mouth inside the frame of her hair.
 // clang-format off
 const Grid kPortraitCard = {
     "KKKKKKKKKKKKKK",
@@ -37,11 +39,11 @@ const Grid kPortraitCard = {
     "KwwwwGGGGwwwsK",
     "KwwwGwwYYRwwsK",
     "KwwGYYYYYYGwsK",
-    "KwwGYffffYGwsK",
-    "KwwGwkffwkGwsK",
-    "KwwGYffffYGwsK",
-    "KwwGYfmmfYGwsK",
-    "KwwGYYffYYGwsK",
+    "KwwGYwwwfYGwsK",
+    "KwwGwkwkfYGwsK",
+    "KwwGYwwwfYGwsK",
+    "KwwGYwmmfYGwsK",
+    "KwwGYYwfYYGwsK",
     "KwwwwPffPwwwsK",
     "KwPPPPPPPPPPsK",
     "KwwwwwwwwwwwsK",
