@@ -32,41 +32,41 @@ const Grid kLarge = {
 // a second object, with the large pair's features: an eyepiece on each
 // barrel, narrower than the barrel, a solid bridge between the barrels at
 // mid height and, at the bottom, a round objective lens wider than the
-// eyepiece, a ring round a white centre.  The eyepieces' tops and the
-// bridge's core are white, so that greyed the pair keeps its eyepieces and
-// bridge and is not a blob.  No white runs down a barrel: a lit column
-// there greyed into a slit, and each barrel read as a tag with '!'.
+// eyepiece, white round its lit upper and left side.  The eyepieces' tops,
+// a glint at each barrel's lit shoulder, the bridge's core and the lenses'
+// lit rims are white, so that greyed the pair keeps its barrels and lenses
+// and is not a solid H.  No white runs down a barrel: a lit column there
+// greyed into a slit, and each barrel read as a tag with '!'.
 // clang-format off
 const Grid kSmall = {
     "..KKK...KKK..",
     "..KWK...KWK..",
     ".KKKKK.KKKKK.",
-    ".KbbsKKKbbsK.",
+    ".KWbsKKKWbsK.",
     ".KbbsKWKbbsK.",
     ".KbbsKKKbbsK.",
     "KKKKKK.KKKKKK",
-    "KccccK.KccccK",
-    "KcWWcK.KcWWcK",
-    "KcWWCK.KcWWCK",
+    "KWWWcK.KWWWcK",
+    "KWccCK.KWccCK",
+    "KWcCCK.KWcCCK",
     ".KKKK...KKKK.",
 };
 // clang-format on
 
 // The pair cut down to 10 columns for a button it shares with two other
-// objects, as tall as the large pair's shape allows there: an eyepiece with
-// a white top on each barrel, a bridge with a white core, long barrels and,
-// at the bottom, a lens round a white glint.  Greyed, the white of the
-// eyepieces, the bridge and the lenses keeps the pair's parts apart; with
-// barrels all ink, the pair greyed into a block beside its neighbours.
+// objects: an eyepiece with a white top on each barrel, the barrels apart
+// above and below a short bridge with a white core, a white glint at each
+// barrel's lit shoulder and, at the bottom, a lens round a white glint.
+// Greyed, that white shows two barrels and their lenses; with the bridge
+// across the barrels' whole top, the pair greyed into a solid H.
 // clang-format off
 const Grid kMini = {
     ".KKK..KKK.",
     ".KWK..KWK.",
-    "KKKKKKKKKK",
+    "KKKK..KKKK",
+    "KWsKKKKWsK",
     "KbsKWWKbsK",
     "KbsKKKKbsK",
-    "KbsK..KbsK",
-    "KbsK..KbsK",
     "KKKK..KKKK",
     "KWWK..KWWK",
     "KWcK..KWcK",

@@ -23,9 +23,9 @@ constexpr int kSmallBinocularsTbWidth = 13;
 constexpr int kSmallBinocularsTbHeight = 11;
 void paintSmallBinocularsTb(Image& img, int x, int y, bool upsideDown);
 
-// paintMiniBinocularsTb: the pair cut down to 10x11, eyepieces up, for a
+// paintMiniBinocularsTb: the pair cut down to 10x10, eyepieces up, for a
 // picture where it shares the button with two other objects or stands
 // over a tree of letters, at (x, y).
 constexpr int kMiniBinocularsTbWidth = 10;
-constexpr int kMiniBinocularsTbHeight = 11;
+constexpr int kMiniBinocularsTbHeight = 10;
 void paintMiniBinocularsTb(Image& img, int x, int y);

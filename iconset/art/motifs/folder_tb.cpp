@@ -25,18 +25,18 @@ const Grid kFolder = {
 // clang-format on
 
 // The folder cut down for a button it shares with two other objects: the
-// same tab, flap edge and white lit row, the body three rows shorter.
+// same tab, flap edge and white lit row, the body five rows shorter and
+// only as wide as a small letter, so that it stands in a column of its own
+// beside the other objects, background between them.
 // clang-format off
 const Grid kSmallFolder = {
-    ".KKKK.......",
-    "KhhhhK......",
-    "KhbbbhKKKKKK",
-    "KhbbbbbbbbsK",
-    "KffffffffffK",
-    "KhhhhhhhhhsK",
-    "KhbbbbbbbbsK",
-    "KssssssssssK",
-    "KKKKKKKKKKKK",
+    ".KKK...",
+    "KhhhK..",
+    "KhbbhKK",
+    "KfffffK",
+    "KhhhhsK",
+    "KhbbbsK",
+    "KKKKKKK",
 };
 // clang-format on
 

@@ -12,10 +12,10 @@ constexpr int kFolderTbHeight = 12;
 // paintFolderTb: paints one folder; clipped by the image.
 void paintFolderTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
-// paintSmallFolderTb: the folder 12x9 at (x, y), for a button it shares with
+// paintSmallFolderTb: the folder 7x7 at (x, y), for a button it shares with
 // two other objects.
-constexpr int kSmallFolderTbWidth = 12;
-constexpr int kSmallFolderTbHeight = 9;
+constexpr int kSmallFolderTbWidth = 7;
+constexpr int kSmallFolderTbHeight = 7;
 void paintSmallFolderTb(Image& img, int x, int y, const pal::Ramp& ramp);
 
 // paintLyingFolderPairTb: two folders lying one on the other, 15x13 with its

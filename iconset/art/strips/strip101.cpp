@@ -513,7 +513,8 @@ void paintLetterArrowsCell(Image& strip, const StripSpec& spec, int x) {
 // cut-down pair standing in the top right over the free corner, a column of
 // background between them.  With a tiny first letter at the top, a trunk
 // down the whole left edge and the pair squeezed in between, the picture
-// read as crowded.  The small pair, light all through, shows on a dark
+// read as crowded; the pair ends a row above the lower letter, so that the
+// two do not touch.  The small pair, light all through, shows on a dark
 // toolbar by its body; beside a second object its rim would break into
 // specks in the gap between the two and close it.
 void paintFindInTreeCell(Image& strip, const StripSpec&, int x) {
@@ -551,28 +552,16 @@ void paintFindPreviousCell(Image& strip, const StripSpec& spec, int x) {
   pasteOverWithWhite(strip, x + 6, 7, smallPair(true));
 }
 
-// 26: folders with binoculars and a letter: the folder, cut down, at the top
-// left, its tab, flap and lit edge clear of everything; under it, two rows
-// of background apart, the small letter; and at the right the binoculars,
-// as tall as the button leaves them, their top in front of the folder's far
-// end, parted from it by white.  With the whole folder across the top and
-// the pair squeezed in beside the letter, the three read as crowded.
-Image smallLetter() {
-  Image letter = makeImage(kSmallLetterTbWidth, kSmallLetterTbHeight, pal::toolbarFace);
-  paintSmallLetterTb(letter, 0, 0);
-  return letter;
-}
-
-Image miniPair() {
-  Image pair = makeImage(kMiniBinocularsTbWidth, kMiniBinocularsTbHeight, pal::toolbarFace);
-  paintMiniBinocularsTb(pair, 0, 0);
-  return pair;
-}
-
+// 26: folders with binoculars and a letter: the folder, cut down to the
+// letter's width, at the top left, the small letter under it, and the pair
+// at the right, a column of background between the pair and the other two
+// and two rows between the folder and the letter.  With the folder across
+// the top and the pair standing in front of its far end, the three read as
+// one muddy shape.
 void paintFindInFoldersCell(Image& strip, const StripSpec&, int x) {
-  paintSmallFolderTb(strip, x + 1, 1, pal::yellow);
-  pasteOverWithWhite(strip, x + 9, 7, miniPair());
-  pasteOverWithWhite(strip, x + 1, 12, smallLetter());
+  paintSmallFolderTb(strip, x + 1, 2, pal::yellow);
+  paintSmallLetterTb(strip, x + 1, 11);
+  paintMiniBinocularsTb(strip, x + 9, 4);
 }
 
 // 27: yellow keypad
