@@ -43,7 +43,7 @@ const Grid kPortraitCard = {
     "KwwGwkwkfYGwsK",
     "KwwGYwwwfYGwsK",
     "KwwGYwmmfYGwsK",
-    "KwwGYYwfYYGwsK",
+    "KwwGYYffYYGwsK",
     "KwwwwPffPwwwsK",
     "KwPPPPPPPPPPsK",
     "KwwwwwwwwwwwsK",
