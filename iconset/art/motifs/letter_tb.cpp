@@ -22,16 +22,16 @@ const Grid kLetter = {
 };
 // clang-format on
 
-// At this size the flap is one shallow V in the outline's ink, from the top
-// corners to a point in the middle over two rows of white body: a steeper V
-// of paper line, etched on a greyed button, read as a box crossed from
-// corner to corner.
+// At this size the V runs from the top corners down to a point over one
+// row of body: ending on the bottom edge, it cuts the letter into three
+// white corners, which read as a mark on a box; shallower, the letter reads
+// as a plain box.
 // clang-format off
 const Grid kSmallLetter = {
     "KKKKKKK",
     "KLwwwLK",
-    "KpLLLpK",
-    "KpppppK",
+    "KpLwLpK",
+    "KppLppK",
     "KpppppK",
     "KKKKKKK",
 };

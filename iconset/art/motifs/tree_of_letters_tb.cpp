@@ -6,49 +6,50 @@
 namespace {
 
 // The first letter at the top left and its two answers to its right, hung
-// off one trunk.  Each letter's flap is one shallow V in the outline's ink,
-// from the top corners to a point in the middle, over two rows of white
-// body: a steep V there, etched on a greyed button, crossed the letter from
-// corner to corner and read as a box with an X.  Background between the
-// letters keeps them apart at 1x; the trunk meets each answer at its middle.
+// off one trunk: each letter has a row of body under the point of its flap,
+// so that it reads as an envelope and not as a box with a mark, and
+// background between it and the next, so the letters stay apart at 1x; the
+// trunk meets each answer at its middle.
 // clang-format off
 const Grid kTree = {
     "KKKKKKK.........",
-    "KVwwwVK.........",
-    "KwVVVwK.........",
-    "KwwwwwK.........",
+    "KLwwwLK.........",
+    "KwLwLwK.........",
+    "KwwLwwK.........",
     "KwwwwwK..KKKKKKK",
-    "KKKKKKK..KVwwwVK",
-    "...B.....KwVVVwK",
-    "...BBBBBBKwwwwwK",
+    "KKKKKKK..KLwwwLK",
+    "...B.....KwLwLwK",
+    "...BBBBBBKwwLwwK",
     "...B.....KwwwwwK",
     "...B.....KKKKKKK",
     "...B............",
     "...B.....KKKKKKK",
-    "...B.....KVwwwVK",
-    "...B.....KwVVVwK",
-    "...BBBBBBKwwwwwK",
+    "...B.....KLwwwLK",
+    "...B.....KwLwLwK",
+    "...BBBBBBKwwLwwK",
     ".........KwwwwwK",
     ".........KKKKKKK",
 };
 // clang-format on
 
-// The two letters of a tree beside a tool, with the same shallow flap and
-// two rows of white body under its point.
+// The two letters of a tree beside a tool have room for a row of body
+// under the point of the flap: a V that ends on the bottom edge cuts the
+// letter into three white corners, which at real size read as a mark on a
+// box rather than an envelope.
 // clang-format off
 const Grid kSmallTree = {
     "KKKKKKK..",
-    "KVwwwVK..",
-    "KwVVVwK..",
-    "KwwwwwK..",
+    "KLwwwLK..",
+    "KwLwLwK..",
+    "KwwLwwK..",
     "KwwwwwK..",
     "KKKKKKK..",
     "B........",
     "B........",
     "B.KKKKKKK",
-    "B.KVwwwVK",
-    "BBKwVVVwK",
-    "..KwwwwwK",
+    "B.KLwwwLK",
+    "BBKwLwLwK",
+    "..KwwLwwK",
     "..KwwwwwK",
     "..KKKKKKK",
 };
@@ -59,7 +60,7 @@ const Grid kSmallTree = {
 // thread they show.
 const Legend& treeLegend() {
   static const Legend legend = {
-      {'K', pal::metal.line}, {'V', pal::metal.line}, {'w', pal::white}, {'p', pal::white}, {'B', pal::blue.base},
+      {'K', pal::metal.line}, {'L', pal::paper.line}, {'w', pal::white}, {'p', pal::white}, {'B', pal::blue.base},
   };
   return legend;
 }
