@@ -202,36 +202,37 @@ void paintCrossedCard(Image& img, int x, int y) {
   }
 }
 
-// A card standing upright in a holder: a white card, taller than wide,
-// with two dark lines of text, its foot sunk into a slot in the holder's
-// light top face; the holder a black block two columns wider than the card
-// either side, the whole block edged in mid grey, which shows on a white
-// list and on a black one alike.  (With the card lying wide, a red stamp
-// on it and the base a thin black bar under it, it read as a letter over a
-// printer's slot; a card as wide as the base sat on it as on a bar, and a
-// black block with no light top vanished on a black list.)
+// A small letter card standing on a stand: the list's card (white, a red
+// stamp at the top right, a grey line of writing beside it and two blue
+// lines of address), cut down to ten by seven so that it is still plainly
+// wider than tall, standing on a low black plinth two columns wider than
+// the card either side.  The plinth's top edge is lit grey and the rest is
+// edged in mid grey, so that it shows on a black list as well as on a white
+// one.  (A card taller than wide in a black holder read as a page sticking
+// out of a slot, a stamp or a tombstone.)
 // clang-format off
 const Grid kCardOnBase = {
     "................",
-    "....KKKKKKKK....",
-    "....KwwwwwsK....",
-    "....KwwwwwsK....",
-    "....KwIIIIsK....",
-    "....KwwwwwsK....",
-    "....KwIIIwsK....",
-    "....KwwwwwsK....",
-    "....KwwwwwsK....",
-    ".gggKwwwwwsKggg.",
-    ".gLLKKKKKKKKLLg.",
-    ".gkkkkkkkkkkkkg.",
+    "................",
+    "..KKKKKKKKKKKK..",
+    "..KwiiiwwwRRRK..",
+    "..KwwwwwwwRrRK..",
+    "..KwiiwwwwRRRK..",
+    "..KwwBBBBBBBsK..",
+    "..KwwBBBBBBwsK..",
+    "..KKKKKKKKKKKK..",
+    ".gLLLLLLLLLLLLg.",
     ".gkkkkkkkkkkkkg.",
     ".gggggggggggggg.",
+    "................",
+    "................",
     "................",
 };
 // clang-format on
 const Legend kCardOnBaseInks = {
-    {'K', pal::paper.line}, {'w', pal::white},    {'s', pal::paper.shade}, {'I', pal::ink},
-    {'k', pal::black},      {'L', pal::metal.hi}, {'g', pal::metal.shade},
+    {'K', pal::paper.line}, {'w', pal::white},       {'s', pal::paper.shade}, {'i', pal::metal.shade},
+    {'R', pal::red.shade},  {'r', pal::red.base},    {'B', pal::blue.base},   {'k', pal::black},
+    {'L', pal::metal.hi},   {'g', pal::metal.shade},
 };
 
 // The list's paper clip, lying on its side across the middle of the wide
