@@ -7,10 +7,10 @@
 void drawIcon115(IconGroup& group) {
   // In 16 colours the envelope's edge goes to the darker standard grey: the
   // lighter one is the dialog face itself and would lose the edge there.
-  // Paper and flap both go white, the V carried by its line.  The leaves
-  // are light, so body and lit edge both go to the bright green and only
-  // their edge on the paper to the standard dark green: mapped to the dark
-  // green, the whole sprig turned into one dark patch.  The stem takes the
+  // Paper and flap both go white, the V carried by its line.  The leaves'
+  // edges go to the standard dark green and their mid green bodies to the
+  // bright green, so each leaf is a dark rim round a small bright heart;
+  // bright green all over, they were harsh blobs.  The stem takes the
   // olive, the nearest the 16 colours come to its brown (the dark red beside
   // green leaves makes holly).
   Image& small4 = group.images[0].pixels;

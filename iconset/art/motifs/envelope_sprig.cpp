@@ -144,11 +144,11 @@ void paintEnvelopeSprigClear30(Image& img, int x, int y) {
 void paintEnvelopeSprig16(Image& img, int x, int y) {
   // The envelope fills the box and reads first: its whole V and most of its
   // paper stay in sight.  The sprig is three small leaves tucked into the
-  // lower right corner on a short brown stem, light green lit at the top,
-  // a darker green edge only where a leaf meets the white paper; against
-  // the ground the leaf's own mid green is its edge, which also shows on
-  // black.  Larger or darker, the leaves merged into one dark patch over
-  // half the envelope.
+  // lower right corner on a short brown stem, mid green edged all round in
+  // the darker green, as the large picture draws them.  With pale green
+  // lights and no dark edge against the ground the leaves shrank to a few
+  // muddy pixels; larger, they merged into one patch over half the
+  // envelope.
   // clang-format off
   const Grid kPicture = {
       "................",
@@ -158,14 +158,14 @@ void paintEnvelopeSprig16(Image& img, int x, int y) {
       ".ohpLwwwwwwLppo.",
       ".ohppLwwwwLpppo.",
       ".ohpppLwwLppppo.",
-      ".ohppppLLppppHb.",
-      ".ohppppppppKHHb.",
-      ".ohpppppppKHbbo.",
-      ".ohppppHHpSbbso.",
-      ".ossssKHbSsssso.",
-      ".ooooooobSoHHoo.",
-      "........S.Hbbb..",
-      ".......S...bb...",
+      ".ohppppLLppppbK.",
+      ".ohppppppppKbbK.",
+      ".ohpppppppKbbKo.",
+      ".ohppppKKpSKKso.",
+      ".ossssKbKSsssso.",
+      ".ooooooKSoKKKoo.",
+      "........S.KbbK..",
+      ".......S...KK...",
       "................",
   };
   // clang-format on
