@@ -62,26 +62,19 @@ void paintCardStack16(Image& img) {
   paintGrid(img, 1, 4, kFrontCard16, legend, "icon116 16x16 cards");
 }
 
-// The faces in 16 colours.  The standard colours hold no skin tone: a face
-// in the plain yellow read as a garish smiley blob, a white one as a ghost
-// on the white card, a grey one as a robot.  So the face's light is white
-// and yellow in a checkerboard, which the eye takes at real size as one
-// pale warm tone, with the plain yellow down its side away from the light;
-// its shade, where the 256-colour face rings the cheeks and chin, and its
-// hair take dark colours that part it from the card: at 16 pixels the
-// yellow ring under dark red hair, as the 256-colour face's mid shade under
-// dark brown, at 32 a dark red edge under black hair.
+// The faces in 16 colours.  The standard colours hold no skin tone, so the
+// face is white, its cheeks, chin and the side away from the light in the
+// light grey, which parts it from the white card, under solid dark hair:
+// dark red at 16 pixels, as near as the 16 colours come to the 256-colour
+// face's dark brown, black at 32.  In the plain yellow, with black eyes and
+// its light dithered with white, the face read as a flat mask; ringed in
+// dark red, the white face looked like a vampire's.
 std::vector<ColourSwap> faceSwaps(Rgb hair, Rgb shade) {
   std::vector<ColourSwap> swaps = swapsWithHair(hair);
   swaps.insert(swaps.begin(), {pal::skin.shade, shade});
   return swaps;
 }
-void ditherFace(Image& img) {
-  for (int y = 0; y < img.height; ++y)
-    for (int x = 0; x < img.width; ++x)
-      if (img.at(x, y) == pal::skin.base) img.set(x, y, pal::standard16[(x + y) % 2 ? 15 : 11]);
-}
-const Legend kFaceTouches = {{'s', pal::standard16[11]}};
+const Legend kFaceTouches = {{'s', pal::standard16[8]}};
 // The side away from the light, over the 16-pixel face from its left edge at
 // the hair's top row.
 // clang-format off
@@ -109,14 +102,12 @@ const Grid kFaceTouches32 = {
 void drawIcon116(IconGroup& group) {
   Image& small = group.images[0].pixels;
   paintCardStack16(small);
-  ditherFace(small);
-  mapToStandard16(small, faceSwaps(pal::standard16[1], pal::standard16[11]), "icon116 16x16 4-bit");
+  mapToStandard16(small, faceSwaps(pal::standard16[1], pal::standard16[8]), "icon116 16x16 4-bit");
   paintGrid(small, 2, 6, kFaceTouches16, kFaceTouches, "icon116 16x16 4-bit face");
   paintCardStack16(group.images[1].pixels);
   Image& large = group.images[2].pixels;
   paintCardStack32(large, 0, 0);
-  ditherFace(large);
-  mapToStandard16(large, faceSwaps(pal::standard16[0], pal::standard16[1]), "icon116 32x32 4-bit");
+  mapToStandard16(large, faceSwaps(pal::standard16[0], pal::standard16[8]), "icon116 32x32 4-bit");
   paintGrid(large, 2, 15, kFaceTouches32, kFaceTouches, "icon116 32x32 4-bit face");
   paintCardStack32(group.images[3].pixels, 0, 0);
 }
