@@ -5,16 +5,16 @@
 
 namespace {
 
-// The hand stands on the keyboard with its lit parts in pure white, so that
-// a greyed button, which keeps only the white, still shows a hand: the
-// raised index finger, two pixels wide inside its outline, lit down its
-// left side from a white nail at the tip; the three folded fingers as a row
-// of knuckles stepping down to the right, each lit along its top and left
-// inside its own outline, which parts it from the next; the thumb out to
-// the left, lit along its top.  Every white pixel has ink above and to its
-// left, so that greyed it takes the etched highlight and none shows as a
-// dark speck on a black face.  Behind the keyboard the hand showed only its
-// finger and read as a stalk.
+// The hand stands on the keyboard in a dark brown outline all round, its
+// skin a warm tan that stands off a grey face, with its lit parts in pure
+// white, so that a greyed button, which keeps only the white, still shows a
+// hand: the raised index finger, two pixels wide inside its outline, lit
+// down its left side from a white nail at the tip; the folded fingers as
+// one rounded fist, lit along its curved top; the thumb out to the left,
+// lit along its top.  With a knuckle per folded finger the fist stepped
+// down like the bars of a chart.  Every white pixel has ink above and to
+// its left, so that greyed it takes the etched highlight and none shows as
+// a dark speck on a black face.
 // clang-format off
 const Grid kHand = {
     "....LLLL..........",
@@ -22,13 +22,13 @@ const Grid kHand = {
     "....LwsL..........",
     "....LwsL..........",
     "....LwsL..........",
-    "....LwsLLLL.......",
-    "....LwsLwwwLLLL...",
-    "....LwsLwssLwwwLLL",
-    "LLLLLwsLwsdLwssLwL",
-    "LwwwwLsLwsdLwsdLwL",
-    "LssssLssssssssssdL",
-    ".LLLLLsssssssssddL",
+    "....LwsLLLLL......",
+    "....LwsLwwwwLL....",
+    ".LLLLwsLwsssswLL..",
+    ".LwwwLsLsssssssdL.",
+    ".LwssssLsssssssdL.",
+    "..LsssssssssssddL.",
+    "...LLLLLLLLLLLLL..",
 };
 
 // The keys are pure white on the dark case in straight rows over an even
@@ -51,7 +51,7 @@ const Grid kKeyboard = {
 }  // namespace
 
 void paintKeyboardHandTb(Image& img, int x, int y) {
-  const Legend skin = {{'L', pal::skin.line}, {'s', pal::skin.base}, {'d', pal::skin.shade}, {'w', pal::white}};
+  const Legend skin = {{'L', pal::brown.line}, {'s', pal::brown.hi}, {'d', pal::brown.base}, {'w', pal::white}};
   const Legend keys = {
       {'h', pal::white},
       {'w', pal::white},
