@@ -3,11 +3,18 @@
 #include "grid.h"
 #include "palette.h"
 
+const Legend& pagePenInks() {
+  static const Legend inks = {
+      {'L', pal::paper.line}, {'w', pal::white},     {'s', pal::paper.shade}, {'i', pal::ink},   {'B', pal::blue.line},
+      {'c', pal::blue.hi},    {'b', pal::blue.base}, {'m', pal::metal.hi},    {'k', pal::black},
+  };
+  return inks;
+}
+
 void paintPagePen(Image& img, int x, int y) {
   // The pen comes in over the page's right edge from outside and stops at
   // a written line, so its shaft lies on no text and the page keeps its
-  // lines; the page is eight pixels wide, small enough that a button can set
-  // bold arrows beside it with a gap between them.
+  // lines.
   // clang-format off
   static const Grid kPagePen = {
       "................",
@@ -27,9 +34,5 @@ void paintPagePen(Image& img, int x, int y) {
       "................",
   };
   // clang-format on
-  static const Legend kLegend = {
-      {'L', pal::paper.line}, {'w', pal::white},     {'s', pal::paper.shade}, {'i', pal::ink},   {'B', pal::blue.line},
-      {'c', pal::blue.hi},    {'b', pal::blue.base}, {'m', pal::metal.hi},    {'k', pal::black},
-  };
-  paintGrid(img, x, y, kPagePen, kLegend, "page_pen_fmt");
+  paintGrid(img, x, y, kPagePen, pagePenInks(), "page_pen_fmt");
 }

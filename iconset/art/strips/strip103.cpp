@@ -9,6 +9,7 @@
 #include "../motifs/letter_arrows_tb.h"
 #include "../motifs/letter_tb.h"
 #include "../motifs/material_legend.h"
+#include "../motifs/page_pen_fmt.h"
 #include "../motifs/page_tb.h"
 #include "../motifs/paper_clip.h"
 #include "../motifs/pointing_hand_tb.h"
@@ -20,13 +21,6 @@
 #include "../strips.h"
 
 namespace {
-
-const Legend kPageInks = {
-    {'L', pal::paper.line},
-    {'w', pal::white},
-    {'s', pal::paper.shade},
-    {'i', pal::metal.shade},
-};
 
 // The hourglass of a letter waiting to be sent later: wooden ends, sand
 // in both bulbs and running through the neck.
@@ -161,10 +155,6 @@ const Grid kSendOnArrows = {
     ".K...K.....",
 };
 // clang-format on
-const Legend kPagePenSentInks = {
-    {'L', pal::paper.line}, {'w', pal::white},     {'s', pal::paper.shade}, {'i', pal::ink},   {'B', pal::blue.line},
-    {'c', pal::blue.hi},    {'b', pal::blue.base}, {'m', pal::metal.hi},    {'k', pal::black},
-};
 
 // Undo: an arc over the top ending in a head that points down on the left.
 // clang-format off
@@ -423,7 +413,7 @@ void drawStrip103(Image& strip) {
   markedDottedLines(strip, at(15));
   paintPointingHandUpTb(strip, at(16) + 5, 1);
   paintGrid(strip, at(17), 0, kSpelling, kSpellingInks, "strip103 spelling");
-  paintGrid(strip, at(18), 0, kPagePenSent, kPagePenSentInks, "strip103 page with pen");
+  paintGrid(strip, at(18), 0, kPagePenSent, pagePenInks(), "strip103 page with pen");
   Legend sendOnInks = litMaterialLegend(pal::blueLight);
   sendOnInks.push_back({'W', pal::white});
   paintGrid(strip, at(18) + 8, 6, kSendOnArrows, sendOnInks, "strip103 send-on arrows");
